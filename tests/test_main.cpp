@@ -1,0 +1,27 @@
+// One main for every test program: no display, no sound card, pauses that
+// take no time, and settings that never touch the player's own file.
+#include "core/pause.h"
+#include "core/settingsstore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    // gtest_discover_tests runs the binary without the test environment.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        static QTemporaryDir runtime;
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    }
+    QApplication app(argc, argv);
+    core::Pause::setTimeScale(0.0);
+    QTemporaryDir settingsDir;
+    core::SettingsStore::setLocation(settingsDir.path());
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
