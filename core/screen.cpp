@@ -1,0 +1,118 @@
+#include "screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace core {
+
+DisplayCheck checkDisplay(Game game, int screenHeight, int bitsPerPixel)
+{
+    if (screenHeight < PlayHeight)
+        return {false, QStringLiteral("Required screen resolution not less 800\u0445600"),
+                QStringLiteral("Change screen resolution")};
+    if (bitsPerPixel < 15)
+        return {false, QStringLiteral("Required color resolution: High Color 65536."),
+                game == Game::Gridora ? QStringLiteral("Change color resolution.")
+                                      : QStringLiteral("Change color resolution")};
+    return {};
+}
+
+ScreenController::ScreenController(QWidget* window, QObject* parent)
+    : QObject(parent), window_(window)
+{
+}
+
+void ScreenController::takeStartMetrics()
+{
+    QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect g = screen->geometry();
+    setStartMetrics(g.width(), g.height(), screen->depth());
+}
+
+void ScreenController::setStartMetrics(int width, int height, int bitsPerPixel)
+{
+    StartWidth = width;
+    StartHeight = height;
+    StartBitsPerPixel = bitsPerPixel;
+}
+
+QPoint ScreenController::windowPosition() const
+{
+    QPoint origin;
+    if (QScreen* s = window_->screen())
+        origin = s->geometry().topLeft();
+    return origin + QPoint((StartWidth - PlayWidth) / 2, (StartHeight - PlayHeight) / 2);
+}
+
+void ScreenController::applyMode()
+{
+    if (ScreenMode == 1)
+        EnterFullScreen();
+    else
+        showInWindow();
+}
+
+bool ScreenController::EnterFullScreen()
+{
+    window_->showFullScreen();
+    return true;
+}
+
+void ScreenController::RestoreDisplay()
+{
+    if (window_->isFullScreen() || window_->isMinimized())
+        window_->showNormal();
+}
+
+void ScreenController::showInWindow()
+{
+    RestoreDisplay();
+    window_->resize(PlayWidth, PlayHeight);
+    window_->move(windowPosition());
+    window_->show();
+}
+
+void ScreenController::LeaveFullScreen()
+{
+    if (desktopIsPlayArea())
+        return;
+    showInWindow();
+    ScreenMode = 0;
+    emit modeChanged(ScreenMode);
+}
+
+void ScreenController::toggleMode()
+{
+    int newMode = ScreenMode;
+    if (ScreenMode == 1) {
+        if (desktopIsPlayArea())
+            return;
+        showInWindow();
+        newMode = 0;
+    } else {
+        EnterFullScreen();
+        newMode = 1;
+    }
+    ScreenMode = newMode;
+    emit modeChanged(ScreenMode);
+}
+
+void ScreenController::minimise()
+{
+    LeaveFullScreen();
+    window_->showMinimized();
+}
+
+void ScreenController::startDrag()
+{
+    if (ScreenMode != 0)
+        return;
+    if (QWindow* handle = window_->windowHandle())
+        handle->startSystemMove();
+}
+
+}  // namespace core

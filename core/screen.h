@@ -1,0 +1,78 @@
+#pragma once
+// Window or full screen, the start checks of the display, and placement.
+//
+// Both games are drawn for an 800 x 600 play area. "In window" is an
+// 800 x 600 frameless window centred on the desktop, dragged by the table
+// background; "Full screen" is a borderless full-screen window with the play
+// area scaled to fit, aspect kept, black letterbox (the GameView does the
+// scaling). The games never change the real display mode, so the desktop
+// keeps its resolution.
+//
+// Where the old display switch compared the window with the desktop, we
+// compare the play area: on a desktop that is 800 wide or 600 high, full
+// screen and window are the same thing, so leaving full screen does nothing.
+
+#include "core/sound.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace core {
+
+constexpr int PlayWidth = 800;
+constexpr int PlayHeight = 600;
+
+struct DisplayCheck {
+    bool ok = true;
+    QString text;      // message box text
+    QString caption;   // message box caption
+};
+
+// The start checks: the height must be at least 600 (the width is not
+// checked) and the colour depth at least 15 bits.
+DisplayCheck checkDisplay(Game game, int screenHeight, int bitsPerPixel);
+
+class ScreenController : public QObject {
+    Q_OBJECT
+public:
+    ScreenController(QWidget* window, QObject* parent = nullptr);
+
+    int ScreenMode = 0;   // 0 in a window, 1 full screen
+    int StartWidth = 0;
+    int StartHeight = 0;
+    int StartBitsPerPixel = 0;
+
+    // Reads the desktop size and depth of the window's screen.
+    void takeStartMetrics();
+    // Overrides them (tests).
+    void setStartMetrics(int width, int height, int bitsPerPixel);
+
+    // Shows the window in the current ScreenMode.
+    void applyMode();
+    bool EnterFullScreen();
+    void RestoreDisplay();
+    // Back to the window, unless the desktop is the play area already.
+    void LeaveFullScreen();
+    // The mode toggle (Imwind / imwind).
+    void toggleMode();
+    // LeaveFullScreen, then minimise.
+    void minimise();
+    // Starts dragging the window by its background (window mode only).
+    void startDrag();
+
+    bool desktopIsPlayArea() const { return StartWidth == PlayWidth || StartHeight == PlayHeight; }
+    // Where the 800 x 600 window goes on the desktop: centred, truncated.
+    QPoint windowPosition() const;
+
+signals:
+    void modeChanged(int screenMode);
+
+private:
+    void showInWindow();
+    QWidget* window_;
+};
+
+}  // namespace core

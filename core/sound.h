@@ -1,0 +1,107 @@
+#pragma once
+// Sound effects by cue number and the victory tune.
+//
+// Each game numbers its effects 1..18 (SoundCue) and carries them as Qt
+// resources ":/sounds/<name>.wav". One effect plays at a time: starting a cue
+// stops the one playing. dealora's cue 15 (the heartbeat) loops until the
+// next cue. A cue outside 1..18 plays nothing and stops nothing. With SoundOn
+// false nothing plays. PlayMusic plays "temp.mid" from the working folder and
+// a timer stops it after a while (152 s in dealora, 155 s in gridora). When
+// there is no audio device, no soundfont or no file, the game goes on silent.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace core {
+
+enum class Game { Dealora, Gridora };
+
+// Effect names of cues 1..18 (index 0 unused).
+const std::array<const char*, 19>& cueNames(Game game);
+
+// Where sounds go. The SDL backend plays them; the recording one lists them.
+class SoundBackend {
+public:
+    virtual ~SoundBackend() = default;
+    virtual void playEffect(const QString& name, bool loop) = 0;
+    virtual void stopEffect() = 0;
+    // True when the tune started.
+    virtual bool playMusic(const QString& path) = 0;
+    virtual void stopMusic() = 0;
+};
+
+// SDL2_mixer, audio subsystem only; effects loaded from the Qt resources and
+// kept. Silent (and harmless) when the audio device cannot be opened.
+class SdlSoundBackend final : public SoundBackend {
+public:
+    SdlSoundBackend();
+    ~SdlSoundBackend() override;
+    bool isOpen() const { return open_; }
+    void playEffect(const QString& name, bool loop) override;
+    void stopEffect() override;
+    bool playMusic(const QString& path) override;
+    void stopMusic() override;
+
+private:
+    struct Chunk;
+    Chunk* chunk(const QString& name);
+    bool open_ = false;
+    std::vector<std::unique_ptr<Chunk>> chunks_;
+    void* music_ = nullptr;
+};
+
+// Remembers what would have played, for tests.
+class RecordingSoundBackend final : public SoundBackend {
+public:
+    struct Event {
+        enum Kind { Effect, StopEffect, Music, StopMusic } kind;
+        QString name;
+        bool loop = false;
+    };
+    void playEffect(const QString& name, bool loop) override;
+    void stopEffect() override;
+    bool playMusic(const QString& path) override;
+    void stopMusic() override;
+
+    std::vector<Event> events;
+    QString playing;          // effect playing now ("" when stopped)
+    bool playingLoops = false;
+    bool musicPlaying = false;
+    QStringList effectNames() const;
+    void clear() { events.clear(); }
+};
+
+class SoundPlayer : public QObject {
+    Q_OBJECT
+public:
+    SoundPlayer(Game game, std::shared_ptr<SoundBackend> backend, QObject* parent = nullptr);
+
+    int CurrentCue = 0;
+    bool SoundOn = true;
+
+    // Plays CurrentCue (see above).
+    void PlayCue();
+    void play(int cue) { CurrentCue = cue; PlayCue(); }
+    // Starts "temp.mid" from the working folder and the stop timer.
+    void PlayMusic();
+    void StopMusic();
+    bool musicTimerActive() const { return musicTimer_.isActive(); }
+
+    SoundBackend& backend() { return *backend_; }
+    Game game() const { return game_; }
+
+signals:
+    // The music timer fired and the tune was stopped.
+    void musicStopped();
+
+private:
+    Game game_;
+    std::shared_ptr<SoundBackend> backend_;
+    QTimer musicTimer_;
+};
+
+}  // namespace core

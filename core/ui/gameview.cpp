@@ -1,0 +1,77 @@
+#include "gameview.h"
+
+#include <QGraphicsItem>
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace core {
+
+GameView::GameView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMouseTracking(true);
+    setBackgroundBrush(Qt::NoBrush);
+}
+
+void GameView::setBackdrop(std::function<void(QPainter&, const QRectF&)> painter)
+{
+    backdrop_ = std::move(painter);
+    viewport()->update();
+}
+
+void GameView::fit()
+{
+    if (!scene())
+        return;
+    const QRectF area = scene()->sceneRect();
+    const double scale = std::min(width() / area.width(), height() / area.height());
+    // The scene sits centred; the margin around it is the letterbox.
+    const double dx = (width() - area.width() * scale) / 2.0;
+    const double dy = (height() - area.height() * scale) / 2.0;
+    setSceneRect(area.adjusted(-dx / scale, -dy / scale, dx / scale, dy / scale));
+    setTransform(QTransform::fromScale(scale, scale));
+    centerOn(area.center());
+}
+
+void GameView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    fit();
+}
+
+void GameView::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    fit();
+}
+
+void GameView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    painter->fillRect(rect, Qt::black);
+    if (!scene())
+        return;
+    const QRectF area = scene()->sceneRect();
+    painter->save();
+    painter->setClipRect(area);
+    if (backdrop_)
+        backdrop_(*painter, area);
+    else
+        painter->fillRect(area, QColor(0x0b, 0x5d, 0x2e));
+    painter->restore();
+}
+
+void GameView::mousePressEvent(QMouseEvent* event)
+{
+    QGraphicsView::mousePressEvent(event);
+    if (!event->isAccepted() || !itemAt(event->position().toPoint()))
+        emit backgroundPressed(event->button());
+}
+
+}  // namespace core

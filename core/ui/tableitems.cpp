@@ -1,0 +1,433 @@
+#include "tableitems.h"
+
+#include "core/picturesource.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
+#include <QTextOption>
+#include <cmath>
+
+namespace core {
+
+QFont tableFont(qreal pixelSize, int weight, bool serif)
+{
+    QFont f(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+    f.setWeight(static_cast<QFont::Weight>(weight));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// ---- ClickableItem ------------------------------------------------------
+
+ClickableItem::ClickableItem(QGraphicsItem* parent) : QGraphicsObject(parent)
+{
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void ClickableItem::setClickable(bool on)
+{
+    clickable_ = on;
+    setAcceptedMouseButtons(on ? (Qt::LeftButton | Qt::RightButton) : Qt::NoButton);
+    setAcceptHoverEvents(true);
+}
+
+void ClickableItem::click(Qt::MouseButton button)
+{
+    if (clickable_ && isEnabled() && isVisible())
+        emit clicked(button);
+}
+
+void ClickableItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!clickable_) {
+        event->ignore();
+        return;
+    }
+    pressed_ = true;
+    update();
+    event->accept();
+}
+
+void ClickableItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    update();
+    if (wasPressed && boundingRect().contains(event->pos()))
+        click(event->button());
+}
+
+void ClickableItem::hoverEnterEvent(QGraphicsSceneHoverEvent*)
+{
+    hovered_ = true;
+    update();
+    emit hoverChanged(true);
+}
+
+void ClickableItem::hoverLeaveEvent(QGraphicsSceneHoverEvent*)
+{
+    hovered_ = false;
+    pressed_ = false;
+    update();
+    emit hoverChanged(false);
+}
+
+// ---- TextItem -----------------------------------------------------------
+
+TextItem::TextItem(const QString& name, const QRectF& rect, const QString& text, QGraphicsItem* parent)
+    : ClickableItem(parent), rect_(rect), text_(text), font_(tableFont(16))
+{
+    setObjectName(name);
+    setAcceptHoverEvents(true);
+}
+
+QRectF TextItem::boundingRect() const
+{
+    const qreal extra = shadow_ ? std::max(std::abs(shadowOffset_.x()), std::abs(shadowOffset_.y())) : 0;
+    const qreal pen = frame_.style() == Qt::NoPen ? 0 : frame_.widthF();
+    return rect_.adjusted(-pen - extra, -pen - extra, pen + extra, pen + extra);
+}
+
+void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (fill_.style() != Qt::NoBrush || frame_.style() != Qt::NoPen) {
+        painter->setBrush(fill_);
+        painter->setPen(frame_);
+        const qreal half = frame_.style() == Qt::NoPen ? 0 : frame_.widthF() / 2;
+        painter->drawRoundedRect(rect_.adjusted(half, half, -half, -half), radius_, radius_);
+    }
+    if (text_.isEmpty())
+        return;
+    painter->setFont(font_);
+    QTextOption option(alignment_);
+    option.setWrapMode(wrap_ ? QTextOption::WordWrap : QTextOption::NoWrap);
+    const QRectF area = rect_.adjusted(padding_, 0, -padding_, 0);
+    if (shadow_) {
+        painter->setPen(shadowColor_);
+        painter->drawText(area.translated(shadowOffset_), text_, option);
+    }
+    if (gradient_.isValid()) {
+        QLinearGradient g(area.topLeft(), area.bottomLeft());
+        g.setColorAt(0.2, color_);
+        g.setColorAt(0.9, gradient_);
+        painter->setPen(QPen(QBrush(g), 1));
+    } else {
+        painter->setPen(color_);
+    }
+    painter->drawText(area, text_, option);
+}
+
+void TextItem::setText(const QString& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    update();
+}
+
+int TextItem::value() const
+{
+    bool ok = false;
+    const int v = text_.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+void TextItem::setRect(const QRectF& rect)
+{
+    prepareGeometryChange();
+    rect_ = rect;
+}
+
+void TextItem::setFont(const QFont& font) { font_ = font; update(); }
+void TextItem::setColor(const QColor& color) { color_ = color; update(); }
+void TextItem::setGradient(const QColor& bottom) { gradient_ = bottom; update(); }
+void TextItem::setAlignment(Qt::Alignment alignment) { alignment_ = alignment; update(); }
+
+void TextItem::setFill(const QBrush& fill, qreal radius)
+{
+    fill_ = fill;
+    radius_ = radius;
+    update();
+}
+
+void TextItem::setFrame(const QPen& pen)
+{
+    prepareGeometryChange();
+    frame_ = pen;
+}
+
+void TextItem::setShadow(bool on, const QColor& color, QPointF offset)
+{
+    prepareGeometryChange();
+    shadow_ = on;
+    shadowColor_ = color;
+    shadowOffset_ = offset;
+}
+
+void TextItem::setWordWrap(bool on) { wrap_ = on; update(); }
+void TextItem::setPadding(qreal padding) { padding_ = padding; update(); }
+
+// ---- PictureButton ------------------------------------------------------
+
+PictureButton::PictureButton(const QString& name, const QRectF& rect, const QString& caption,
+                             QGraphicsItem* parent)
+    : ClickableItem(parent), rect_(rect), caption_(caption), font_(tableFont(15))
+{
+    setObjectName(name);
+    setClickable(true);
+    setCursor(Qt::PointingHandCursor);
+}
+
+QRectF PictureButton::boundingRect() const { return rect_.adjusted(-1, -1, 3, 4); }
+
+void PictureButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    const bool down = pressed_ && hovered_;
+    if (face_) {
+        face_(*painter, rect_, hovered_ && isEnabled(), down);
+        return;
+    }
+    const QRectF r = rect_.translated(down ? 1 : 0, down ? 2 : 0);
+    const qreal radius = std::min(r.height() / 2.6, 12.0);
+    // Drop shadow.
+    if (!down) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0, 0, 0, 110));
+        painter->drawRoundedRect(r.translated(2, 3), radius, radius);
+    }
+    QColor top = top_, bottom = bottom_;
+    if (!isEnabled()) {
+        top = QColor(0x8a, 0x8a, 0x8a);
+        bottom = QColor(0x55, 0x55, 0x55);
+    } else if (hovered_) {
+        top = top.lighter(118);
+        bottom = bottom.lighter(112);
+    }
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top.lighter(125));
+    g.setColorAt(0.45, top);
+    g.setColorAt(1, bottom);
+    painter->setBrush(g);
+    painter->setPen(QPen(bottom.darker(170), 1.5));
+    painter->drawRoundedRect(r, radius, radius);
+    // Gloss on the upper half.
+    QRectF gloss = r.adjusted(3, 2, -3, -r.height() / 2);
+    QLinearGradient gg(gloss.topLeft(), gloss.bottomLeft());
+    gg.setColorAt(0, QColor(255, 255, 255, 110));
+    gg.setColorAt(1, QColor(255, 255, 255, 10));
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(gg);
+    painter->drawRoundedRect(gloss, radius * 0.8, radius * 0.8);
+
+    painter->setFont(font_);
+    painter->setPen(isEnabled() ? text_ : QColor(0x30, 0x30, 0x30));
+    painter->drawText(r, Qt::AlignCenter | Qt::TextWordWrap, caption_);
+}
+
+void PictureButton::setCaption(const QString& caption) { caption_ = caption; update(); }
+
+void PictureButton::setColors(const QColor& top, const QColor& bottom, const QColor& text)
+{
+    top_ = top;
+    bottom_ = bottom;
+    text_ = text;
+    update();
+}
+
+void PictureButton::setFont(const QFont& font) { font_ = font; update(); }
+
+void PictureButton::setRect(const QRectF& rect)
+{
+    prepareGeometryChange();
+    rect_ = rect;
+}
+
+void PictureButton::setFacePainter(std::function<void(QPainter&, const QRectF&, bool, bool)> face)
+{
+    face_ = std::move(face);
+    update();
+}
+
+// ---- CardItem -----------------------------------------------------------
+
+CardItem::CardItem(const QString& name, const QSizeF& size, const PictureSource* source, QGraphicsItem* parent)
+    : ClickableItem(parent), size_(size), pictureSize_(size), source_(source)
+{
+    setObjectName(name);
+}
+
+QRectF CardItem::boundingRect() const { return QRectF(QPointF(0, 0), size_); }
+
+void CardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (picture_.isEmpty() || !source_)
+        return;
+    const QRectF target((size_.width() - pictureSize_.width()) / 2, (size_.height() - pictureSize_.height()) / 2,
+                        pictureSize_.width(), pictureSize_.height());
+    // Ask for the picture at the size it covers on the screen.
+    const QTransform t = painter->worldTransform();
+    const qreal scale = std::sqrt(std::abs(t.determinant()));
+    const QSize device(std::max(1, static_cast<int>(std::lround(target.width() * scale))),
+                       std::max(1, static_cast<int>(std::lround(target.height() * scale))));
+    const QPixmap pixmap = source_->picture(picture_, device);
+    if (pixmap.isNull())
+        return;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(target, pixmap, QRectF(QPointF(0, 0), pixmap.deviceIndependentSize() * pixmap.devicePixelRatio()));
+}
+
+void CardItem::setPicture(const QString& pictureName)
+{
+    if (picture_ == pictureName)
+        return;
+    picture_ = pictureName;
+    update();
+}
+
+void CardItem::setSource(const PictureSource* source)
+{
+    source_ = source;
+    update();
+}
+
+void CardItem::setSize(const QSizeF& size)
+{
+    prepareGeometryChange();
+    size_ = size;
+    pictureSize_ = size;
+}
+
+void CardItem::setPictureSize(const QSizeF& size)
+{
+    pictureSize_ = size;
+    update();
+}
+
+// ---- FrameAnimation -----------------------------------------------------
+
+FrameAnimation::FrameAnimation(const QString& name, const QRectF& rect, int frames, int intervalMs,
+                               FramePainter painter, QGraphicsItem* parent)
+    : QGraphicsObject(parent), rect_(rect), frames_(std::max(1, frames)), painter_(std::move(painter))
+{
+    setObjectName(name);
+    timer_.setInterval(intervalMs);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (frame_ + 1 >= frames_ && !looping_) {
+            timer_.stop();
+            emit finished();
+            return;
+        }
+        setFrame((frame_ + 1) % frames_);
+    });
+}
+
+QRectF FrameAnimation::boundingRect() const { return rect_; }
+
+void FrameAnimation::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (painter_)
+        painter_(*painter, rect_, frame_);
+}
+
+void FrameAnimation::start() { timer_.start(); }
+void FrameAnimation::stop() { timer_.stop(); }
+void FrameAnimation::rewind() { setFrame(0); }
+
+void FrameAnimation::setFrame(int frame)
+{
+    frame_ = std::clamp(frame, 0, frames_ - 1);
+    update();
+}
+
+// ---- MeterItem ----------------------------------------------------------
+
+MeterItem::MeterItem(const QString& name, const QRectF& rect, int maximum, QGraphicsItem* parent)
+    : QGraphicsObject(parent), rect_(rect), maximum_(std::max(1, maximum))
+{
+    setObjectName(name);
+}
+
+QRectF MeterItem::boundingRect() const { return rect_.adjusted(-1, -1, 1, 1); }
+
+void MeterItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(QColor(0, 0, 0, 160), 1));
+    painter->setBrush(back_);
+    painter->drawRoundedRect(rect_, 3, 3);
+    const qreal share = std::clamp(static_cast<qreal>(value_) / maximum_, 0.0, 1.0);
+    if (share <= 0)
+        return;
+    QRectF bar = rect_.adjusted(2, 2, -2, -2);
+    if (vertical_)
+        bar.setTop(bar.bottom() - bar.height() * share);
+    else
+        bar.setWidth(bar.width() * share);
+    QLinearGradient g(bar.topLeft(), vertical_ ? bar.topRight() : bar.bottomLeft());
+    g.setColorAt(0, bar_.lighter(140));
+    g.setColorAt(1, bar_.darker(120));
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(g);
+    painter->drawRoundedRect(bar, 2, 2);
+}
+
+void MeterItem::setValue(int value)
+{
+    value_ = value;
+    update();
+}
+
+void MeterItem::setMaximum(int maximum)
+{
+    maximum_ = std::max(1, maximum);
+    update();
+}
+
+void MeterItem::setColors(const QColor& bar, const QColor& back)
+{
+    bar_ = bar;
+    back_ = back;
+    update();
+}
+
+void MeterItem::setVertical(bool on)
+{
+    vertical_ = on;
+    update();
+}
+
+// ---- LineMarker ---------------------------------------------------------
+
+LineMarker::LineMarker(const QString& name, const QLineF& line, const QPen& pen, QGraphicsItem* parent)
+    : QGraphicsObject(parent), line_(line), pen_(pen)
+{
+    setObjectName(name);
+}
+
+QRectF LineMarker::boundingRect() const
+{
+    const qreal w = pen_.widthF() + 2;
+    return QRectF(line_.p1(), line_.p2()).normalized().adjusted(-w, -w, w, w);
+}
+
+void LineMarker::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(pen_);
+    painter->drawLine(line_);
+}
+
+void LineMarker::setPen(const QPen& pen)
+{
+    prepareGeometryChange();
+    pen_ = pen;
+}
+
+}  // namespace core

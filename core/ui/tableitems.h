@@ -1,0 +1,234 @@
+#pragma once
+// Small reusable items of the game tables. All are QGraphicsObjects with an
+// object name, so tests and accessibility tools find a control by its name
+// (see findItem). Sizes and positions are in the 800 x 600 play area.
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QPen>
+#include <QTimer>
+#include <functional>
+
+namespace core {
+
+class PictureSource;
+
+// The item of the scene with this object name, or nullptr.
+template <class T = QGraphicsObject>
+T* findItem(QGraphicsScene* scene, const QString& name)
+{
+    for (QGraphicsItem* item : scene->items())
+        if (QGraphicsObject* o = item->toGraphicsObject(); o && o->objectName() == name)
+            return qobject_cast<T*>(o);
+    return nullptr;
+}
+
+// Base for clickable items: emits clicked(button) on a press-and-release
+// inside the item while it is enabled and visible.
+class ClickableItem : public QGraphicsObject {
+    Q_OBJECT
+public:
+    explicit ClickableItem(QGraphicsItem* parent = nullptr);
+    void setClickable(bool on);
+    bool isClickable() const { return clickable_; }
+    // Sends a click as if the player had clicked (tests, keys).
+    void click(Qt::MouseButton button = Qt::LeftButton);
+
+signals:
+    void clicked(Qt::MouseButton button);
+    void hoverChanged(bool inside);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    bool hovered_ = false;
+    bool pressed_ = false;
+
+private:
+    bool clickable_ = false;
+};
+
+// A text label: text in a rectangle, with optional fill, frame, shadow and
+// gradient text. Numbers shown by the games live in labels like these.
+class TextItem : public ClickableItem {
+    Q_OBJECT
+public:
+    TextItem(const QString& name, const QRectF& rect, const QString& text = {},
+             QGraphicsItem* parent = nullptr);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    // The text read back as a decimal integer (0 when it is not one).
+    int value() const;
+    void setValue(int value) { setText(QString::number(value)); }
+
+    void setRect(const QRectF& rect);
+    QRectF rect() const { return rect_; }
+    void setFont(const QFont& font);
+    QFont font() const { return font_; }
+    void setColor(const QColor& color);
+    QColor color() const { return color_; }
+    // Text drawn with a vertical gradient from color to this colour.
+    void setGradient(const QColor& bottom);
+    void setAlignment(Qt::Alignment alignment);
+    void setFill(const QBrush& fill, qreal radius = 4);
+    void setFrame(const QPen& pen);
+    QPen frame() const { return frame_; }
+    void setShadow(bool on, const QColor& color = QColor(0, 0, 0, 200), QPointF offset = {2, 2});
+    void setWordWrap(bool on);
+    void setPadding(qreal padding);
+
+private:
+    QRectF rect_;
+    QString text_;
+    QFont font_;
+    QColor color_ = Qt::white;
+    QColor gradient_;
+    Qt::Alignment alignment_ = Qt::AlignCenter;
+    QBrush fill_ = Qt::NoBrush;
+    qreal radius_ = 4;
+    QPen frame_ = Qt::NoPen;
+    bool shadow_ = false;
+    QColor shadowColor_;
+    QPointF shadowOffset_;
+    bool wrap_ = false;
+    qreal padding_ = 2;
+};
+
+// A casino-style push button with a caption: rounded, lit gradient, pressed
+// and disabled looks.
+class PictureButton : public ClickableItem {
+    Q_OBJECT
+public:
+    PictureButton(const QString& name, const QRectF& rect, const QString& caption,
+                  QGraphicsItem* parent = nullptr);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
+    void setColors(const QColor& top, const QColor& bottom, const QColor& text = Qt::white);
+    void setFont(const QFont& font);
+    void setRect(const QRectF& rect);
+    QRectF rect() const { return rect_; }
+    // A custom face painter replaces the default look (icons such as close).
+    void setFacePainter(std::function<void(QPainter&, const QRectF&, bool hovered, bool pressed)> face);
+
+private:
+    QRectF rect_;
+    QString caption_;
+    QColor top_{0xf2, 0xc1, 0x4e}, bottom_{0xb0, 0x6d, 0x0f}, text_{0x2b, 0x14, 0x00};
+    QFont font_;
+    std::function<void(QPainter&, const QRectF&, bool, bool)> face_;
+};
+
+// A card slot: shows the picture of a name from a picture source, painted
+// at the device resolution of the view, so it stays crisp when the table is
+// scaled. An empty name shows nothing.
+class CardItem : public ClickableItem {
+    Q_OBJECT
+public:
+    CardItem(const QString& name, const QSizeF& size, const PictureSource* source,
+             QGraphicsItem* parent = nullptr);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+    void setPicture(const QString& pictureName);
+    QString picture() const { return picture_; }
+    void setSource(const PictureSource* source);
+    void setSize(const QSizeF& size);
+    QSizeF size() const { return size_; }
+    // Where the picture sits inside the item (default: centred at its size).
+    void setPictureSize(const QSizeF& size);
+
+private:
+    QSizeF size_;
+    QSizeF pictureSize_;
+    QString picture_;
+    const PictureSource* source_;
+};
+
+// A looping frame animation drawn by a painter function (frame 0..n-1).
+class FrameAnimation : public QGraphicsObject {
+    Q_OBJECT
+public:
+    using FramePainter = std::function<void(QPainter&, const QRectF&, int frame)>;
+    FrameAnimation(const QString& name, const QRectF& rect, int frames, int intervalMs,
+                   FramePainter painter, QGraphicsItem* parent = nullptr);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+    void start();
+    void stop();
+    void rewind();   // back to frame 0
+    bool isRunning() const { return timer_.isActive(); }
+    int frame() const { return frame_; }
+    void setFrame(int frame);
+    int frameCount() const { return frames_; }
+    // Stop at the last frame instead of looping.
+    void setLooping(bool on) { looping_ = on; }
+
+signals:
+    void finished();
+
+private:
+    QRectF rect_;
+    int frames_;
+    int frame_ = 0;
+    bool looping_ = true;
+    QTimer timer_;
+    FramePainter painter_;
+};
+
+// A horizontal or vertical bar meter with a value 0..maximum.
+class MeterItem : public QGraphicsObject {
+    Q_OBJECT
+public:
+    MeterItem(const QString& name, const QRectF& rect, int maximum, QGraphicsItem* parent = nullptr);
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+    void setValue(int value);
+    int value() const { return value_; }
+    void setMaximum(int maximum);
+    void setColors(const QColor& bar, const QColor& back);
+    void setVertical(bool on);
+
+private:
+    QRectF rect_;
+    int maximum_;
+    int value_ = 0;
+    bool vertical_ = false;
+    QColor bar_{0x3c, 0xd0, 0x4a}, back_{0x10, 0x20, 0x10};
+};
+
+// A straight line with a name (line markers).
+class LineMarker : public QGraphicsObject {
+    Q_OBJECT
+public:
+    LineMarker(const QString& name, const QLineF& line, const QPen& pen, QGraphicsItem* parent = nullptr);
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+    void setPen(const QPen& pen);
+    QPen pen() const { return pen_; }
+    QLineF line() const { return line_; }
+
+private:
+    QLineF line_;
+    QPen pen_;
+};
+
+// Fonts of the house style.
+QFont tableFont(qreal pixelSize, int weight = QFont::Bold, bool serif = false);
+
+}  // namespace core
