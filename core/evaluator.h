@@ -25,12 +25,17 @@ enum class WildMode {
     Deuces    // every two is wild (rank 15, suit 5); no joker in the deck
 };
 
-// How pairs and draws are reported.
+// How pairs and draws are reported. The classes from three of a kind up and
+// the card marks are the same in every form.
 enum class EvalForm {
     Plain,               // dealora, ordinary: draws leave 'x'
     Gridora,             // draws report 'm' (suit) or 'l' (sequence)
-    JacksOrBetterFinal,  // dealora Jack or Better final evaluation
-    DeucesLuck           // dealora Deuces Wild luck test: pairs stay 'x'
+    JacksOrBetterFinal,  // dealora Jack or Better final evaluation: a pair of
+                         // jacks or better wins (CombinationFound, rank 9,
+                         // JacksOrBetterWin, letter 'w'); a lower pair adds 1
+                         // to BonusPairCount instead
+    DeucesLuck           // dealora Deuces Wild luck test: pairs and a lone
+                         // deuce stay 'x' (still marked and still counted)
 };
 
 struct EvalState {
@@ -44,7 +49,13 @@ struct EvalState {
 };
 
 // Classify five cards (rank/suit values as read from their picture names).
-// In WildMode::Deuces every rank-2 card is treated as wild.
+// The joker (rank 15) is always wild; in WildMode::Deuces every two is wild
+// too. Draws are looked for only when holdPhase is true. A high pair (the
+// wild card beside a natural above ten, or a natural pair above ten, each
+// pair of a deuces-wild two-pair hand counting) sets JacksFlag and adds to
+// BonusPairCount, except in JacksOrBetterFinal, which pays it instead.
+// A card that is not a card (rank outside 2..15 or suit outside 1..5) makes
+// the hand 'x' with nothing marked, found or counted.
 void evaluateHand(const std::array<CardValue, 5>& cards, WildMode mode, bool holdPhase,
                   EvalForm form, EvalState& state);
 
