@@ -1143,15 +1143,18 @@ QPixmap CardArt::cursorPicture(int n)
     p.setRenderHint(QPainter::Antialiasing);
 
     // The card, tilted as if held between the fingers, behind the arrow.
-    const qreal cw = 17, ch = 24;
+    // It is the gridora back shrunk as a whole, so its fine lines blend into
+    // the colour the player knows rather than swamping it.
+    const qreal cw = 71, ch = 96, shrink = 0.25;
     p.save();
     p.translate(20.5, 18.5);
     p.rotate(18);
+    p.scale(shrink, shrink);
     p.translate(-cw / 2, -ch / 2);
     // A soft shadow first.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 60));
-    p.drawRoundedRect(QRectF(1.2, 1.2, cw, ch), 2, 2);
+    p.drawRoundedRect(QRectF(5, 5, cw, ch), cornerRadius(cw), cornerRadius(cw));
     drawBack(p, cw, ch, n);
     p.restore();
 
