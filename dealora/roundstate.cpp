@@ -1,0 +1,24 @@
+#include "roundstate.h"
+
+#include "betting.h"
+
+#include <algorithm>
+
+namespace dealora {
+
+int Statistics::winsOf(char combination) const
+{
+    const auto it = std::find(CountedCombinations.begin(), CountedCombinations.end(), combination);
+    return it == CountedCombinations.end() ? 0 : wins[it - CountedCombinations.begin()];
+}
+
+void Statistics::countWin(char combination)
+{
+    const auto it = std::find(CountedCombinations.begin(), CountedCombinations.end(), combination);
+    if (it != CountedCombinations.end())
+        ++wins[it - CountedCombinations.begin()];
+}
+
+int RoundState::BonusMeter() const { return BonusSlots[bonusSlotOf(BonusThreshold)]; }
+
+}  // namespace dealora

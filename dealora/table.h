@@ -1,0 +1,101 @@
+#pragma once
+// The video poker table: every control of the 800 x 600 play area, laid out
+// and styled. The round (TDealora) owns the behaviour; this class only
+// builds the items and keeps pointers to them. Every control carries its
+// name as object name.
+
+#include "tableparts.h"
+
+#include "core/ui/tableitems.h"
+
+#include <QGraphicsScene>
+#include <array>
+
+namespace core {
+class PictureSource;
+}
+
+namespace dealora {
+
+class Table {
+public:
+    static constexpr QSizeF CardSlot{117, 157};
+    static constexpr QSizeF FaceSize{115, 156};
+    static constexpr QSizeF BackSize{117, 157};
+
+    Table(QGraphicsScene& scene, const core::PictureSource* pictures);
+
+    // Paytable frames: every row grey, or the given row (1..10) red.
+    void frameRows(int redRow);
+    bool rowFramedRed(int row) const;
+
+    // The hand.
+    std::array<core::CardItem*, 5> Im{};
+    std::array<core::TextItem*, 5> lb{};
+
+    // Paytable rows 1..10 at index 0..9: l1, l2, L3..L10 and Lv1..Lv10.
+    std::array<core::TextItem*, 10> rowCaption{};
+    std::array<core::TextItem*, 10> rowValue{};
+    PanelItem* paytable = nullptr;
+
+    // Meters and messages.
+    core::TextItem* RxLabel5 = nullptr;    // bonus meter
+    core::TextItem* RxLabel6 = nullptr;    // jackpot
+    core::TextItem* RxLabel7 = nullptr;    // credit
+    core::TextItem* RxLabel8 = nullptr;    // bet
+    core::TextItem* RxLabel23 = nullptr;   // win of the round (on RdBl)
+    core::TextItem* RxLabel24 = nullptr;   // win caption
+    core::TextItem* RxLabel25 = nullptr;   // top prize (on the ladder)
+    core::TextItem* message1 = nullptr;
+    core::TextItem* bonusCaption = nullptr;
+    core::MeterItem* bonusBar = nullptr;
+    core::TextItem* variantCaption = nullptr;
+    core::TextItem* jackpotNote = nullptr;
+
+    // Buttons.
+    core::PictureButton* Deal = nullptr;
+    core::PictureButton* btnbet1 = nullptr;
+    core::PictureButton* btnbet2 = nullptr;
+    core::PictureButton* btnpay = nullptr;
+    core::PictureButton* btnoptions = nullptr;
+    core::PictureButton* btntotal = nullptr;
+    core::PictureButton* btnhelp = nullptr;
+    core::PictureButton* btnabout = nullptr;
+    core::PictureButton* btnexit = nullptr;
+    core::PictureButton* btnminimize = nullptr;
+    core::PictureButton* Imminim = nullptr;
+    core::PictureButton* Imwind = nullptr;
+    core::PictureButton* btnClose = nullptr;
+
+    // The pay hint: a plate over Deal and arrows running to the pay button.
+    core::TextItem* dealx = nullptr;
+    core::FrameAnimation* payment = nullptr;
+
+    // The cloth (drags the window).
+    ClothItem* fon = nullptr;
+
+    // The additional games' pieces; they stay hidden until a game runs.
+    PanelItem* RdBl = nullptr;
+    core::TextItem* Image6 = nullptr;   // 3 x 3 hot spot in RdBl's top right corner
+    std::array<PanelItem*, 7> cr{};
+    std::array<core::CardItem*, 7> crd{};
+    PanelItem* RusRul = nullptr;
+    core::FrameAnimation* pist = nullptr;
+    PanelItem* Panel3 = nullptr;
+    PanelItem* Panel4 = nullptr;
+    core::PictureButton* BtnCash = nullptr;
+    core::PictureButton* Btn12 = nullptr;
+    core::PictureButton* BtnCash1 = nullptr;
+    core::PictureButton* BtnHalf1 = nullptr;
+    core::PictureButton* BtnYes1 = nullptr;
+    core::FrameAnimation* Duble = nullptr;
+
+private:
+    void buildPaytable(QGraphicsScene& scene);
+    void buildHand(QGraphicsScene& scene, const core::PictureSource* pictures);
+    void buildMeters(QGraphicsScene& scene);
+    void buildButtons(QGraphicsScene& scene);
+    void buildDoubleUpPieces(QGraphicsScene& scene, const core::PictureSource* pictures);
+};
+
+}  // namespace dealora

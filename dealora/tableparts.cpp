@@ -1,0 +1,230 @@
+#include "tableparts.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+
+namespace dealora {
+
+// ---- PanelItem ----------------------------------------------------------
+
+PanelItem::PanelItem(const QString& name, const QRectF& rect, QGraphicsItem* parent)
+    : QGraphicsObject(parent), rect_(rect)
+{
+    setObjectName(name);
+}
+
+QRectF PanelItem::boundingRect() const { return rect_.adjusted(-3, -3, 6, 7); }
+
+void PanelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (shadow_) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0, 0, 0, 70));
+        painter->drawRoundedRect(rect_.translated(3, 4), radius_, radius_);
+        painter->setBrush(QColor(0, 0, 0, 50));
+        painter->drawRoundedRect(rect_.translated(1.5, 2).adjusted(-1, -1, 1, 1), radius_, radius_);
+    }
+    QLinearGradient g(rect_.topLeft(), rect_.bottomLeft());
+    g.setColorAt(0, top_);
+    g.setColorAt(1, bottom_);
+    painter->setBrush(g);
+    const qreal half = outer_.style() == Qt::NoPen ? 0 : outer_.widthF() / 2;
+    painter->setPen(outer_);
+    painter->drawRoundedRect(rect_.adjusted(half, half, -half, -half), radius_, radius_);
+    if (inner_.style() != Qt::NoPen) {
+        const qreal inset = outer_.widthF() + inner_.widthF() / 2 + 1;
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(inner_);
+        painter->drawRoundedRect(rect_.adjusted(inset, inset, -inset, -inset), std::max<qreal>(radius_ - inset, 1),
+                                 std::max<qreal>(radius_ - inset, 1));
+    }
+}
+
+void PanelItem::setColors(const QColor& top, const QColor& bottom)
+{
+    top_ = top;
+    bottom_ = bottom;
+    update();
+}
+
+void PanelItem::setBorder(const QPen& outer, const QPen& inner)
+{
+    outer_ = outer;
+    inner_ = inner;
+    update();
+}
+
+void PanelItem::setRadius(qreal radius)
+{
+    radius_ = radius;
+    update();
+}
+
+void PanelItem::setShadow(bool on)
+{
+    shadow_ = on;
+    update();
+}
+
+// ---- ClothItem ----------------------------------------------------------
+
+ClothItem::ClothItem(const QRectF& rect, QGraphicsItem* parent) : QGraphicsObject(parent), rect_(rect)
+{
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setFlag(QGraphicsItem::ItemHasNoContents);
+}
+
+void ClothItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->accept();
+    emit pressed();
+}
+
+// ---- painters -----------------------------------------------------------
+
+void paintCabinet(QPainter& p, const QRectF& area)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    // Royal blue cloth, lit from above the cards.
+    QRadialGradient cloth(area.center() + QPointF(0, -20), area.width() * 0.68);
+    cloth.setColorAt(0.0, QColor(0x24, 0x36, 0x9c));
+    cloth.setColorAt(0.55, QColor(0x12, 0x1c, 0x62));
+    cloth.setColorAt(1.0, QColor(0x04, 0x07, 0x22));
+    p.fillRect(area, cloth);
+
+    // A faint woven diamond pattern.
+    p.setPen(QPen(QColor(255, 255, 255, 9), 1));
+    const qreal step = 22;
+    for (qreal x = area.left() - area.height(); x < area.right(); x += step) {
+        p.drawLine(QPointF(x, area.top()), QPointF(x + area.height(), area.bottom()));
+        p.drawLine(QPointF(x + area.height(), area.top()), QPointF(x, area.bottom()));
+    }
+
+    // The button deck at the bottom.
+    const QRectF deck(area.left(), area.bottom() - 78, area.width(), 78);
+    QLinearGradient dg(deck.topLeft(), deck.bottomLeft());
+    dg.setColorAt(0, QColor(0x1a, 0x12, 0x08));
+    dg.setColorAt(0.15, QColor(0x0c, 0x08, 0x04));
+    dg.setColorAt(1, QColor(0x02, 0x02, 0x02));
+    p.fillRect(deck, dg);
+    QLinearGradient gold(deck.topLeft(), deck.topRight());
+    gold.setColorAt(0, QColor(0x7a, 0x55, 0x10));
+    gold.setColorAt(0.5, QColor(0xf6, 0xd3, 0x6a));
+    gold.setColorAt(1, QColor(0x7a, 0x55, 0x10));
+    p.setPen(QPen(QBrush(gold), 2));
+    p.drawLine(deck.topLeft() + QPointF(0, 1), deck.topRight() + QPointF(0, 1));
+
+    // The cabinet rim: black edge, then a thin gold line.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0), 6));
+    p.drawRect(area.adjusted(3, 3, -3, -3));
+    QLinearGradient rim(area.topLeft(), area.bottomRight());
+    rim.setColorAt(0, QColor(0xf6, 0xd3, 0x6a));
+    rim.setColorAt(0.5, QColor(0x8a, 0x62, 0x18));
+    rim.setColorAt(1, QColor(0xf6, 0xd3, 0x6a));
+    p.setPen(QPen(QBrush(rim), 1.6));
+    p.drawRoundedRect(area.adjusted(6.5, 6.5, -6.5, -6.5), 6, 6);
+}
+
+void paintPayArrows(QPainter& p, const QRectF& r, int frame)
+{
+    // Three chevrons marching to the right, towards the pay button.
+    const int count = 3;
+    const qreal w = r.width() / (count + 0.6);
+    const qreal h = r.height() * 0.8;
+    for (int i = 0; i < count; ++i) {
+        const int phase = (frame - i + 6) % 6;
+        const int alpha = phase < 3 ? 255 - phase * 70 : 60;
+        const qreal x = r.left() + i * w + 2;
+        const qreal cy = r.center().y();
+        QPainterPath path;
+        path.moveTo(x, cy - h / 2);
+        path.lineTo(x + w * 0.55, cy);
+        path.lineTo(x, cy + h / 2);
+        path.lineTo(x + w * 0.32, cy + h / 2);
+        path.lineTo(x + w * 0.87, cy);
+        path.lineTo(x + w * 0.32, cy - h / 2);
+        path.closeSubpath();
+        p.setPen(QPen(QColor(0x40, 0x20, 0x00, alpha), 1));
+        p.setBrush(QColor(0xff, 0xd2, 0x30, alpha));
+        p.drawPath(path);
+    }
+}
+
+void paintLadder(QPainter& p, const QRectF& r, int frame)
+{
+    // Seven rungs; the rungs climbed so far are lit.
+    const qreal rung = r.height() / 7;
+    for (int i = 0; i < 7; ++i) {
+        const QRectF step(r.left(), r.bottom() - (i + 1) * rung + 1, r.width(), rung - 2);
+        const bool lit = i < frame;
+        p.setPen(QPen(QColor(0xd8, 0xa8, 0x30), 1));
+        p.setBrush(lit ? QColor(0xe0, 0x30, 0x20) : QColor(0x20, 0x10, 0x10));
+        p.drawRoundedRect(step, 3, 3);
+    }
+}
+
+void paintPistol(QPainter& p, const QRectF& r, int frame)
+{
+    // Six chambers; the ones fired are dark.
+    const qreal d = std::min(r.width(), r.height()) / 3.2;
+    for (int i = 0; i < 6; ++i) {
+        const qreal a = i * M_PI / 3;
+        const QPointF c = r.center() + QPointF(std::cos(a), std::sin(a)) * d;
+        p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+        p.setBrush(i < frame ? QColor(0x10, 0x10, 0x10) : QColor(0xc8, 0xa0, 0x40));
+        p.drawEllipse(c, d / 2.4, d / 2.4);
+    }
+}
+
+namespace {
+void paintRoundIcon(QPainter& p, const QRectF& r, const QColor& base, bool hovered, bool pressed)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF c = r.adjusted(1, 1, -1, -1).translated(0, pressed ? 1 : 0);
+    QRadialGradient g(c.center() - QPointF(c.width() * 0.2, c.height() * 0.25), c.width() * 0.75);
+    const QColor b = hovered ? base.lighter(130) : base;
+    g.setColorAt(0, b.lighter(170));
+    g.setColorAt(0.6, b);
+    g.setColorAt(1, b.darker(180));
+    p.setPen(QPen(QColor(0xd8, 0xa8, 0x30), 1.2));
+    p.setBrush(g);
+    p.drawEllipse(c);
+}
+}  // namespace
+
+void paintCloseIcon(QPainter& p, const QRectF& r, bool hovered, bool pressed)
+{
+    paintRoundIcon(p, r, QColor(0xb0, 0x18, 0x18), hovered, pressed);
+    const QRectF c = r.adjusted(r.width() * 0.32, r.height() * 0.32, -r.width() * 0.32, -r.height() * 0.32)
+                         .translated(0, pressed ? 1 : 0);
+    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c.topLeft(), c.bottomRight());
+    p.drawLine(c.topRight(), c.bottomLeft());
+}
+
+void paintWindowIcon(QPainter& p, const QRectF& r, bool hovered, bool pressed)
+{
+    paintRoundIcon(p, r, QColor(0x1c, 0x3c, 0xa0), hovered, pressed);
+    const QRectF c = r.adjusted(r.width() * 0.3, r.height() * 0.32, -r.width() * 0.3, -r.height() * 0.3)
+                         .translated(0, pressed ? 1 : 0);
+    p.setPen(QPen(Qt::white, 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(c);
+    p.setPen(QPen(Qt::white, 2.4));
+    p.drawLine(c.topLeft() + QPointF(0, 1), c.topRight() + QPointF(0, 1));
+}
+
+void paintMinimiseIcon(QPainter& p, const QRectF& r, bool hovered, bool pressed)
+{
+    paintRoundIcon(p, r, QColor(0x1c, 0x3c, 0xa0), hovered, pressed);
+    const qreal y = r.top() + r.height() * 0.64 + (pressed ? 1 : 0);
+    p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(r.left() + r.width() * 0.3, y), QPointF(r.right() - r.width() * 0.3, y));
+}
+
+}  // namespace dealora
