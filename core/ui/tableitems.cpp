@@ -272,7 +272,8 @@ void CardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
                         pictureSize_.width(), pictureSize_.height());
     // Ask for the picture at the size it covers on the screen.
     const QTransform t = painter->worldTransform();
-    const qreal scale = std::sqrt(std::abs(t.determinant()));
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const qreal scale = std::sqrt(std::abs(t.determinant())) * ratio;
     const QSize device(std::max(1, static_cast<int>(std::lround(target.width() * scale))),
                        std::max(1, static_cast<int>(std::lround(target.height() * scale))));
     const QPixmap pixmap = source_->picture(picture_, device);
