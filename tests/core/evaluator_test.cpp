@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,11 @@ const Case cases[] = {
     {"luck form: lone deuce is x", D, Luck, false, {"2H", "5B", "8V", "9K", "3H"}, 'x', "10010", false, Same},
     {"luck form: three of a kind", D, Luck, false, {"2H", "5B", "5V", "9K", "3H"}, 't', "11100", true, 10},
 };
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class NamedHands : public ::testing::TestWithParam<Case> {};
 
