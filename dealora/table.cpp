@@ -15,7 +15,7 @@ const QColor FrameGrey(0x8c, 0x90, 0x9c);
 const QColor FrameRed(0xff, 0x1e, 0x1e);
 const QColor LedRed(0xff, 0x3c, 0x28);
 
-constexpr qreal CardTop = 262;
+constexpr qreal CardTop = 259;
 constexpr qreal CardLeft = 35;
 constexpr qreal CardPitch = 153;
 
@@ -176,14 +176,14 @@ void Table::buildHand(QGraphicsScene& scene, const core::PictureSource* pictures
         lb[i] = hold;
     }
 
-    RxLabel24 = label(scene, QStringLiteral("RxLabel24"), QRectF(24, 218, 450, 40), QString(),
+    RxLabel24 = label(scene, QStringLiteral("RxLabel24"), QRectF(24, 215, 450, 40), QString(),
                       core::tableFont(30, QFont::Black, true), PaleGold);
     RxLabel24->setGradient(QColor(0xd0, 0x80, 0x10));
     RxLabel24->setShadow(true, QColor(0, 0, 0, 220), QPointF(2, 2));
     RxLabel24->setZValue(6);
     RxLabel24->hide();
 
-    message1 = label(scene, QStringLiteral("message1"), QRectF(484, 218, 300, 40), QStringLiteral("Double Up?"),
+    message1 = label(scene, QStringLiteral("message1"), QRectF(484, 215, 300, 40), QStringLiteral("Double Up?"),
                      core::tableFont(28, QFont::Black, true), QColor(0xff, 0x70, 0x50));
     QFont mf = message1->font();
     mf.setItalic(true);

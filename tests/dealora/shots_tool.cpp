@@ -3,6 +3,7 @@
 // It drives the table through its own handlers with a scripted deal and
 // saves, in window and in full screen: the start, the first deal with the
 // proposed hold, and the winning draw while it is announced.
+// With "--measure" instead of a folder it prints the CPU used in pauses.
 #include "dealora/tdealora.h"
 
 #include "core/pause.h"
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <sys/resource.h>
 
 namespace {
 
@@ -71,14 +74,69 @@ void run(int mode)
     settle(200);
 }
 
+// Deuces Wild: ten paytable rows and the wild deuces.
+void runDeuces()
+{
+    core::ScriptedRandom random({50, 2, 28, 12, 25, 50});
+    dealora::TDealora form(random, std::make_shared<core::RecordingSoundBackend>());
+    form.setGameVariant(2);
+    form.screenControl().applyMode();
+    if (QWindow* w = form.windowHandle())
+        QTest::qWaitForWindowExposed(w);
+    core::Pause::setTimeScale(0);
+    form.btnpayClick();
+    form.DealClick();
+    save(form, 0, QStringLiteral("deuces"));
+    form.close();
+    settle(200);
+}
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU used while the win announcement pauses (stretched five times, so the
+// pause lasts five seconds), and while the table just waits.
+void measurePause()
+{
+    core::ScriptedRandom random({50, 1, 14, 0, 46, 29, 7, 33});
+    dealora::TDealora form(random, std::make_shared<core::RecordingSoundBackend>());
+    form.screenControl().applyMode();
+    settle(1000);
+    double start = cpuSeconds();
+    settle(4000);
+    qInfo("idle, pay hint running: %.1f%% CPU", (cpuSeconds() - start) / 4.0 * 100);
+    form.btnpayClick();
+    settle(500);
+    start = cpuSeconds();
+    settle(4000);
+    qInfo("idle, nothing running: %.1f%% CPU", (cpuSeconds() - start) / 4.0 * 100);
+
+    form.DealClick();
+    core::Pause::setTimeScale(5);
+    QTimer::singleShot(3000, [&] { start = cpuSeconds(); });
+    QTimer::singleShot(6000, [&] { qInfo("inside the announcement pause: %.1f%% CPU", (cpuSeconds() - start) / 3.0 * 100); });
+    form.DealClick();
+    core::Pause::setTimeScale(1);
+    form.close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
+    if (outputDir == QLatin1String("--measure")) {
+        measurePause();
+        return 0;
+    }
     QDir().mkpath(outputDir);
     run(0);
     run(1);
+    runDeuces();
     return 0;
 }
