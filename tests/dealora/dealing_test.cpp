@@ -194,8 +194,9 @@ TEST(DealingLuck, RedrawLoopsEnd)
     // A first deal whose test can never pass.
     roll = 0;
     dealer.firstDeal({true, false, -100}, roll, never);
-    if (roll < 100)
+    if (roll < 100) {
         EXPECT_TRUE(dealer.lastGaveUp());
+    }
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void run(int mode)
     form.screenControl().ScreenMode = mode;
     form.screenControl().applyMode();
     if (QWindow* w = form.windowHandle())
-        QTest::qWaitForWindowExposed(w);
+        (void)QTest::qWaitForWindowExposed(w);
     save(form, mode, QStringLiteral("start"));
 
     core::Pause::setTimeScale(0);
@@ -82,7 +82,7 @@ void runDeuces()
     form.setGameVariant(2);
     form.screenControl().applyMode();
     if (QWindow* w = form.windowHandle())
-        QTest::qWaitForWindowExposed(w);
+        (void)QTest::qWaitForWindowExposed(w);
     core::Pause::setTimeScale(0);
     form.btnpayClick();
     form.DealClick();

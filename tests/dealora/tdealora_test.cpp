@@ -497,8 +497,9 @@ TEST_F(DealoraTable, NegativeLuckDealsNothingToHold)
         click("Deal");
         ASSERT_EQ(state().RoundPhase, 1);
         // No pair and no joker (four-card draws may still be proposed).
-        if (state().LuckRoll < 100 && state().CurrentHand[0] != core::JokerCode)
+        if (state().LuckRoll < 100 && state().CurrentHand[0] != core::JokerCode) {
             ASSERT_EQ(state().Eval.Combination, 'x') << n;
+        }
     }
 }
 
