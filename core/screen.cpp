@@ -58,6 +58,11 @@ void ScreenController::applyMode()
 
 bool ScreenController::EnterFullScreen()
 {
+    // Full screen is a request to the window manager; where none runs (a
+    // bare X server) nothing would stretch the window, so it covers the
+    // screen first. (Setting the geometry afterwards would drop the state.)
+    if (QScreen* s = window_->screen())
+        window_->setGeometry(s->geometry());
     window_->showFullScreen();
     return true;
 }
