@@ -1,0 +1,356 @@
+#include "gridoratable.h"
+
+#include "core/picturesource.h"
+#include "grid.h"
+#include "tableart.h"
+#include "tablelayout.h"
+
+#include <QCursor>
+#include <QLinearGradient>
+
+namespace gridora {
+
+namespace {
+
+enum Layer {
+    BackgroundLayer = -100,
+    BedLayer = 0,
+    CardLayer = 1,
+    MarkerLayer = 2,
+    HoldLayer = 3,
+    LabelLayer = 4,
+    PanelLayer = 5,
+    BadgeLayer = 15,
+    RulesLayer = 10,
+    ShieldLayer = 20,
+    CoverLayer = 21,
+};
+
+const QColor GoldText(0xf6, 0xd7, 0x6a);
+const QColor Parchment(0xf1, 0xe8, 0xd2);
+
+core::TextItem* text(QGraphicsScene& scene, const QString& name, const QRectF& rect, const QString& caption,
+                     const QFont& font, const QColor& color, Qt::Alignment alignment = Qt::AlignCenter)
+{
+    auto* item = new core::TextItem(name, rect, caption);
+    item->setFont(font);
+    item->setColor(color);
+    item->setAlignment(alignment);
+    scene.addItem(item);
+    return item;
+}
+
+core::PictureButton* button(QGraphicsScene& scene, const QString& name, const QRectF& rect, const QString& caption,
+                            qreal fontSize = 14)
+{
+    auto* b = new core::PictureButton(name, rect, caption);
+    b->setFont(core::tableFont(fontSize, QFont::Bold));
+    b->setZValue(LabelLayer);
+    scene.addItem(b);
+    return b;
+}
+
+QBrush maroon(const QRectF& r)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(0x8a, 0x10, 0x10));
+    g.setColorAt(1, QColor(0x4a, 0x00, 0x00));
+    return g;
+}
+
+QBrush goldPlaque(const QRectF& r)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(0xfb, 0xe3, 0x8e));
+    g.setColorAt(0.5, QColor(0xe8, 0xb8, 0x44));
+    g.setColorAt(1, QColor(0xb9, 0x7f, 0x1c));
+    return g;
+}
+
+}  // namespace
+
+void lightBonusCaption(core::TextItem* caption, bool lit)
+{
+    caption->setColor(lit ? colors::Yellow : colors::Black);
+    caption->setFill(lit ? QBrush(QColor(0x8a, 0x10, 0x10)) : goldPlaque(caption->rect()), 4);
+}
+
+GridoraTable::GridoraTable(const core::PictureSource* pictures)
+{
+    scene.setSceneRect(0, 0, 800, 600);
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);   // a few hundred items, mostly static
+    Image1 = new BackgroundItem(scene.sceneRect());
+    Image1->setZValue(BackgroundLayer);
+    scene.addItem(Image1);
+    buildGrid(pictures);
+    buildLineLabels();
+    buildResults();
+    buildLeftColumn(pictures);
+    buildRightColumn();
+    buildLaterPieces(pictures);
+
+    gamehint = new RulesPanel(QRectF(150, 10, 446, 552));
+    gamehint->setZValue(RulesLayer);
+    scene.addItem(gamehint);
+}
+
+void GridoraTable::buildGrid(const core::PictureSource* pictures)
+{
+    for (int k = 1; k <= 25; ++k) {
+        const QRectF r = layout::cellRect(k);
+        // The empty green slot lies under every cell; the cell's own picture
+        // (face, back or nothing) lies on it.
+        auto* bed = new core::CardItem(QStringLiteral("bed%1").arg(k), r.size(), pictures);
+        bed->setPicture(QStringLiteral("F0"));
+        bed->setPos(r.topLeft());
+        bed->setZValue(BedLayer);
+        scene.addItem(bed);
+
+        auto* image = new core::CardItem(QStringLiteral("i%1").arg(k), r.size(), pictures);
+        image->setPos(r.topLeft());
+        image->setZValue(CardLayer);
+        image->setClickable(true);
+        scene.addItem(image);
+        cellImage[k - 1] = image;
+
+        auto* mark = new core::TextItem(QStringLiteral("l%1").arg(k), r);
+        QFont f = core::tableFont(58, QFont::Black);
+        mark->setFont(f);
+        mark->setColor(colors::Lime);
+        mark->setShadow(true, QColor(0, 0, 0, 230), QPointF(2, 2));
+        mark->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        mark->setZValue(HoldLayer);
+        mark->setClickable(true);
+        scene.addItem(mark);
+        holdLabel[k - 1] = mark;
+    }
+    for (int line = 1; line <= 12; ++line) {
+        auto* marker = new core::LineMarker(QStringLiteral("line%1").arg(line), layout::markerLine(line),
+                                            QPen(colors::Red, 2, Qt::SolidLine, Qt::RoundCap));
+        marker->setZValue(MarkerLayer);
+        marker->setVisible(false);
+        scene.addItem(marker);
+        lineMarker[line - 1] = marker;
+    }
+}
+
+void GridoraTable::buildLineLabels()
+{
+    for (int k = 1; k <= 24; ++k) {
+        const QRectF r = layout::labelRect(k);
+        core::TextItem* label;
+        if (k <= 12) {
+            label = text(scene, QStringLiteral("d%1").arg(k), r, QString::number(k), core::tableFont(15, QFont::Black),
+                         colors::Lime);
+            label->setShadow(true, QColor(0, 0, 0, 220), QPointF(1.5, 1.5));
+            label->setToolTip(QStringLiteral("левая кнопка +1\nправая кнопка -1"));
+            label->setCursor(Qt::ArrowCursor);
+        } else {
+            label = text(scene, QStringLiteral("d%1").arg(k), r, QStringLiteral("0"), core::tableFont(14, QFont::Black),
+                         QColor(0xff, 0x2a, 0x2a));
+            label->setFill(maroon(r), 5);
+            label->setFrame(QPen(QColor(0xd9, 0xa8, 0x3a), 1.2));
+            label->setShadow(true, QColor(0, 0, 0, 255), QPointF(1, 1));
+            label->setToolTip(QStringLiteral("Left click +1\nRight click -1"));
+            label->setCursor(Qt::PointingHandCursor);
+        }
+        label->setClickable(true);
+        label->setZValue(LabelLayer);
+        lineLabel[k - 1] = label;
+    }
+}
+
+void GridoraTable::buildResults()
+{
+    static const char* heads[] = {"RxLabel12", "RxLabel13", "RxLabel26", "RxLabel27"};
+    static const char* headTexts[] = {"Lin", "Bet", "Combination", "Win"};
+    for (int c = 0; c < 4; ++c) {
+        tableHead[c] = text(scene, QString::fromLatin1(heads[c]), layout::tableCell(0, c),
+                            QString::fromLatin1(headTexts[c]), core::tableFont(11, QFont::Bold), GoldText,
+                            c == 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    }
+    const QFont cellFont = core::tableFont(11, QFont::Bold);
+    for (int line = 1; line <= 12; ++line) {
+        const QString numberName = line == 1 ? QStringLiteral("PxLabel0") : QStringLiteral("RxLabel%1").arg(line - 1);
+        lineNumber[line - 1] = text(scene, numberName, layout::tableCell(line, 0), QString::number(line), cellFont,
+                                    colors::Lime);
+        be[line - 1] = text(scene, QStringLiteral("be%1").arg(line), layout::tableCell(line, 1), QStringLiteral("0"),
+                            cellFont, Parchment);
+        han[line - 1] = text(scene, QStringLiteral("han%1").arg(line), layout::tableCell(line, 2), QStringLiteral("-"),
+                             cellFont, Parchment, Qt::AlignLeft | Qt::AlignVCenter);
+        odd[line - 1] = text(scene, QStringLiteral("odd%1").arg(line), layout::tableCell(line, 3), QStringLiteral("0"),
+                             cellFont, Parchment, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const QRectF row = layout::resultRow();
+    res = text(scene, QStringLiteral("res"), QRectF(row.left() + 4, row.top(), 90, row.height()),
+               QStringLiteral("You win"), core::tableFont(16, QFont::Bold, true), GoldText,
+               Qt::AlignLeft | Qt::AlignVCenter);
+    res->setShadow(true);
+    resul = text(scene, QStringLiteral("resul"), QRectF(row.left() + 92, row.top(), row.width() - 94, row.height()),
+                 QStringLiteral("0"), core::tableFont(20, QFont::Black), QColor(0xff, 0xe0, 0x40),
+                 Qt::AlignRight | Qt::AlignVCenter);
+    resul->setShadow(true);
+}
+
+void GridoraTable::buildLeftColumn(const core::PictureSource* pictures)
+{
+    tarvel = button(scene, QStringLiteral("tarvel"), layout::LogoRect, QString());
+    tarvel->setFacePainter(logoFace());
+
+    deck = new core::CardItem(QStringLiteral("deck"), layout::DeckRect.size(), pictures);
+    deck->setPos(layout::DeckRect.topLeft());
+    deck->setPicture(QStringLiteral("R1"));
+    deck->setClickable(true);
+    deck->setCursor(Qt::PointingHandCursor);
+    deck->setEnabled(false);
+    deck->setZValue(CardLayer);
+    scene.addItem(deck);
+
+    labelDeal = text(scene, QStringLiteral("labelDeal"), layout::DeckRect.adjusted(-10, -4, 10, 4), QStringLiteral("X"),
+                     core::tableFont(100, QFont::Black), colors::Red);
+    labelDeal->setShadow(true, QColor(0, 0, 0, 200), QPointF(3, 3));
+    labelDeal->setToolTip(QStringLiteral("надо зарядить\nи сделать ставку"));
+    labelDeal->setClickable(true);   // it lies over the deck and takes its clicks
+    labelDeal->setZValue(CoverLayer);
+
+    Imblock = new ShieldItem(QStringLiteral("Imblock"), layout::LockArea);
+    Imblock->setZValue(ShieldLayer);
+    Imblock->setVisible(false);
+    scene.addItem(Imblock);
+
+    static const char* captions[] = {" deal automatic", " their deal", " on order", " random"};
+    const QRectF plate = layout::DealOptionsPlate;
+    for (int i = 0; i < 4; ++i) {
+        const qreal top = plate.top() + 7 + i * 22 + (i >= 2 ? 6 : 0);
+        CB[i] = new CheckBoxItem(QStringLiteral("CB%1").arg(i + 1), QRectF(plate.left() + 6, top, plate.width() - 10, 20),
+                                 QString::fromLatin1(captions[i]));
+        CB[i]->setZValue(LabelLayer);
+        scene.addItem(CB[i]);
+    }
+
+    const QRectF b = layout::OptionButtonsPlate.adjusted(6, 6, -6, -6);
+    const qreal w = (b.width() - 6) / 2, h = (b.height() - 6) / 2;
+    BtnOptio = button(scene, QStringLiteral("BtnOptio"), QRectF(b.left(), b.top(), w, h), QStringLiteral("Options"), 11);
+    BtnTotal = button(scene, QStringLiteral("BtnTotal"), QRectF(b.left() + w + 6, b.top(), w, h), QStringLiteral("Totals"), 11);
+    BtnHelp = button(scene, QStringLiteral("BtnHelp"), QRectF(b.left(), b.top() + h + 6, w, h), QStringLiteral("Help"), 11);
+    BtnExit = button(scene, QStringLiteral("BtnExit"), QRectF(b.left() + w + 6, b.top() + h + 6, w, h), QStringLiteral("Exit"), 11);
+}
+
+void GridoraTable::buildRightColumn()
+{
+    const QRectF wb = layout::WindowButtons;
+    const qreal side = wb.height();
+    Image2 = button(scene, QStringLiteral("Image2"), QRectF(wb.right() - 3 * side - 4, wb.top(), side, side), QString());
+    Image2->setFacePainter(windowButtonFace(WindowButton::Minimise));
+    Image2->setToolTip(QStringLiteral("Minimize"));
+    imwind = button(scene, QStringLiteral("imwind"), QRectF(wb.right() - 2 * side - 2, wb.top(), side, side), QString());
+    imwind->setFacePainter(windowButtonFace(WindowButton::Mode));
+    imwind->setToolTip(QStringLiteral("In window / Full screen"));
+    clos = button(scene, QStringLiteral("clos"), QRectF(wb.right() - side, wb.top(), side, side), QString());
+    clos->setFacePainter(windowButtonFace(WindowButton::Close));
+    clos->setToolTip(QStringLiteral("Exit"));
+
+    // Bonus meters and the jackpot: black captions on gold plaques.
+    const QRectF p = layout::BonusPlate.adjusted(8, 8, -8, -8);
+    auto caption = [&](const char* name, const char* words, qreal top, qreal width) {
+        const QRectF r(p.left(), top, width, 18);
+        core::TextItem* t = text(scene, QString::fromLatin1(name), r, QString::fromLatin1(words),
+                                 core::tableFont(11.5, QFont::Black, true), colors::Black);
+        lightBonusCaption(t, false);
+        return t;
+    };
+    auto amount = [&](const char* name, qreal top) {
+        return text(scene, QString::fromLatin1(name), QRectF(p.left() + 116, top, p.width() - 116, 18),
+                    QStringLiteral("0"), core::tableFont(14, QFont::Black), Parchment, Qt::AlignRight | Qt::AlignVCenter);
+    };
+    RxLabel16 = caption("RxLabel16", "Jacks or Better", p.top(), 112);
+    bonusJB = amount("bonusJB", p.top());
+    RzMeter1 = new core::MeterItem(QStringLiteral("RzMeter1"), QRectF(p.left(), p.top() + 21, p.width(), 7), 110);
+    RzMeter1->setColors(QColor(0xff, 0xc8, 0x30), QColor(0x12, 0x12, 0x12));
+    scene.addItem(RzMeter1);
+    RxLabel15 = caption("RxLabel15", "4 of a kind", p.top() + 34, 112);
+    bonusK = amount("bonusK", p.top() + 34);
+    RzMeter2 = new core::MeterItem(QStringLiteral("RzMeter2"), QRectF(p.left(), p.top() + 55, p.width(), 7), 110);
+    RzMeter2->setColors(QColor(0xff, 0x6a, 0x30), QColor(0x12, 0x12, 0x12));
+    scene.addItem(RzMeter2);
+    RxLabel17 = caption("RxLabel17", "5 of a kind", p.top() + 70, 112);
+    text(scene, QStringLiteral("jackpotCaption"), QRectF(p.left() + 116, p.top() + 70, p.width() - 116, 18),
+         QStringLiteral("JACKPOT"), core::tableFont(11, QFont::Black, true), GoldText, Qt::AlignRight | Qt::AlignVCenter);
+    const QRectF jp(p.left(), p.top() + 90, p.width(), 22);
+    RxLabel20 = text(scene, QStringLiteral("RxLabel20"), jp, QStringLiteral("10000"), core::tableFont(21, QFont::Black),
+                     colors::Green);
+    RxLabel20->setShadow(true, colors::Lime, QPointF(1, 1));
+    bonusa = new BonusBadge(QStringLiteral("bonusa"), QRectF(layout::BonusPlate.left() - 60, layout::BonusPlate.top() + 30, 84, 56));
+    bonusa->setZValue(BadgeLayer);
+    bonusa->setVisible(false);
+    scene.addItem(bonusa);
+
+    // Credit and bet.
+    const QRectF m = layout::MoneyPlate.adjusted(11, 12, -11, -10);
+    LabelKred = new LedDisplay(QStringLiteral("LabelKred"), QRectF(m.left(), m.top(), m.width(), 36), QStringLiteral("CREDIT"));
+    scene.addItem(LabelKred);
+    LabelBet = new LedDisplay(QStringLiteral("LabelBet"), QRectF(m.left(), m.top() + 46, m.width(), 36), QStringLiteral("TOTAL BET"));
+    scene.addItem(LabelBet);
+    const qreal bw = (m.width() - 12) / 3, by = m.top() + 92, bh = m.bottom() - by;
+    BtnKred = button(scene, QStringLiteral("BtnKred"), QRectF(m.left(), by, bw, bh), QStringLiteral("Credit"), 13);
+    BtnKred->setToolTip(QStringLiteral("Left click +100\nRight click +1000"));
+    BtnBet = button(scene, QStringLiteral("BtnBet"), QRectF(m.left() + bw + 6, by, bw, bh), QStringLiteral("Bet +"), 13);
+    BtnBet->setToolTip(QStringLiteral("Left click +1\nRight click +10"));
+    BtnBet2 = button(scene, QStringLiteral("BtnBet2"), QRectF(m.left() + 2 * (bw + 6), by, bw, bh), QStringLiteral("Bet -"), 13);
+    BtnBet2->setToolTip(QStringLiteral("Left click -1\nRight click -10"));
+
+    royal = new ShieldItem(QStringLiteral("royal"), layout::ShowcaseSpot);
+    royal->setZValue(LabelLayer);
+    scene.addItem(royal);
+}
+
+void GridoraTable::buildLaterPieces(const core::PictureSource* pictures)
+{
+    gerl = new core::CardItem(QStringLiteral("gerl"), layout::PictureArea.size(), pictures);
+    gerl->setPos(layout::PictureArea.topLeft());
+    gerl->setZValue(CardLayer);
+    scene.addItem(gerl);
+
+    const QRectF dp = layout::DoubleUpPanel;
+    Panel2 = new core::TextItem(QStringLiteral("Panel2"), dp);
+    Panel2->setFill(QColor(0x20, 0x08, 0x04, 230), 8);
+    Panel2->setFrame(QPen(QColor(0xd9, 0xa8, 0x3a), 1.4));
+    Panel2->setZValue(PanelLayer);
+    Panel2->setVisible(false);
+    scene.addItem(Panel2);
+    const qreal bw = (dp.width() - 18) / 2;
+    ButDubl = new core::PictureButton(QStringLiteral("ButDubl"), QRectF(dp.left() + 6, dp.top() + 6, bw, dp.height() - 12),
+                                      QStringLiteral("Double Up"), Panel2);
+    ButDubl->setFont(core::tableFont(11, QFont::Bold));
+    ButTake = new core::PictureButton(QStringLiteral("ButTake"), QRectF(dp.left() + 12 + bw, dp.top() + 6, bw, dp.height() - 12),
+                                      QStringLiteral("Take"), Panel2);
+    ButTake->setFont(core::tableFont(13, QFont::Bold));
+    imDublBlock = new ShieldItem(QStringLiteral("imDublBlock"), dp, Panel2);
+    imDublBlock->setVisible(false);
+
+    HandRK = new core::CardItem(QStringLiteral("HandRK"), QSizeF(106, 120), pictures);
+    HandLK = new core::CardItem(QStringLiteral("HandLK"), QSizeF(106, 120), pictures);
+    HandLK->setPos(layout::cellRect(16).topLeft());
+    HandRK->setPos(layout::cellRect(19).topLeft());
+    for (auto* hand : {HandRK, HandLK}) {
+        hand->setZValue(PanelLayer);
+        hand->setVisible(false);
+        scene.addItem(hand);
+    }
+    Piramid = new core::FrameAnimation(QStringLiteral("Piramid"), QRectF(248, 38, 239, 195), 6, 100, nullptr);
+    Piramid->setZValue(PanelLayer);
+    Piramid->setVisible(false);
+    scene.addItem(Piramid);
+    Label18 = text(scene, QStringLiteral("Label18"), QRectF(248, 236, 239, 24), QStringLiteral("X 50"),
+                   core::tableFont(18, QFont::Black), GoldText);
+    Label19 = text(scene, QStringLiteral("Label19"), layout::InstructionLine, QStringLiteral("You can take a win. Press \"Take\""),
+                   core::tableFont(13, QFont::Bold), Parchment);
+    Label20 = text(scene, QStringLiteral("Label20"), layout::InstructionLine, QStringLiteral("In which hand a coin?"),
+                   core::tableFont(15, QFont::Bold), colors::Yellow);
+    for (auto* label : {Label18, Label19, Label20}) {
+        label->setZValue(PanelLayer);
+        label->setVisible(false);
+    }
+}
+
+}  // namespace gridora

@@ -1,0 +1,113 @@
+#pragma once
+// The controls of the twelve-lines table, laid out on the 800 x 600 scene.
+// Every control carries its game name as its object name (i1..i25, d1..d24,
+// LabelKred, ...), so tests and accessibility tools find it by that name.
+// The table only builds and holds the controls; TGridora plays on them.
+
+#include "core/ui/tableitems.h"
+#include "rulespanel.h"
+#include "tablecontrols.h"
+
+#include <QGraphicsScene>
+#include <array>
+
+namespace core {
+class PictureSource;
+}
+
+namespace gridora {
+
+class GridoraTable {
+public:
+    explicit GridoraTable(const core::PictureSource* pictures);
+    GridoraTable(const GridoraTable&) = delete;
+    GridoraTable& operator=(const GridoraTable&) = delete;
+
+    QGraphicsScene scene;
+
+    BackgroundItem* Image1 = nullptr;
+    std::array<core::CardItem*, 25> cellImage{};    // i1..i25
+    std::array<core::TextItem*, 25> holdLabel{};    // l1..l25
+    std::array<core::LineMarker*, 12> lineMarker{}; // line1..line12
+    std::array<core::TextItem*, 24> lineLabel{};    // d1..d24
+    std::array<core::TextItem*, 12> be{}, han{}, odd{};
+    std::array<core::TextItem*, 12> lineNumber{};   // PxLabel0, RxLabel1..RxLabel11
+    std::array<core::TextItem*, 4> tableHead{};     // RxLabel12, RxLabel13, RxLabel26, RxLabel27
+    core::TextItem* res = nullptr;
+    core::TextItem* resul = nullptr;
+
+    LedDisplay* LabelKred = nullptr;
+    LedDisplay* LabelBet = nullptr;
+    core::PictureButton* BtnKred = nullptr;
+    core::PictureButton* BtnBet = nullptr;
+    core::PictureButton* BtnBet2 = nullptr;
+
+    core::CardItem* deck = nullptr;
+    core::TextItem* labelDeal = nullptr;
+    ShieldItem* Imblock = nullptr;
+    std::array<CheckBoxItem*, 4> CB{};   // CB1..CB4
+
+    core::TextItem* RxLabel16 = nullptr;   // "Jacks or Better"
+    core::TextItem* RxLabel15 = nullptr;   // "4 of a kind"
+    core::TextItem* RxLabel17 = nullptr;   // "5 of a kind"
+    core::TextItem* bonusJB = nullptr;
+    core::TextItem* bonusK = nullptr;
+    core::MeterItem* RzMeter1 = nullptr;
+    core::MeterItem* RzMeter2 = nullptr;
+    BonusBadge* bonusa = nullptr;
+    core::TextItem* RxLabel20 = nullptr;   // the jackpot
+
+    RulesPanel* gamehint = nullptr;
+    ShieldItem* royal = nullptr;
+    core::PictureButton* imwind = nullptr;
+    core::PictureButton* Image2 = nullptr;
+    core::PictureButton* clos = nullptr;
+    core::PictureButton* tarvel = nullptr;
+    core::PictureButton* BtnOptio = nullptr;
+    core::PictureButton* BtnTotal = nullptr;
+    core::PictureButton* BtnHelp = nullptr;
+    core::PictureButton* BtnExit = nullptr;
+
+    // The double-up panel and the pieces of the additional games and the
+    // picture show; they wait here, hidden or empty, for their rounds.
+    core::TextItem* Panel2 = nullptr;
+    core::PictureButton* ButDubl = nullptr;
+    core::PictureButton* ButTake = nullptr;
+    ShieldItem* imDublBlock = nullptr;
+    core::CardItem* gerl = nullptr;
+    core::CardItem* HandRK = nullptr;
+    core::CardItem* HandLK = nullptr;
+    core::FrameAnimation* Piramid = nullptr;
+    core::TextItem* Label18 = nullptr;
+    core::TextItem* Label19 = nullptr;
+    core::TextItem* Label20 = nullptr;
+
+    core::CardItem* cell(int k) const { return cellImage[k - 1]; }
+    core::TextItem* hold(int k) const { return holdLabel[k - 1]; }
+    core::LineMarker* marker(int line) const { return lineMarker[line - 1]; }
+    core::TextItem* d(int k) const { return lineLabel[k - 1]; }
+
+private:
+    void buildGrid(const core::PictureSource* pictures);
+    void buildLineLabels();
+    void buildResults();
+    void buildLeftColumn(const core::PictureSource* pictures);
+    void buildRightColumn();
+    void buildLaterPieces(const core::PictureSource* pictures);
+};
+
+// A bonus caption: black on its gold plaque, or yellow on red while its
+// bonus is being paid.
+void lightBonusCaption(core::TextItem* caption, bool lit);
+
+// Colours the game switches between.
+namespace colors {
+inline const QColor Lime{0x00, 0xff, 0x00};
+inline const QColor Green{0x00, 0x80, 0x00};
+inline const QColor Red{0xff, 0x00, 0x00};
+inline const QColor Grey{0x80, 0x80, 0x80};
+inline const QColor Yellow{0xff, 0xff, 0x00};
+inline const QColor Black{0x00, 0x00, 0x00};
+}  // namespace colors
+
+}  // namespace gridora
