@@ -1,0 +1,139 @@
+#pragma once
+// Helpers for gridora's tests: cards by name, grids from text, and a fixture
+// that drives the real main form offscreen.
+
+#include "core/cards.h"
+#include "core/pause.h"
+#include "core/random.h"
+#include "core/sound.h"
+#include "core/ui/tableitems.h"
+#include "grid.h"
+#include "tgridora.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gridora::testing {
+
+// The code of a card named as on its picture ("KH", "1B", "PP").
+inline int card(const std::string& name)
+{
+    const auto& table = core::gridoraPictureTable();
+    for (int code = 0; code <= 52; ++code)
+        if (table[code] == name)
+            return code;
+    ADD_FAILURE() << "no card " << name;
+    return EmptyCard;
+}
+
+// Card codes of names separated by spaces (row by row for a grid).
+inline std::vector<int> cards(const std::string& names)
+{
+    std::vector<int> codes;
+    for (const QString& n : QString::fromStdString(names).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        codes.push_back(card(n.toStdString()));
+    return codes;
+}
+
+inline Grid gridOf(const std::string& names)
+{
+    Grid g;
+    const std::vector<int> codes = cards(names);
+    EXPECT_EQ(codes.size(), 25u);
+    for (int i = 0; i < 25 && i < static_cast<int>(codes.size()); ++i)
+        g.GridCards[i] = codes[i];
+    return g;
+}
+
+// Twenty-five cards in which no line makes anything: no pair, no flush or
+// straight, no four-card draw, in every row, column and diagonal.
+inline const char* const NothingGrid =
+    "AH 6H QH 1B 2K "
+    "3H 2H 5H 7K JK "
+    "JV 3K 8H 4H KB "
+    "5B 1H 2B QK 9H "
+    "6B 7B 1K 9K 5V";
+
+inline bool noCardTwice(const Grid& g)
+{
+    for (int a = 0; a < 25; ++a)
+        for (int b = a + 1; b < 25; ++b)
+            if (g.GridCards[a] != EmptyCard && g.GridCards[a] == g.GridCards[b])
+                return false;
+    return true;
+}
+
+// The real main form, offscreen, with scripted cards and recorded sound and
+// pauses.
+class FormTest : public ::testing::Test {
+protected:
+    core::ScriptedRandom random;
+    std::shared_ptr<core::RecordingSoundBackend> sound = std::make_shared<core::RecordingSoundBackend>();
+    std::unique_ptr<TGridora> form;
+    std::vector<int> pauses;
+    // The table as the final scoring left it, taken at the pause before the
+    // round is settled (the round then empties the table).
+    Grid scoredGrid;
+    QString scoredWin;
+    QStringList scoredHands, scoredWins;
+    int settledRounds = 0;
+
+    void SetUp() override
+    {
+        form = std::make_unique<TGridora>(random, sound, ScreenMetrics{1024, 768, 32});
+        form->setPauseFunction([this](int ms) {
+            pauses.push_back(ms);
+            if ((ms == 1000 || ms == 2000) && form->RoundPhase == 2)
+                noteScoredTable();
+            core::Pause::processEvents();
+        });
+    }
+
+    void noteScoredTable()
+    {
+        ++settledRounds;
+        scoredGrid = form->grid;
+        scoredWin = text(QStringLiteral("resul"));
+        scoredHands.clear();
+        scoredWins.clear();
+        for (int line = 1; line <= 12; ++line) {
+            scoredHands << text(QStringLiteral("han%1").arg(line));
+            scoredWins << text(QStringLiteral("odd%1").arg(line));
+        }
+    }
+
+    template <class T = core::ClickableItem>
+    T* item(const QString& name)
+    {
+        T* found = core::findItem<T>(form->scene(), name);
+        EXPECT_NE(found, nullptr) << "no control " << name.toStdString();
+        return found;
+    }
+    void click(const QString& name, Qt::MouseButton button = Qt::LeftButton)
+    {
+        if (auto* i = item(name))
+            i->click(button);
+    }
+    QString text(const QString& name) { return item<core::TextItem>(name)->text(); }
+    bool visible(const QString& name) { return item<QGraphicsObject>(name)->isVisible(); }
+    QString picture(int cell) { return item<core::CardItem>(QStringLiteral("i%1").arg(cell))->picture(); }
+
+    void credit(int hundreds)
+    {
+        for (int i = 0; i < hundreds; ++i)
+            click(QStringLiteral("BtnKred"));
+    }
+    // Scripts the next deal of the listed cells, in the order they are dealt.
+    void script(const std::vector<int>& codes)
+    {
+        for (int c : codes)
+            random.push(c);
+    }
+    void script(const std::string& names) { script(cards(names)); }
+    int effectCount(const QString& name) const { return static_cast<int>(sound->effectNames().count(name)); }
+};
+
+}  // namespace gridora::testing

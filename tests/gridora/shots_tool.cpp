@@ -1,0 +1,141 @@
+// gridora_shots: pictures of the real table for looking at it.
+//
+//   xvfb-run -a -s "-screen 0 1280x800x24" gridora_shots OUTPUT_FOLDER
+//
+// Builds the real TGridora with scripted cards, drives it through its own
+// handlers and saves the window in a window and in full screen:
+//   gridora-start-<mode>.png   the table at start, rules panel up
+//   gridora-deal-<mode>.png    after a first deal: hold marks and lines
+//   gridora-win-<mode>.png     after a winning draw, before it is counted
+//   gridora-hand-<mode>.png    a deal by hand half way
+#include "core/pause.h"
+#include "core/random.h"
+#include "core/sound.h"
+#include "core/ui/tableitems.h"
+#include "tgridora.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+using gridora::TGridora;
+
+namespace {
+
+int code(int rank, char suit)
+{
+    const int s = QByteArray("HBVK").indexOf(suit);
+    return s * 13 + (rank - 2) + 1;
+}
+
+// The first deal, cell by cell, row by row.
+const std::initializer_list<int> FirstDeal{
+    code(13, 'H'), code(13, 'B'), code(5, 'V'), code(9, 'K'), code(2, 'H'),    // kings: grey
+    code(7, 'H'), code(8, 'B'), code(9, 'V'), code(10, 'K'), code(11, 'H'),    // straight
+    code(3, 'B'), code(3, 'V'), code(3, 'K'), code(12, 'H'), code(4, 'B'),     // three threes
+    code(14, 'H'), code(6, 'H'), code(2, 'V'), code(8, 'H'), code(12, 'B'),    // hearts draw
+    code(4, 'H'), code(4, 'V'), code(14, 'K'), code(14, 'B'), 0,               // full house with the joker
+};
+// The draw: whatever is not held gets these.
+const std::initializer_list<int> Draw{code(13, 'V'), code(7, 'K'), code(10, 'H'), code(5, 'H'), code(6, 'B'),
+                                      code(11, 'K'), code(9, 'B'), code(8, 'K'), code(6, 'V'), code(2, 'B')};
+
+void settle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void save(TGridora& form, const QString& folder, const QString& name)
+{
+    settle(250);
+    const QString path = QDir(folder).filePath(QStringLiteral("gridora-%1.png").arg(name));
+    const bool ok = form.grab().save(path);
+    std::printf("%s %s (%dx%d)\n", ok ? "saved" : "FAILED", qPrintable(path), form.width(), form.height());
+}
+
+void click(TGridora& form, const char* name, Qt::MouseButton b = Qt::LeftButton)
+{
+    auto* item = core::findItem<core::ClickableItem>(form.scene(), QString::fromLatin1(name));
+    if (item)
+        item->click(b);
+    else
+        std::printf("no control %s\n", name);
+}
+
+struct Session {
+    core::ScriptedRandom random;
+    TGridora form;
+    explicit Session(int mode, QSize desktop)
+        : form(random, std::make_shared<core::RecordingSoundBackend>(),
+               gridora::ScreenMetrics{desktop.width(), desktop.height(), 24})
+    {
+        form.screenController().ScreenMode = mode;
+        form.applyScreenMode();
+        settle(400);
+    }
+    void bet()
+    {
+        click(form, "BtnKred", Qt::RightButton);   // 1000
+        click(form, "BtnBet", Qt::RightButton);    // 10 on every line
+        click(form, "d1");                         // line 1: 11
+        click(form, "d13");                        // line 12 (its bet box): 11
+        click(form, "d19", Qt::RightButton);       // line 10: 9
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
+    QDir().mkpath(folder);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize desktop = screen ? screen->geometry().size() : QSize(1280, 800);
+
+    for (int mode : {0, 1}) {
+        const QString tag = mode == 0 ? QStringLiteral("window") : QStringLiteral("full");
+        core::Pause::setTimeScale(0.0);
+        {
+            Session s(mode, desktop);
+            save(s.form, folder, QStringLiteral("start-") + tag);
+        }
+        {
+            Session s(mode, desktop);
+            s.bet();
+            s.random.pushAll(FirstDeal);
+            click(s.form, "deck");
+            save(s.form, folder, QStringLiteral("deal-") + tag);
+
+            // The draw: stop at the pause before the win is counted.
+            s.random.pushAll(Draw);
+            bool shot = false;
+            s.form.setPauseFunction([&](int ms) {
+                core::Pause::processEvents();
+                if (ms == 1000 && !shot) {
+                    shot = true;
+                    save(s.form, folder, QStringLiteral("win-") + tag);
+                }
+            });
+            click(s.form, "deck");
+        }
+        {
+            Session s(mode, desktop);
+            s.bet();
+            click(s.form, "CB2");
+            click(s.form, "deck");
+            s.random.pushAll(FirstDeal);
+            for (int cell : {1, 2, 3, 7, 8, 13, 19, 20, 21, 25})
+                click(s.form, qPrintable(QStringLiteral("i%1").arg(cell)));
+            s.form.cellMouseMove(14);
+            save(s.form, folder, QStringLiteral("hand-") + tag);
+        }
+    }
+    return 0;
+}

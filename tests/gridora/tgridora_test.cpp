@@ -1,0 +1,430 @@
+// Whole rounds through the real main form: offscreen, no waiting, scripted
+// cards, recorded sound and pauses.
+#include "gridora_testing.h"
+#include "core/ui/gameview.h"
+#include "handcursor.h"
+#include "rulespanel.h"
+
+#include <QGraphicsView>
+#include <gtest/gtest.h>
+
+namespace gridora {
+namespace {
+
+using testing::cards;
+using testing::FormTest;
+using testing::NothingGrid;
+
+class Round : public FormTest {
+protected:
+    // Credit in hundreds, then one bet on each of the twelve lines.
+    void fundAndBetOneEach(int hundreds)
+    {
+        credit(hundreds);
+        click(QStringLiteral("BtnBet"));
+    }
+    int linesShown()
+    {
+        int n = 0;
+        for (int line = 1; line <= 12; ++line)
+            n += visible(QStringLiteral("line%1").arg(line));
+        return n;
+    }
+    bool gridEmpty()
+    {
+        for (int cell = 1; cell <= 25; ++cell)
+            if (!picture(cell).isEmpty() || form->grid.card(cell) != EmptyCard)
+                return false;
+        return true;
+    }
+};
+
+TEST_F(Round, StartsIdleWithTheRulesUp)
+{
+    EXPECT_EQ(picture(13), QString());
+    EXPECT_EQ(item<core::CardItem>(QStringLiteral("deck"))->picture(), QStringLiteral("R1"));
+    EXPECT_EQ(text(QStringLiteral("LabelKred")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("LabelBet")), QStringLiteral("0"));
+    for (int k = 13; k <= 24; ++k)
+        EXPECT_EQ(text(QStringLiteral("d%1").arg(k)), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("RxLabel20")), QStringLiteral("10000"));
+    EXPECT_EQ(form->AdditionalGame, 1);
+    EXPECT_TRUE(visible(QStringLiteral("labelDeal")));
+    EXPECT_FALSE(item(QStringLiteral("deck"))->isEnabled());
+    EXPECT_TRUE(form->Timer1().isActive());
+    auto cb = [&](int k) { return item<CheckBoxItem>(QStringLiteral("CB%1").arg(k)); };
+    EXPECT_TRUE(cb(1)->isChecked() && cb(3)->isChecked());
+    EXPECT_EQ(cb(1)->captionColor(), colors::Lime);
+    EXPECT_EQ(cb(2)->captionColor(), colors::Green);
+
+    auto* rules = item<RulesPanel>(QStringLiteral("gamehint"));
+    ASSERT_TRUE(rules->isVisible());
+    const QStringList lines = rules->text().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 25);
+    EXPECT_EQ(lines[0], QStringLiteral("               The Game \"Gridora\""));
+    EXPECT_EQ(lines[5], QStringLiteral("2.  Then choose your bet by pressing \"Bet +\" and \"Bet -\".  "));
+    EXPECT_EQ(lines[24], QStringLiteral("                     BEST REGARDS!"));
+    click(QStringLiteral("gamehint"));
+    EXPECT_FALSE(rules->isVisible());
+}
+
+TEST_F(Round, EveryControlCarriesItsName)
+{
+    QStringList names{"LabelKred", "LabelBet", "BtnBet", "BtnBet2", "BtnKred", "deck", "labelDeal", "Imblock",
+                      "imDublBlock", "bonusJB", "bonusK", "RzMeter1", "RzMeter2", "bonusa", "RxLabel20", "gamehint",
+                      "royal", "imwind", "Image2", "clos", "res", "resul", "RxLabel12", "RxLabel13", "RxLabel26",
+                      "RxLabel27", "PxLabel0", "RxLabel15", "RxLabel16", "RxLabel17", "Image1", "Panel2", "ButDubl",
+                      "ButTake", "BtnOptio", "BtnTotal", "BtnHelp", "BtnExit", "tarvel", "gerl"};
+    for (int k = 1; k <= 25; ++k)
+        names << QStringLiteral("i%1").arg(k) << QStringLiteral("l%1").arg(k);
+    for (int k = 1; k <= 24; ++k)
+        names << QStringLiteral("d%1").arg(k);
+    for (int k = 1; k <= 12; ++k)
+        names << QStringLiteral("line%1").arg(k) << QStringLiteral("be%1").arg(k) << QStringLiteral("han%1").arg(k)
+              << QStringLiteral("odd%1").arg(k);
+    for (int k = 1; k <= 11; ++k)
+        names << QStringLiteral("RxLabel%1").arg(k);
+    for (int k = 1; k <= 4; ++k)
+        names << QStringLiteral("CB%1").arg(k);
+    for (const QString& name : names)
+        EXPECT_NE(core::findItem(form->scene(), name), nullptr) << name.toStdString();
+    EXPECT_EQ(form->view()->objectName(), QStringLiteral("Panel1"));
+}
+
+TEST_F(Round, BetButtonsAndLineLabels)
+{
+    click(QStringLiteral("BtnBet"), Qt::RightButton);
+    EXPECT_FALSE(visible(QStringLiteral("gamehint")));
+    EXPECT_EQ(sound->effectNames().last(), QStringLiteral("menu"));
+    EXPECT_EQ(form->TotalBet, 120);
+    EXPECT_EQ(text(QStringLiteral("LabelBet")), QStringLiteral("120"));
+    // Line 11's bet is in the bottom right box, line 12's in the bottom left;
+    // the results table copies them.
+    click(QStringLiteral("d14"));
+    click(QStringLiteral("d11"));
+    click(QStringLiteral("d13"), Qt::RightButton);
+    EXPECT_EQ(text(QStringLiteral("d14")), QStringLiteral("12"));
+    EXPECT_EQ(text(QStringLiteral("be11")), QStringLiteral("12"));
+    EXPECT_EQ(text(QStringLiteral("d13")), QStringLiteral("9"));
+    EXPECT_EQ(text(QStringLiteral("be12")), QStringLiteral("9"));
+    EXPECT_EQ(text(QStringLiteral("LabelBet")), QStringLiteral("121"));
+    // Line labels play nothing and leave the rules where they are.
+    const int effects = static_cast<int>(sound->effectNames().size());
+    item(QStringLiteral("gamehint"))->setVisible(true);
+    click(QStringLiteral("d3"));
+    EXPECT_EQ(static_cast<int>(sound->effectNames().size()), effects);
+    EXPECT_TRUE(visible(QStringLiteral("gamehint")));
+}
+
+TEST_F(Round, EveryPressOfTheDeckTakesTheTotalBet)
+{
+    fundAndBetOneEach(1);
+    EXPECT_FALSE(visible(QStringLiteral("labelDeal")));
+    EXPECT_FALSE(form->Timer1().isActive());
+    script(NothingGrid);
+    click(QStringLiteral("deck"));
+    EXPECT_EQ(form->RoundPhase, 1);
+    EXPECT_EQ(text(QStringLiteral("LabelKred")), QStringLiteral("88"));
+    EXPECT_TRUE(form->HoldAllowed);
+    EXPECT_EQ(linesShown(), 0);   // nothing anywhere, nothing marked
+    script(NothingGrid);
+    pauses.clear();
+    click(QStringLiteral("deck"));
+    EXPECT_EQ(text(QStringLiteral("LabelKred")), QStringLiteral("76"));
+    // No win: "nocomb", two seconds, and the table is empty again.
+    EXPECT_EQ(effectCount(QStringLiteral("nocomb")), 1);
+    EXPECT_EQ(pauses.back(), 2000);
+    EXPECT_EQ(form->RoundPhase, 0);
+    EXPECT_TRUE(gridEmpty());
+}
+
+// The deal leaves less than the draw needs: the "X" covers the deck, the
+// credit blinks, and the hold phase waits for more credit.
+TEST_F(Round, TooLittleCreditBlocksTheDraw)
+{
+    credit(1);
+    click(QStringLiteral("BtnBet"));
+    click(QStringLiteral("BtnBet"));
+    click(QStringLiteral("BtnBet"));
+    for (int i = 0; i < 4; ++i)
+        click(QStringLiteral("d1"));
+    ASSERT_EQ(form->TotalBet, 40);
+    script(NothingGrid);
+    click(QStringLiteral("deck"));
+    script(NothingGrid);
+    click(QStringLiteral("deck"));
+    ASSERT_EQ(form->Credit, 20);
+    click(QStringLiteral("BtnBet2"), Qt::RightButton);   // 3 or 7 on each line: nothing moves
+    ASSERT_EQ(form->TotalBet, 40);
+    click(QStringLiteral("BtnBet2"));
+    click(QStringLiteral("BtnBet2"));
+    for (int i = 0; i < 4; ++i)
+        click(QStringLiteral("d1"), Qt::RightButton);
+    ASSERT_EQ(form->TotalBet, 12);
+
+    script(NothingGrid);
+    click(QStringLiteral("deck"));
+    EXPECT_EQ(form->Credit, 8);
+    EXPECT_TRUE(visible(QStringLiteral("labelDeal")));
+    EXPECT_TRUE(form->Timer1().isActive());
+    const QColor before = item<core::TextItem>(QStringLiteral("LabelKred"))->color();
+    form->Timer1Timer();
+    EXPECT_NE(item<core::TextItem>(QStringLiteral("LabelKred"))->color(), before);
+
+    click(QStringLiteral("deck"));   // under the "X"
+    EXPECT_EQ(form->RoundPhase, 1);
+    EXPECT_EQ(form->Credit, 8);
+
+    click(QStringLiteral("BtnKred"));
+    EXPECT_FALSE(visible(QStringLiteral("labelDeal")));
+    EXPECT_FALSE(form->Timer1().isActive());
+    EXPECT_EQ(item<core::TextItem>(QStringLiteral("LabelKred"))->color(), colors::Lime);
+    script(NothingGrid);
+    click(QStringLiteral("deck"));
+    EXPECT_EQ(form->Credit, 96);
+}
+
+TEST_F(Round, NoBetNoDealWhateverTheCredit)
+{
+    credit(5);
+    EXPECT_TRUE(visible(QStringLiteral("labelDeal")));
+    click(QStringLiteral("deck"));
+    EXPECT_EQ(form->RoundPhase, 0);
+    EXPECT_EQ(form->Credit, 500);
+}
+
+TEST_F(Round, ABetChangeAfterTheDealThrowsTheGridAwayAndKeepsTheCharge)
+{
+    fundAndBetOneEach(1);
+    script("AH AB 6V 6K 2K 3H 2H 5H 7K JK 4V 3K 8H 4H KB 8V 1H 2B QK 9H 6B 7B 1K 9V 5V");
+    click(QStringLiteral("deck"));
+    ASSERT_GT(linesShown(), 0);
+    click(QStringLiteral("d24"), Qt::RightButton);
+    EXPECT_EQ(form->RoundPhase, 0);
+    EXPECT_TRUE(gridEmpty());
+    EXPECT_EQ(linesShown(), 0);
+    EXPECT_EQ(text(QStringLiteral("han1")), QStringLiteral("-"));
+    EXPECT_EQ(text(QStringLiteral("resul")), QStringLiteral("0"));
+    EXPECT_EQ(form->Credit, 88);
+    EXPECT_EQ(form->TotalBet, 11);
+}
+
+// After the first deal every card of a hand, pair or draw carries "*"; the
+// player takes marks off, and the draw replaces exactly the cells without one.
+TEST_F(Round, HoldMarksDecideWhatTheDrawReplaces)
+{
+    fundAndBetOneEach(1);
+    script("AH AB 6V 6K 2K 3H 2H 5H 7K JK 4V 3K 8H 4H KB 8V 1H 2B QK 9H 6B 7B 1K 9V 5V");
+    click(QStringLiteral("deck"));
+    EXPECT_EQ(text(QStringLiteral("han1")), QStringLiteral("Two Pairs"));
+    EXPECT_EQ(text(QStringLiteral("odd1")), QStringLiteral("3"));
+    EXPECT_EQ(item<core::LineMarker>(QStringLiteral("line3"))->pen().color(), colors::Grey);
+    EXPECT_EQ(item<core::LineMarker>(QStringLiteral("line1"))->pen().color(), colors::Red);
+    for (int cell : {1, 2, 3, 4, 11, 14})
+        EXPECT_EQ(text(QStringLiteral("l%1").arg(cell)), QStringLiteral("*")) << cell;
+    EXPECT_EQ(text(QStringLiteral("l5")), QString());
+
+    sound->clear();
+    click(QStringLiteral("l11"));   // the label over a cell counts as the cell
+    click(QStringLiteral("i14"));
+    click(QStringLiteral("i25"));
+    EXPECT_EQ(text(QStringLiteral("l11")), QString());
+    EXPECT_EQ(text(QStringLiteral("l25")), QStringLiteral("*"));
+    EXPECT_EQ(effectCount(QStringLiteral("select")), 3);
+
+    const Grid before = form->grid;
+    // The draw fills cells 5..24 in order; the two of clubs thrown from cell 5
+    // comes back into it.
+    script("2K 9B 1V JB QB 3B 4K 5K 2V JH 6H 7H 8B 7V 8K 4B 3V 2B 1B QV");
+    click(QStringLiteral("deck"));
+    ASSERT_EQ(settledRounds, 1);
+    for (int cell : {1, 2, 3, 4, 25})
+        EXPECT_EQ(scoredGrid.card(cell), before.card(cell)) << cell;
+    const std::vector<int> drawn = cards("2K 9B 1V JB QB 3B 4K 5K 2V JH 6H 7H 8B 7V 8K 4B 3V 2B 1B QV");
+    for (int cell = 5; cell <= 24; ++cell)
+        EXPECT_EQ(scoredGrid.card(cell), drawn[cell - 5]) << cell;
+    EXPECT_TRUE(testing::noCardTwice(scoredGrid));
+    EXPECT_EQ(scoredHands[0], QStringLiteral("Two Pairs"));
+    // The win is counted into the credit, 30 ms a unit, and the table empties.
+    const int win = scoredWin.toInt();
+    EXPECT_GE(win, 3);
+    EXPECT_EQ(form->Credit, 100 - 24 + win);
+    EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 30), win);
+    EXPECT_EQ(form->RoundPhase, 0);
+    EXPECT_TRUE(gridEmpty());
+    EXPECT_FALSE(form->tableLocked());
+}
+
+TEST_F(Round, LineTwelvePaysWithItsOwnBet)
+{
+    credit(1);
+    click(QStringLiteral("d13"));
+    click(QStringLiteral("d13"));
+    for (int i = 0; i < 5; ++i)
+        click(QStringLiteral("d14"));
+    const char* grid = "AH 6H QH 1B 7H 3H 2H 5H JH JK JV 3K 8H 4H KB 5B 1H 2B QK 9H KH 7B 1K 9K 5V";
+    script(grid);
+    click(QStringLiteral("deck"));
+    EXPECT_EQ(text(QStringLiteral("han12")), QStringLiteral("Flush"));
+    EXPECT_EQ(text(QStringLiteral("odd12")), QStringLiteral("18"));
+    EXPECT_EQ(text(QStringLiteral("odd11")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("resul")), QStringLiteral("18"));   // the preview pays nothing
+    EXPECT_EQ(form->Credit, 93);
+}
+
+// The hidden spot deals the showcase grid: nothing is charged, the lines pay
+// with the bets standing, the "5 of a kind" raises the flag.
+TEST_F(Round, ShowcaseGridPaysWithoutACharge)
+{
+    click(QStringLiteral("BtnBet"));
+    click(QStringLiteral("royal"));
+    ASSERT_EQ(settledRounds, 1);
+    EXPECT_EQ(scoredWin, QStringLiteral("1147"));
+    EXPECT_EQ(scoredHands[9], QStringLiteral("5 of a kind"));
+    EXPECT_EQ(form->Credit, 1147);
+    EXPECT_EQ(effectCount(QStringLiteral("card")), 0);   // shown without the card sound
+    EXPECT_TRUE(form->FiveKindFlag);
+    EXPECT_EQ(form->JackpotDivisor, 3);
+    EXPECT_EQ(text(QStringLiteral("bonusK")), QStringLiteral("160"));
+    EXPECT_EQ(form->RoundPhase, 0);
+    // The flag also stands after the next round's reset: the find-the-joker
+    // bonus that lowers it comes with its own round.
+    click(QStringLiteral("d1"));
+    EXPECT_TRUE(form->FiveKindFlag);
+}
+
+TEST_F(Round, ShowcaseWaitsWhileTheTableIsTaken)
+{
+    fundAndBetOneEach(1);
+    click(QStringLiteral("CB2"));
+    click(QStringLiteral("deck"));   // a deal by hand is armed
+    click(QStringLiteral("royal"));
+    EXPECT_EQ(settledRounds, 0);
+    EXPECT_TRUE(form->PlayerDealActive);
+    EXPECT_EQ(form->RoundPhase, 1);
+}
+
+TEST_F(Round, DealingByHandScoresAtTheLastCard)
+{
+    fundAndBetOneEach(1);
+    click(QStringLiteral("CB2"));
+    EXPECT_FALSE(item(QStringLiteral("CB3"))->isEnabled());
+    click(QStringLiteral("deck"));
+    EXPECT_TRUE(form->PlayerDealActive);
+    EXPECT_EQ(random.draws(), 0);   // the press only arms the hand
+    EXPECT_EQ(form->view()->viewport()->cursor().shape(), dealCursor(cursorOfBack('5')).shape());
+
+    // The back follows the mouse over free cells and leaves with it.
+    form->cellMouseMove(7);
+    EXPECT_EQ(picture(7), QStringLiteral("R1"));
+    form->Image1MouseMove();
+    EXPECT_EQ(picture(7), QString());
+
+    // The way of dealing cannot change under the player's hand.
+    click(QStringLiteral("CB1"));
+    EXPECT_TRUE(item<CheckBoxItem>(QStringLiteral("CB2"))->isChecked());
+    EXPECT_FALSE(item<CheckBoxItem>(QStringLiteral("CB1"))->isChecked());
+
+    const std::vector<int> deal =
+        cards("AH AB 6V 6K 2K 3H 2H 5H 7K JK 4V 3K 8H 4H KB 8V 1H 2B QK 9H 6B 7B 1K 9V 5V");
+    // Dealt from the last cell backwards; the 24th card changes nothing yet.
+    for (int cell = 25; cell >= 2; --cell) {
+        random.push(deal[cell - 1]);
+        click(QStringLiteral("i%1").arg(cell));
+    }
+    click(QStringLiteral("i25"));   // a dealt cell takes no second card
+    EXPECT_EQ(random.draws(), 24);
+    EXPECT_EQ(text(QStringLiteral("han1")), QStringLiteral("-"));
+    EXPECT_FALSE(form->HoldAllowed);
+    random.push(deal[0]);
+    click(QStringLiteral("l1"));
+    EXPECT_EQ(text(QStringLiteral("han1")), QStringLiteral("Two Pairs"));
+    EXPECT_EQ(text(QStringLiteral("l1")), QStringLiteral("*"));   // the last card keeps its mark
+    EXPECT_TRUE(form->HoldAllowed);
+    EXPECT_FALSE(form->PlayerDealActive);
+    EXPECT_FALSE(form->tableLocked());
+    EXPECT_EQ(form->view()->viewport()->cursor().shape(), Qt::ArrowCursor);
+
+    // The draw by hand empties only the cells without "*".
+    click(QStringLiteral("deck"));
+    int emptied = 0;
+    for (int cell = 1; cell <= 25; ++cell)
+        emptied += picture(cell).isEmpty();
+    EXPECT_EQ(emptied, 19);
+    EXPECT_EQ(picture(1), QStringLiteral("AH"));
+    for (int cell : {5, 6, 7, 8, 9, 10, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}) {
+        random.push(deal[cell - 1]);
+        click(QStringLiteral("i%1").arg(cell));
+    }
+    ASSERT_EQ(settledRounds, 1);
+    EXPECT_EQ(scoredHands[0], QStringLiteral("Two Pairs"));
+    EXPECT_FALSE(form->PlayerDealActive);
+    // Back to idle: a click on a cell deals nothing now.
+    const int draws = random.draws();
+    click(QStringLiteral("i3"));
+    EXPECT_EQ(random.draws(), draws);
+    EXPECT_EQ(picture(3), QString());
+}
+
+TEST_F(Round, AMeterAbove100PaysItsBonusIntoTheWin)
+{
+    credit(1);
+    click(QStringLiteral("d1"));   // one on the first row only
+    form->meters.JacksBonus = 24;
+    form->meters.JacksMeter = 100;
+    // A pair of queens on the first row, held through the draw.
+    const char* grid = "AH 6H QH 1B QV 3H 2H 5H 7K JK JV 3K 8H 4H KB 5B 1H 2B QK 9H 6B 7B 1K 9K 5V";
+    script(grid);
+    click(QStringLiteral("deck"));
+    ASSERT_EQ(text(QStringLiteral("l3")), QStringLiteral("*"));
+    ASSERT_EQ(text(QStringLiteral("l5")), QStringLiteral("*"));
+    std::vector<int> again = cards(grid);
+    again.erase(again.begin() + 4);
+    again.erase(again.begin() + 2);
+    script(again);
+    click(QStringLiteral("deck"));
+    EXPECT_EQ(effectCount(QStringLiteral("bonus1")), 1);
+    EXPECT_EQ(scoredWin, QStringLiteral("25"));
+    EXPECT_EQ(form->Jackpot, 10013);
+    EXPECT_EQ(text(QStringLiteral("RxLabel20")), QStringLiteral("10013"));
+    EXPECT_EQ(form->Credit, 100 - 2 + 25);
+    EXPECT_EQ(form->meters.JacksMeter, 0);
+    EXPECT_EQ(text(QStringLiteral("bonusJB")), QStringLiteral("0"));
+    EXPECT_EQ(item<core::MeterItem>(QStringLiteral("RzMeter1"))->value(), 0);
+    EXPECT_EQ(item<core::TextItem>(QStringLiteral("RxLabel16"))->color(), colors::Black);
+    EXPECT_FALSE(visible(QStringLiteral("bonusa")));
+}
+
+TEST_F(Round, AWinIsCountedUnitByUnitAndFastFromAThousand)
+{
+    struct Case {
+        int win, pausesOf30;
+    };
+    for (const Case c : {Case{999, 999}, Case{1000, 0}, Case{1500, 0}}) {
+        SCOPED_TRACE(c.win);
+        pauses.clear();
+        const int credit = form->Credit;
+        form->WinAmount = c.win;
+        item<core::TextItem>(QStringLiteral("resul"))->setValue(c.win);
+        form->CollectWin();
+        EXPECT_EQ(form->Credit, credit + c.win);
+        EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 30), c.pausesOf30);
+        EXPECT_EQ(text(QStringLiteral("resul")), QStringLiteral("0"));
+        EXPECT_EQ(form->WinAmount, 0);
+    }
+}
+
+TEST_F(Round, WindowButtonsSwitchTheMode)
+{
+    ASSERT_EQ(form->screenController().ScreenMode, 0);
+    click(QStringLiteral("imwind"));
+    EXPECT_EQ(form->screenController().ScreenMode, 1);
+    click(QStringLiteral("imwind"));
+    EXPECT_EQ(form->screenController().ScreenMode, 0);
+    click(QStringLiteral("imwind"));
+    click(QStringLiteral("Image2"));   // minimising leaves full screen first
+    EXPECT_EQ(form->screenController().ScreenMode, 0);
+}
+
+}  // namespace
+}  // namespace gridora
