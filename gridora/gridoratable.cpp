@@ -192,6 +192,15 @@ void GridoraTable::buildResults()
     resul->setShadow(true);
 }
 
+void GridoraTable::showLineResult(int line, const QString& caption, int win)
+{
+    const QColor color = win > 0 ? QColor(0xff, 0xe0, 0x40) : Parchment;
+    han[line - 1]->setText(caption);
+    han[line - 1]->setColor(color);
+    odd[line - 1]->setValue(win);
+    odd[line - 1]->setColor(color);
+}
+
 void GridoraTable::buildLeftColumn(const core::PictureSource* pictures)
 {
     tarvel = button(scene, QStringLiteral("tarvel"), layout::LogoRect, QString());
@@ -280,7 +289,10 @@ void GridoraTable::buildRightColumn()
     RxLabel20 = text(scene, QStringLiteral("RxLabel20"), jp, QStringLiteral("10000"), core::tableFont(21, QFont::Black),
                      colors::Green);
     RxLabel20->setShadow(true, colors::Lime, QPointF(1, 1));
-    bonusa = new BonusBadge(QStringLiteral("bonusa"), QRectF(layout::BonusPlate.left() - 60, layout::BonusPlate.top() + 30, 84, 56));
+    // While a bonus pays, its badge lies over "You win": the sum beside it
+    // is what the bonus is counted into.
+    const QRectF win = layout::resultRow();
+    bonusa = new BonusBadge(QStringLiteral("bonusa"), QRectF(win.left() - 2, win.center().y() - 24, 100, 48));
     bonusa->setZValue(BadgeLayer);
     bonusa->setVisible(false);
     scene.addItem(bonusa);

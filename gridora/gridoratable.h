@@ -82,6 +82,9 @@ public:
     core::TextItem* Label19 = nullptr;
     core::TextItem* Label20 = nullptr;
 
+    // A line's row of the results table: its hand and its win, lit when it wins.
+    void showLineResult(int line, const QString& caption, int win);
+
     core::CardItem* cell(int k) const { return cellImage[k - 1]; }
     core::TextItem* hold(int k) const { return holdLabel[k - 1]; }
     core::LineMarker* marker(int line) const { return lineMarker[line - 1]; }

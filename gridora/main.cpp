@@ -27,6 +27,6 @@ int main(int argc, char** argv)
     core::SystemRandom random;
     gridora::TGridora form(random, std::make_shared<core::SdlSoundBackend>(),
                            gridora::ScreenMetrics{desktop.width(), desktop.height(), depth});
-    form.applyScreenMode();
+    form.screenController().applyMode();
     return app.exec();
 }

@@ -60,8 +60,8 @@ void RulesPanel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     painter->setBrush(QColor(0, 0, 0, 120));
     painter->drawRoundedRect(rect_.translated(4, 6), 12, 12);
     QLinearGradient g(rect_.topLeft(), rect_.bottomLeft());
-    g.setColorAt(0, QColor(0x1d, 0x12, 0x0c, 246));
-    g.setColorAt(1, QColor(0x0c, 0x07, 0x05, 246));
+    g.setColorAt(0, QColor(0x1d, 0x12, 0x0c));
+    g.setColorAt(1, QColor(0x0c, 0x07, 0x05));
     painter->setBrush(g);
     painter->setPen(QPen(QColor(0xd9, 0xa8, 0x3a), 2));
     painter->drawRoundedRect(rect_, 12, 12);

@@ -6,7 +6,7 @@
 #include "handcursor.h"
 
 #include <QCloseEvent>
-#include <QScreen>
+#include <QElapsedTimer>
 #include <QVBoxLayout>
 
 namespace gridora {
@@ -18,6 +18,24 @@ struct BusyScope {
     explicit BusyScope(int& counter) : counter_(counter) { ++counter_; }
     ~BusyScope() { --counter_; }
     int& counter_;
+};
+
+// A count without pauses (a big win, a big bonus) still lets the window
+// live and the numbers run, but repaints the table only about sixty times a
+// second: painting after every single unit would stretch a win of 50000
+// into half a minute.
+class CountPump {
+public:
+    void operator()()
+    {
+        if (clock_.isValid() && clock_.elapsed() < 16)
+            return;
+        core::Pause::processEvents();
+        clock_.start();
+    }
+
+private:
+    QElapsedTimer clock_;
 };
 }  // namespace
 
@@ -392,8 +410,7 @@ void TGridora::ScoreAllLines()
         showHoldMark(cell);
     for (int line = 1; line <= LineCount; ++line) {
         const LineScore& score = result.lines[line - 1];
-        table_->han[line - 1]->setText(QString::fromLatin1(score.caption));
-        table_->odd[line - 1]->setValue(score.win);
+        table_->showLineResult(line, QString::fromLatin1(score.caption), score.win);
         core::LineMarker* marker = table_->marker(line);
         marker->setPen(QPen(score.marker == MarkerLook::Grey ? colors::Grey : colors::Red, 2, Qt::SolidLine, Qt::RoundCap));
         marker->setVisible(score.marker != MarkerLook::Hidden);
@@ -485,13 +502,17 @@ void TGridora::payBonus(BonusMeters::Kind kind)
     pump();
     pause(100);
     const BonusPayout plan = bonusPayout(a, kind);
+    CountPump quickPump;
     for (int i = 0; i < plan.winUnits; ++i) {
         WinAmount += 1;
         table_->resul->setValue(WinAmount);
         amount->setValue(a - 1 - i);
-        pump();
-        if (plan.winPauseMs > 0)
+        if (plan.winPauseMs > 0) {
+            pump();
             pause(plan.winPauseMs);
+        } else {
+            quickPump();
+        }
     }
     amount->setValue(0);
 
@@ -500,10 +521,14 @@ void TGridora::payBonus(BonusMeters::Kind kind)
     for (int i = 0; i < plan.jackpotUnits; ++i) {
         Jackpot += 1;
         jackpot->setValue(Jackpot);
-        pump();
-        if (plan.jackpotPauseMs > 0)
+        if (plan.jackpotPauseMs > 0) {
+            pump();
             pause(plan.jackpotPauseMs);
+        } else {
+            quickPump();
+        }
     }
+    pump();
     jackpot->setColor(colors::Green);
     jackpot->setShadow(true, colors::Lime, QPointF(1, 1));
 
@@ -525,15 +550,20 @@ void TGridora::CollectWin()
     table_->ButDubl->setEnabled(false);
     const int n = WinAmount;
     const int ms = collectPauseMs(n);
+    CountPump quickPump;
     for (int i = 0; i < n; ++i) {
         Credit += 1;
         showCredit();
         table_->resul->setValue(table_->resul->value() - 1);
         EnableFundedDeal();
-        pump();
-        if (ms > 0)
+        if (ms > 0) {
+            pump();
             pause(ms);
+        } else {
+            quickPump();
+        }
     }
+    pump();
     ResetRound();
 }
 
@@ -564,8 +594,7 @@ void TGridora::ResetRound()
     }
     for (int line = 1; line <= LineCount; ++line) {
         table_->marker(line)->setVisible(false);
-        table_->han[line - 1]->setText(QStringLiteral("-"));
-        table_->odd[line - 1]->setValue(0);
+        table_->showLineResult(line, QStringLiteral("-"), 0);
     }
     RoundPhase = 0;
     table_->resul->setValue(0);
@@ -630,27 +659,7 @@ void TGridora::royalClick()
 
 // ---- window -------------------------------------------------------------------
 
-void TGridora::applyScreenMode()
-{
-    screen_->applyMode();
-    coverScreenIfFull();
-}
-
-// Full screen is a window state the window manager carries out; where no
-// window manager runs (a bare X server) the form covers the screen itself.
-void TGridora::coverScreenIfFull()
-{
-    if (screen_->ScreenMode != 1)
-        return;
-    if (QScreen* s = QWidget::screen())
-        setGeometry(s->geometry());
-}
-
-void TGridora::imwindClick()
-{
-    screen_->toggleMode();
-    coverScreenIfFull();
-}
+void TGridora::imwindClick() { screen_->toggleMode(); }
 
 void TGridora::Image2Click() { screen_->minimise(); }
 

@@ -115,8 +115,6 @@ public:
     core::GameView* view() { return view_; }
     core::SoundPlayer& sound() { return *sound_; }
     core::ScreenController& screenController() { return *screen_; }
-    // Shows the form in the ScreenMode of its screen controller.
-    void applyScreenMode();
     QTimer& Timer1() { return timer1_; }
     // Every pause of the game goes through here (tests record them).
     void setPauseFunction(std::function<void(int)> pause);
@@ -148,7 +146,6 @@ private:
     void setDealChoice(bool automatic);
     void setOrderChoice(bool inOrder);
     void setHoldCursors(bool handPoint);
-    void coverScreenIfFull();
 
     core::Random& random_;
     core::OwnPictures pictures_;

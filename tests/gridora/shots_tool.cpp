@@ -8,6 +8,7 @@
 //   gridora-deal-<mode>.png    after a first deal: hold marks and lines
 //   gridora-win-<mode>.png     after a winning draw, before it is counted
 //   gridora-hand-<mode>.png    a deal by hand half way
+//   gridora-bonus-<mode>.png   a full jacks meter paying its bonus
 #include "core/pause.h"
 #include "core/random.h"
 #include "core/sound.h"
@@ -76,7 +77,7 @@ struct Session {
                gridora::ScreenMetrics{desktop.width(), desktop.height(), 24})
     {
         form.screenController().ScreenMode = mode;
-        form.applyScreenMode();
+        form.screenController().applyMode();
         settle(400);
     }
     void bet()
@@ -122,6 +123,22 @@ int main(int argc, char** argv)
                     shot = true;
                     save(s.form, folder, QStringLiteral("win-") + tag);
                 }
+            });
+            click(s.form, "deck");
+        }
+        {
+            Session s(mode, desktop);
+            s.bet();
+            s.form.meters.JacksBonus = 60;
+            s.form.meters.JacksMeter = 100;
+            s.random.pushAll(FirstDeal);
+            click(s.form, "deck");
+            s.random.pushAll(Draw);
+            int counted = 0;
+            s.form.setPauseFunction([&](int ms) {
+                core::Pause::processEvents();
+                if (ms == 30 && ++counted == 20)
+                    save(s.form, folder, QStringLiteral("bonus-") + tag);
             });
             click(s.form, "deck");
         }
