@@ -113,7 +113,10 @@ void GridoraTable::buildGrid(const core::PictureSource* pictures)
         scene.addItem(image);
         cellImage[k - 1] = image;
 
-        auto* mark = new core::TextItem(QStringLiteral("l%1").arg(k), r);
+        // The mark's shadow reaches 2 px beyond its rectangle; inset by as
+        // much, the label covers its card exactly and the gaps between the
+        // cards stay table (where the back of a deal by hand leaves the cell).
+        auto* mark = new core::TextItem(QStringLiteral("l%1").arg(k), r.adjusted(2, 2, -2, -2));
         QFont f = core::tableFont(58, QFont::Black);
         mark->setFont(f);
         mark->setColor(colors::Lime);

@@ -108,6 +108,15 @@ TEST_F(Round, BetButtonsAndLineLabels)
     EXPECT_EQ(text(QStringLiteral("d13")), QStringLiteral("9"));
     EXPECT_EQ(text(QStringLiteral("be12")), QStringLiteral("9"));
     EXPECT_EQ(text(QStringLiteral("LabelBet")), QStringLiteral("121"));
+    // Every bet change ends a round; the picture sets of the show follow
+    // the rounds, 1 to 5 and round again.
+    const int set = form->PictureSet;
+    click(QStringLiteral("d2"), Qt::RightButton);
+    EXPECT_NE(form->PictureSet, set);
+    for (int i = 0; i < 4; ++i)
+        click(QStringLiteral("d2"), Qt::RightButton);
+    EXPECT_EQ(form->PictureSet, set);
+    EXPECT_EQ(text(QStringLiteral("d21")), QStringLiteral("5"));
     // Line labels play nothing and leave the rules where they are.
     const int effects = static_cast<int>(sound->effectNames().size());
     item(QStringLiteral("gamehint"))->setVisible(true);
@@ -253,6 +262,29 @@ TEST_F(Round, HoldMarksDecideWhatTheDrawReplaces)
     EXPECT_EQ(form->RoundPhase, 0);
     EXPECT_TRUE(gridEmpty());
     EXPECT_FALSE(form->tableLocked());
+}
+
+// The marks are settled by the press that draws: clicks on the cards while
+// the draw is being dealt neither hold nor free anything.
+TEST_F(Round, ClicksDuringTheDrawChangeNoMarks)
+{
+    fundAndBetOneEach(1);
+    script("AH AB 6V 6K 2K 3H 2H 5H 7K JK 4V 3K 8H 4H KB 8V 1H 2B QK 9H 6B 7B 1K 9V 5V");
+    click(QStringLiteral("deck"));
+    bool clicked = false;
+    form->setPauseFunction([&](int ms) {
+        if (!clicked && ms == form->DealDelay) {
+            clicked = true;
+            click(QStringLiteral("i25"));
+            click(QStringLiteral("i1"));
+        }
+        core::Pause::processEvents();
+    });
+    sound->clear();
+    click(QStringLiteral("deck"));
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(effectCount(QStringLiteral("select")), 0);
+    EXPECT_EQ(effectCount(QStringLiteral("card")), 19);   // every cell without "*" at the press
 }
 
 TEST_F(Round, LineTwelvePaysWithItsOwnBet)
