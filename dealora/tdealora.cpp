@@ -5,7 +5,6 @@
 #include "core/paytables.h"
 
 #include <QEvent>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -598,12 +597,6 @@ void TDealora::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         recomputePaytable();
-    // Without a window manager nobody stretches a full-screen window: do it
-    // here, so the play area is scaled to the whole screen either way.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowFullScreen)) {
-        if (QScreen* s = QWidget::screen(); s && geometry() != s->geometry())
-            setGeometry(s->geometry());
-    }
 }
 
 // ---- display helpers ----------------------------------------------------
