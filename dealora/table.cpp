@@ -19,17 +19,6 @@ constexpr qreal CardTop = 259;
 constexpr qreal CardLeft = 35;
 constexpr qreal CardPitch = 153;
 
-core::TextItem* label(QGraphicsScene& scene, const QString& name, const QRectF& rect, const QString& text,
-                      const QFont& font, const QColor& color, Qt::Alignment align = Qt::AlignCenter)
-{
-    auto* item = new core::TextItem(name, rect, text);
-    item->setFont(font);
-    item->setColor(color);
-    item->setAlignment(align);
-    scene.addItem(item);
-    return item;
-}
-
 PanelItem* panel(QGraphicsScene& scene, const QString& name, const QRectF& rect)
 {
     auto* item = new PanelItem(name, rect);
@@ -45,12 +34,12 @@ core::TextItem* ledBox(QGraphicsScene& scene, const QString& name, const QRectF&
     box->setColors(QColor(0x1c, 0x1c, 0x22), QColor(0x02, 0x02, 0x04));
     box->setBorder(QPen(Gold, 2), QPen(QColor(0, 0, 0, 200), 1));
     box->setRadius(7);
-    auto* cap = label(scene, name + QStringLiteral("Caption"), QRectF(rect.left() + 8, rect.top() + 4, rect.width() - 16, 15),
+    auto* cap = core::addLabel(scene, name + QStringLiteral("Caption"), QRectF(rect.left() + 8, rect.top() + 4, rect.width() - 16, 15),
                       caption, core::tableFont(11, QFont::Bold), Gold, Qt::AlignLeft | Qt::AlignVCenter);
     if (captionItem)
         *captionItem = cap;
     const QRectF valueRect(rect.left() + 8, rect.top() + 18, rect.width() - 16, rect.height() - 22);
-    auto* value = label(scene, name, valueRect, QStringLiteral("0"), core::tableFont(digitSize, QFont::Bold),
+    auto* value = core::addLabel(scene, name, valueRect, QStringLiteral("0"), core::tableFont(digitSize, QFont::Bold),
                         digits, Qt::AlignRight | Qt::AlignVCenter);
     QFont f = value->font();
     f.setFamily(QStringLiteral("DejaVu Sans Mono"));
@@ -112,12 +101,12 @@ void Table::buildPaytable(QGraphicsScene& scene)
     const auto& values = core::designValues();
     for (int i = 0; i < 10; ++i) {
         const qreal y = 19 + i * 19;
-        auto* c = label(scene, QString::fromLatin1(captionNames[i]), QRectF(24, y, 372, 18),
+        auto* c = core::addLabel(scene, QString::fromLatin1(captionNames[i]), QRectF(24, y, 372, 18),
                         QString::fromLatin1(captions[i]), core::tableFont(14, QFont::Bold), RowYellow,
                         Qt::AlignLeft | Qt::AlignVCenter);
         c->setPadding(8);
         c->setShadow(true, QColor(0, 0, 0, 190), QPointF(1, 1));
-        auto* v = label(scene, QStringLiteral("Lv%1").arg(i + 1), QRectF(402, y, 128, 18),
+        auto* v = core::addLabel(scene, QStringLiteral("Lv%1").arg(i + 1), QRectF(402, y, 128, 18),
                         QString::fromLatin1(values[i]), core::tableFont(14, QFont::Bold), RowYellow,
                         Qt::AlignRight | Qt::AlignVCenter);
         v->setPadding(8);
@@ -164,7 +153,7 @@ void Table::buildHand(QGraphicsScene& scene, const core::PictureSource* pictures
         scene.addItem(card);
         Im[i] = card;
 
-        auto* hold = label(scene, QStringLiteral("lb%1").arg(i + 1), QRectF(x + 12, CardTop + 162, 93, 25),
+        auto* hold = core::addLabel(scene, QStringLiteral("lb%1").arg(i + 1), QRectF(x + 12, CardTop + 162, 93, 25),
                            QStringLiteral("HOLD"), core::tableFont(17, QFont::Black), QColor(0xff, 0xf4, 0x60),
                            Qt::AlignCenter);
         hold->setGradient(QColor(0xff, 0xa0, 0x10));
@@ -176,14 +165,14 @@ void Table::buildHand(QGraphicsScene& scene, const core::PictureSource* pictures
         lb[i] = hold;
     }
 
-    RxLabel24 = label(scene, QStringLiteral("RxLabel24"), QRectF(24, 215, 450, 40), QString(),
+    RxLabel24 = core::addLabel(scene, QStringLiteral("RxLabel24"), QRectF(24, 215, 450, 40), QString(),
                       core::tableFont(30, QFont::Black, true), PaleGold);
     RxLabel24->setGradient(QColor(0xd0, 0x80, 0x10));
     RxLabel24->setShadow(true, QColor(0, 0, 0, 220), QPointF(2, 2));
     RxLabel24->setZValue(6);
     RxLabel24->hide();
 
-    message1 = label(scene, QStringLiteral("message1"), QRectF(484, 215, 300, 40), QStringLiteral("Double Up?"),
+    message1 = core::addLabel(scene, QStringLiteral("message1"), QRectF(484, 215, 300, 40), QStringLiteral("Double Up?"),
                      core::tableFont(28, QFont::Black, true), QColor(0xff, 0x70, 0x50));
     QFont mf = message1->font();
     mf.setItalic(true);
@@ -196,7 +185,7 @@ void Table::buildHand(QGraphicsScene& scene, const core::PictureSource* pictures
 
 void Table::buildMeters(QGraphicsScene& scene)
 {
-    auto* logo = label(scene, QStringLiteral("logo"), QRectF(552, 10, 150, 38), QStringLiteral("Dealora"),
+    auto* logo = core::addLabel(scene, QStringLiteral("logo"), QRectF(552, 10, 150, 38), QStringLiteral("Dealora"),
                        core::tableFont(30, QFont::Black, true), PaleGold, Qt::AlignLeft | Qt::AlignVCenter);
     QFont lf = logo->font();
     lf.setItalic(true);
@@ -204,7 +193,7 @@ void Table::buildMeters(QGraphicsScene& scene)
     logo->setGradient(QColor(0xc8, 0x78, 0x10));
     logo->setShadow(true, QColor(0, 0, 0, 220), QPointF(2, 2));
 
-    variantCaption = label(scene, QStringLiteral("variantCaption"), QRectF(552, 50, 234, 22),
+    variantCaption = core::addLabel(scene, QStringLiteral("variantCaption"), QRectF(552, 50, 234, 22),
                            QStringLiteral("JOKER POKER"), core::tableFont(15, QFont::Black), QColor(0xdd, 0xe6, 0xff),
                            Qt::AlignLeft | Qt::AlignVCenter);
     QFont vf = variantCaption->font();
@@ -217,7 +206,7 @@ void Table::buildMeters(QGraphicsScene& scene)
                       QColor(0xff, 0xd0, 0x30));
     RxLabel6->setRect(QRectF(560, 94, 218, 54));
     RxLabel6->setValue(10000);
-    jackpotNote = label(scene, QStringLiteral("jackpotNote"), QRectF(560, 148, 218, 18),
+    jackpotNote = core::addLabel(scene, QStringLiteral("jackpotNote"), QRectF(560, 148, 218, 18),
                         QStringLiteral("5 OF A KIND \u00b7 ROYAL FLUSH"), core::tableFont(10, QFont::Bold),
                         QColor(0xb8, 0xc4, 0xe8), Qt::AlignRight | Qt::AlignVCenter);
     jackpotNote->setZValue(2);
@@ -226,7 +215,7 @@ void Table::buildMeters(QGraphicsScene& scene)
     topBox->setColors(QColor(0x12, 0x26, 0x86), QColor(0x06, 0x0e, 0x44));
     topBox->setBorder(QPen(Gold, 1.5));
     topBox->setRadius(7);
-    auto* hint = label(scene, QStringLiteral("betHint"), QRectF(556, 178, 226, 32),
+    auto* hint = core::addLabel(scene, QStringLiteral("betHint"), QRectF(556, 178, 226, 32),
                        QStringLiteral("BET 1 \u2013 100 \u00b7 HOLD AND DRAW"), core::tableFont(11, QFont::Bold),
                        QColor(0xdd, 0xe6, 0xff));
     hint->setZValue(2);
@@ -261,7 +250,7 @@ void Table::buildButtons(QGraphicsScene& scene)
     btnpay = button(scene, QStringLiteral("btnpay"), QRectF(668, top, 116, height), QStringLiteral("PAY\n100"), 16);
     btnpay->setColors(QColor(0x7c, 0xe0, 0x6a), QColor(0x1a, 0x7a, 0x22), QColor(0x04, 0x24, 0x06));
 
-    dealx = label(scene, QStringLiteral("dealx"), QRectF(470, top, 180, height), QStringLiteral("INSERT\nCREDIT"),
+    dealx = core::addLabel(scene, QStringLiteral("dealx"), QRectF(470, top, 180, height), QStringLiteral("INSERT\nCREDIT"),
                   core::tableFont(14, QFont::Black), QColor(0xff, 0xe8, 0xa0), Qt::AlignLeft | Qt::AlignVCenter);
     dealx->setPadding(16);
     dealx->setFill(QColor(0x3a, 0x08, 0x08), 12);
@@ -329,7 +318,7 @@ void Table::buildDoubleUpPieces(QGraphicsScene& scene, const core::PictureSource
     Duble->setZValue(42);
     Duble->hide();
     scene.addItem(Duble);
-    RxLabel25 = label(scene, QStringLiteral("RxLabel25"), QRectF(444, 454, 336, 64), QStringLiteral("300"),
+    RxLabel25 = core::addLabel(scene, QStringLiteral("RxLabel25"), QRectF(444, 454, 336, 64), QStringLiteral("300"),
                       core::tableFont(26), PaleGold);
     RxLabel25->setZValue(43);
     RxLabel25->hide();

@@ -29,17 +29,6 @@ enum Layer {
 const QColor GoldText(0xf6, 0xd7, 0x6a);
 const QColor Parchment(0xf1, 0xe8, 0xd2);
 
-core::TextItem* text(QGraphicsScene& scene, const QString& name, const QRectF& rect, const QString& caption,
-                     const QFont& font, const QColor& color, Qt::Alignment alignment = Qt::AlignCenter)
-{
-    auto* item = new core::TextItem(name, rect, caption);
-    item->setFont(font);
-    item->setColor(color);
-    item->setAlignment(alignment);
-    scene.addItem(item);
-    return item;
-}
-
 core::PictureButton* button(QGraphicsScene& scene, const QString& name, const QRectF& rect, const QString& caption,
                             qreal fontSize = 14)
 {
@@ -143,13 +132,13 @@ void GridoraTable::buildLineLabels()
         const QRectF r = layout::labelRect(k);
         core::TextItem* label;
         if (k <= 12) {
-            label = text(scene, QStringLiteral("d%1").arg(k), r, QString::number(k), core::tableFont(15, QFont::Black),
+            label = core::addLabel(scene, QStringLiteral("d%1").arg(k), r, QString::number(k), core::tableFont(15, QFont::Black),
                          colors::Lime);
             label->setShadow(true, QColor(0, 0, 0, 220), QPointF(1.5, 1.5));
             label->setToolTip(QStringLiteral("левая кнопка +1\nправая кнопка -1"));
             label->setCursor(Qt::ArrowCursor);
         } else {
-            label = text(scene, QStringLiteral("d%1").arg(k), r, QStringLiteral("0"), core::tableFont(14, QFont::Black),
+            label = core::addLabel(scene, QStringLiteral("d%1").arg(k), r, QStringLiteral("0"), core::tableFont(14, QFont::Black),
                          QColor(0xff, 0x2a, 0x2a));
             label->setFill(maroon(r), 5);
             label->setFrame(QPen(QColor(0xd9, 0xa8, 0x3a), 1.2));
@@ -168,28 +157,28 @@ void GridoraTable::buildResults()
     static const char* heads[] = {"RxLabel12", "RxLabel13", "RxLabel26", "RxLabel27"};
     static const char* headTexts[] = {"Lin", "Bet", "Combination", "Win"};
     for (int c = 0; c < 4; ++c) {
-        tableHead[c] = text(scene, QString::fromLatin1(heads[c]), layout::tableCell(0, c),
+        tableHead[c] = core::addLabel(scene, QString::fromLatin1(heads[c]), layout::tableCell(0, c),
                             QString::fromLatin1(headTexts[c]), core::tableFont(11, QFont::Bold), GoldText,
                             c == 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     }
     const QFont cellFont = core::tableFont(11, QFont::Bold);
     for (int line = 1; line <= 12; ++line) {
         const QString numberName = line == 1 ? QStringLiteral("PxLabel0") : QStringLiteral("RxLabel%1").arg(line - 1);
-        lineNumber[line - 1] = text(scene, numberName, layout::tableCell(line, 0), QString::number(line), cellFont,
+        lineNumber[line - 1] = core::addLabel(scene, numberName, layout::tableCell(line, 0), QString::number(line), cellFont,
                                     colors::Lime);
-        be[line - 1] = text(scene, QStringLiteral("be%1").arg(line), layout::tableCell(line, 1), QStringLiteral("0"),
+        be[line - 1] = core::addLabel(scene, QStringLiteral("be%1").arg(line), layout::tableCell(line, 1), QStringLiteral("0"),
                             cellFont, Parchment);
-        han[line - 1] = text(scene, QStringLiteral("han%1").arg(line), layout::tableCell(line, 2), QStringLiteral("-"),
+        han[line - 1] = core::addLabel(scene, QStringLiteral("han%1").arg(line), layout::tableCell(line, 2), QStringLiteral("-"),
                              cellFont, Parchment, Qt::AlignLeft | Qt::AlignVCenter);
-        odd[line - 1] = text(scene, QStringLiteral("odd%1").arg(line), layout::tableCell(line, 3), QStringLiteral("0"),
+        odd[line - 1] = core::addLabel(scene, QStringLiteral("odd%1").arg(line), layout::tableCell(line, 3), QStringLiteral("0"),
                              cellFont, Parchment, Qt::AlignRight | Qt::AlignVCenter);
     }
     const QRectF row = layout::resultRow();
-    res = text(scene, QStringLiteral("res"), QRectF(row.left() + 4, row.top(), 90, row.height()),
+    res = core::addLabel(scene, QStringLiteral("res"), QRectF(row.left() + 4, row.top(), 90, row.height()),
                QStringLiteral("You win"), core::tableFont(16, QFont::Bold, true), GoldText,
                Qt::AlignLeft | Qt::AlignVCenter);
     res->setShadow(true);
-    resul = text(scene, QStringLiteral("resul"), QRectF(row.left() + 92, row.top(), row.width() - 94, row.height()),
+    resul = core::addLabel(scene, QStringLiteral("resul"), QRectF(row.left() + 92, row.top(), row.width() - 94, row.height()),
                  QStringLiteral("0"), core::tableFont(20, QFont::Black), QColor(0xff, 0xe0, 0x40),
                  Qt::AlignRight | Qt::AlignVCenter);
     resul->setShadow(true);
@@ -218,7 +207,7 @@ void GridoraTable::buildLeftColumn(const core::PictureSource* pictures)
     deck->setZValue(CardLayer);
     scene.addItem(deck);
 
-    labelDeal = text(scene, QStringLiteral("labelDeal"), layout::DeckRect.adjusted(-10, -4, 10, 4), QStringLiteral("X"),
+    labelDeal = core::addLabel(scene, QStringLiteral("labelDeal"), layout::DeckRect.adjusted(-10, -4, 10, 4), QStringLiteral("X"),
                      core::tableFont(100, QFont::Black), colors::Red);
     labelDeal->setShadow(true, QColor(0, 0, 0, 200), QPointF(3, 3));
     labelDeal->setToolTip(QStringLiteral("надо зарядить\nи сделать ставку"));
@@ -266,13 +255,13 @@ void GridoraTable::buildRightColumn()
     const QRectF p = layout::BonusPlate.adjusted(8, 8, -8, -8);
     auto caption = [&](const char* name, const char* words, qreal top, qreal width) {
         const QRectF r(p.left(), top, width, 18);
-        core::TextItem* t = text(scene, QString::fromLatin1(name), r, QString::fromLatin1(words),
+        core::TextItem* t = core::addLabel(scene, QString::fromLatin1(name), r, QString::fromLatin1(words),
                                  core::tableFont(11.5, QFont::Black, true), colors::Black);
         lightBonusCaption(t, false);
         return t;
     };
     auto amount = [&](const char* name, qreal top) {
-        return text(scene, QString::fromLatin1(name), QRectF(p.left() + 116, top, p.width() - 116, 18),
+        return core::addLabel(scene, QString::fromLatin1(name), QRectF(p.left() + 116, top, p.width() - 116, 18),
                     QStringLiteral("0"), core::tableFont(14, QFont::Black), Parchment, Qt::AlignRight | Qt::AlignVCenter);
     };
     RxLabel16 = caption("RxLabel16", "Jacks or Better", p.top(), 112);
@@ -286,10 +275,10 @@ void GridoraTable::buildRightColumn()
     RzMeter2->setColors(QColor(0xff, 0x6a, 0x30), QColor(0x12, 0x12, 0x12));
     scene.addItem(RzMeter2);
     RxLabel17 = caption("RxLabel17", "5 of a kind", p.top() + 70, 112);
-    text(scene, QStringLiteral("jackpotCaption"), QRectF(p.left() + 116, p.top() + 70, p.width() - 116, 18),
+    core::addLabel(scene, QStringLiteral("jackpotCaption"), QRectF(p.left() + 116, p.top() + 70, p.width() - 116, 18),
          QStringLiteral("JACKPOT"), core::tableFont(11, QFont::Black, true), GoldText, Qt::AlignRight | Qt::AlignVCenter);
     const QRectF jp(p.left(), p.top() + 90, p.width(), 22);
-    RxLabel20 = text(scene, QStringLiteral("RxLabel20"), jp, QStringLiteral("10000"), core::tableFont(21, QFont::Black),
+    RxLabel20 = core::addLabel(scene, QStringLiteral("RxLabel20"), jp, QStringLiteral("10000"), core::tableFont(21, QFont::Black),
                      colors::Green);
     RxLabel20->setShadow(true, colors::Lime, QPointF(1, 1));
     // While a bonus pays, its badge lies over "You win": the sum beside it
@@ -356,11 +345,11 @@ void GridoraTable::buildLaterPieces(const core::PictureSource* pictures)
     Piramid->setZValue(PanelLayer);
     Piramid->setVisible(false);
     scene.addItem(Piramid);
-    Label18 = text(scene, QStringLiteral("Label18"), QRectF(248, 236, 239, 24), QStringLiteral("X 50"),
+    Label18 = core::addLabel(scene, QStringLiteral("Label18"), QRectF(248, 236, 239, 24), QStringLiteral("X 50"),
                    core::tableFont(18, QFont::Black), GoldText);
-    Label19 = text(scene, QStringLiteral("Label19"), layout::InstructionLine, QStringLiteral("You can take a win. Press \"Take\""),
+    Label19 = core::addLabel(scene, QStringLiteral("Label19"), layout::InstructionLine, QStringLiteral("You can take a win. Press \"Take\""),
                    core::tableFont(13, QFont::Bold), Parchment);
-    Label20 = text(scene, QStringLiteral("Label20"), layout::InstructionLine, QStringLiteral("In which hand a coin?"),
+    Label20 = core::addLabel(scene, QStringLiteral("Label20"), layout::InstructionLine, QStringLiteral("In which hand a coin?"),
                    core::tableFont(15, QFont::Bold), colors::Yellow);
     for (auto* label : {Label18, Label19, Label20}) {
         label->setZValue(PanelLayer);

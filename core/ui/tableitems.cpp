@@ -21,6 +21,17 @@ QFont tableFont(qreal pixelSize, int weight, bool serif)
     return f;
 }
 
+TextItem* addLabel(QGraphicsScene& scene, const QString& name, const QRectF& rect, const QString& text,
+                   const QFont& font, const QColor& color, Qt::Alignment alignment)
+{
+    auto* item = new TextItem(name, rect, text);
+    item->setFont(font);
+    item->setColor(color);
+    item->setAlignment(alignment);
+    scene.addItem(item);
+    return item;
+}
+
 // ---- ClickableItem ------------------------------------------------------
 
 ClickableItem::ClickableItem(QGraphicsItem* parent) : QGraphicsObject(parent)

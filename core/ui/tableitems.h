@@ -228,6 +228,10 @@ private:
     QPen pen_;
 };
 
+// A label added to the scene with its font, colour and alignment.
+TextItem* addLabel(QGraphicsScene& scene, const QString& name, const QRectF& rect, const QString& text,
+                   const QFont& font, const QColor& color, Qt::Alignment alignment = Qt::AlignCenter);
+
 // Fonts of the house style.
 QFont tableFont(qreal pixelSize, int weight = QFont::Bold, bool serif = false);
 
