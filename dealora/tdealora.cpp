@@ -374,6 +374,11 @@ void TDealora::openJackPot() {}
 
 void TDealora::FinishRound()
 {
+    // The reset lets the window breathe in the middle; a Deal press waiting
+    // in the queue then would deal (and charge) a hand that the rest of the
+    // reset turns face down unseen. Deal waits until the table is cleared.
+    const bool wasBusy = busy_;
+    busy_ = true;
     Table& t = *table_;
     t.RxLabel24->hide();
     if (!s_.TableCleared) {
@@ -428,6 +433,7 @@ void TDealora::FinishRound()
         }
         s_.Eval.Combination = 'm';
     }
+    busy_ = wasBusy;
     Pause::processEvents();
     s_.AlwaysSeven = false;   // the "always seven" option arrives with the options dialog
     if (variant() == core::Variant::DeucesWild)

@@ -143,7 +143,7 @@ private:
     Dealer dealer_;
     RoundState s_;
     DoubleUpChoice doubleUpChoice_ = DoubleUpChoice::RedBlack;
-    bool busy_ = false;      // a Deal press is being played out
+    bool busy_ = false;      // a Deal press is being played out, or the table cleared
     bool dealing_ = false;   // cards are being dealt or drawn
 };
 

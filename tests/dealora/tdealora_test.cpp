@@ -357,6 +357,31 @@ TEST_F(DealoraTable, ChangingTheBetAbandonsTheHand)
     EXPECT_FALSE(form->isHeld(1));
 }
 
+// Clearing the table lets the window breathe once; a Deal press waiting in
+// the queue at that moment must not deal a hand that is then turned face
+// down unseen (and charged).
+TEST_F(DealoraTable, ADealPressWhileTheBetChangeClearsTheTableDealsNothing)
+{
+    click("btnpay");
+    deal({"QH", "QB", "4V", "8V", "2K"});
+    ASSERT_EQ(state().Credit, 99);
+    random.pushAll({50, card("3H"), card("6B"), card("9V"), card("JK"), card("KB")});
+    const int draws = random.draws();
+    QMetaObject::invokeMethod(form.get(), [this] { click("Deal"); }, Qt::QueuedConnection);
+    click("btnbet2");
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(random.draws(), draws);
+    EXPECT_EQ(state().Credit, 99);
+    EXPECT_TRUE(state().TableCleared);
+    EXPECT_EQ(picture(1), "R");
+
+    // The next press deals as usual.
+    click("Deal");
+    EXPECT_EQ(state().Credit, 97);
+    EXPECT_EQ(picture(5), "KB2");
+}
+
 TEST_F(DealoraTable, ThePayHintCoversDealWhileTheCreditCannotPayTheBet)
 {
     form->setCredit(30);
