@@ -341,11 +341,16 @@ void TDealora::winAnnouncement()
         names_.setWildDeuces(false);
 
     if (!s_.RedBlackReady) {
-        const int row = core::rowOfCombination(variant(), s_.Eval.Combination, s_.Eval.JacksOrBetterWin);
-        if (row > 0) {
-            t.RxLabel24->setText(QString::fromStdString(core::announcementCaption(s_.Eval.Combination)));
+        // The caption names the hand in every variant; a pair is a hand of
+        // its own only as Jacks or Better (a bonus keeps "Bonus..."). The
+        // win is the value of the variant's row, where it has one.
+        const char c = s_.Eval.Combination;
+        const std::string caption = core::announcementCaption(c);
+        if (!caption.empty() && (c != 'w' || s_.Eval.JacksOrBetterWin))
+            t.RxLabel24->setText(QString::fromStdString(caption));
+        const int row = core::rowOfCombination(variant(), c, s_.Eval.JacksOrBetterWin);
+        if (row > 0)
             setWinAmount(t.rowValue[row - 1]->value());
-        }
         t.RxLabel24->show();
         if (variant() == core::Variant::JokerPoker && s_.StatisticsEnabled())
             s_.Stats.countWin(s_.Eval.Combination);

@@ -493,6 +493,45 @@ TEST_F(DealoraTable, TheHiddenShowcaseDealsFiveAces)
     EXPECT_EQ(spy.count(), 1);
 }
 
+// The showcase scores its five aces with the joker wild in every variant;
+// the variant's paytable decides what they are worth.
+TEST_F(DealoraTable, TheShowcaseIsAnnouncedInEveryVariant)
+{
+    struct Case {
+        int variant;
+        int won;
+        int redRow;
+        bool jackPot;
+    };
+    const Case cases[] = {
+        {0, 300, 1, true},
+        {1, 0, 0, true},    // Jack or Better has no five of a kind row
+        {2, 15, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variant);
+        random = core::ScriptedRandom();
+        form = std::make_unique<TestTable>(random, sound, ScreenMetrics{1280, 800, 32});
+        form->setGameVariant(c.variant);
+        QSignalSpy spy(form.get(), &TDealora::jackPotDue);
+        QString caption;
+        int redRow = -1;
+        form->onDoubleUp = [&] {
+            caption = text("RxLabel24");
+            redRow = 0;
+            for (int row = 1; row <= 10; ++row)
+                if (form->table().rowFramedRed(row))
+                    redRow = row;
+        };
+        item<QGraphicsObject>("RdBl")->show();
+        click("Image6");
+        EXPECT_EQ(caption, "5 of a kind...");
+        EXPECT_EQ(redRow, c.redRow);
+        EXPECT_EQ(state().Credit, c.won);
+        EXPECT_EQ(spy.count(), c.jackPot ? 1 : 0);
+    }
+}
+
 TEST_F(DealoraTable, StatisticsCountOnlyWithoutLuck)
 {
     form->setDoubleUpChoice(DoubleUpChoice::None);
