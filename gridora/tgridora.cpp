@@ -126,13 +126,11 @@ void TGridora::wire()
     connect(t.imwind, &core::ClickableItem::clicked, this, left([this] { imwindClick(); }));
     connect(t.Image2, &core::ClickableItem::clicked, this, left([this] { Image2Click(); }));
     connect(t.clos, &core::ClickableItem::clicked, this, left([this] { closClick(); }));
-    // Options, totals, help, exit, the about box and the double-up buttons
-    // answer with their sound; their windows and games come with their rounds.
-    for (core::ClickableItem* later : {static_cast<core::ClickableItem*>(t.BtnOptio), static_cast<core::ClickableItem*>(t.BtnTotal),
-                                       static_cast<core::ClickableItem*>(t.BtnHelp), static_cast<core::ClickableItem*>(t.BtnExit),
-                                       static_cast<core::ClickableItem*>(t.tarvel), static_cast<core::ClickableItem*>(t.ButDubl),
-                                       static_cast<core::ClickableItem*>(t.ButTake)})
-        connect(later, &core::ClickableItem::clicked, this, left([this] { play(cue::Menu); }));
+    connect(t.BtnExit, &core::ClickableItem::clicked, this, left([this] { BtnExitClick(); }));
+    // Options, totals, help, the about box and the double-up buttons open
+    // windows and games that come with their own rounds; until then a click
+    // on them does nothing at all (no sound either: a cue would cut off the
+    // one playing).
 }
 
 void TGridora::setPauseFunction(std::function<void(int)> pause) { pause_ = std::move(pause); }
@@ -664,6 +662,9 @@ void TGridora::imwindClick() { screen_->toggleMode(); }
 void TGridora::Image2Click() { screen_->minimise(); }
 
 void TGridora::closClick() { close(); }
+
+// The Exit button leaves the game the same way as the window's close button.
+void TGridora::BtnExitClick() { closClick(); }
 
 void TGridora::closeEvent(QCloseEvent* event) { event->accept(); }
 

@@ -94,6 +94,7 @@ public:
     void imwindClick();
     void Image2Click();
     void closClick();
+    void BtnExitClick();
 
     // ---- operations the round and later games use ---------------------
     void RecountBets();

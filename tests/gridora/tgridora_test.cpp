@@ -5,6 +5,7 @@
 #include "handcursor.h"
 #include "rulespanel.h"
 
+#include <QEvent>
 #include <QGraphicsView>
 #include <gtest/gtest.h>
 
@@ -444,6 +445,44 @@ TEST_F(Round, AWinIsCountedUnitByUnitAndFastFromAThousand)
         EXPECT_EQ(text(QStringLiteral("resul")), QStringLiteral("0"));
         EXPECT_EQ(form->WinAmount, 0);
     }
+}
+
+// Counts the close requests a window receives and refuses them, so the test
+// keeps its form.
+class CloseCounter : public QObject {
+public:
+    int closes = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        ++closes;
+        event->ignore();
+        return true;
+    }
+};
+
+// Options, totals, help and the about box have no window to open yet: a
+// click on them changes nothing and plays nothing (a cue would cut off the
+// one playing). Exit leaves the game just as the close button does.
+TEST_F(Round, ButtonsOfLaterWindowsStayQuietAndExitLeavesLikeClose)
+{
+    fundAndBetOneEach(1);
+    sound->clear();
+    for (const char* name : {"BtnOptio", "BtnTotal", "BtnHelp", "tarvel"})
+        click(QString::fromLatin1(name));
+    EXPECT_TRUE(sound->effectNames().isEmpty()) << sound->effectNames().join(u' ').toStdString();
+    EXPECT_EQ(form->Credit, 100);
+    EXPECT_EQ(form->TotalBet, 12);
+
+    CloseCounter counter;
+    form->installEventFilter(&counter);
+    click(QStringLiteral("BtnExit"));
+    EXPECT_EQ(counter.closes, 1);
+    click(QStringLiteral("clos"));
+    EXPECT_EQ(counter.closes, 2);
+    EXPECT_TRUE(sound->effectNames().isEmpty());
+    form->removeEventFilter(&counter);
 }
 
 TEST_F(Round, WindowButtonsSwitchTheMode)
