@@ -1,4 +1,5 @@
 // Dealora: five-card draw video poker.
+#include "startchecks.h"
 #include "tdealora.h"
 
 #include "core/random.h"
@@ -17,12 +18,11 @@ int main(int argc, char** argv)
 
     // The table needs an 800 x 600 screen in at least High Color.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const core::DisplayCheck check =
-            core::checkDisplay(core::Game::Dealora, screen->geometry().height(), screen->depth());
-        if (!check.ok) {
+        const auto failed = dealora::failedDisplayChecks(screen->geometry().height(), screen->depth());
+        for (const core::DisplayCheck& check : failed)
             QMessageBox::warning(nullptr, check.caption, check.text);
+        if (!failed.empty())
             return 0;
-        }
     }
 
     core::SystemRandom random;
