@@ -320,8 +320,14 @@ void TGridora::deckClick()
         const QCursor hand = dealCursor(cursorOfBack(BackDesign));
         view_->viewport()->setCursor(hand);
         table_->deck->setCursor(hand);
-        if (phase == 2)
+        if (phase == 2) {
             dealer_.ClearUnkeptCells(phase);
+            // With every card held there is no free cell to click: the draw
+            // is complete at once, as an automatic one would be, instead of
+            // leaving the table locked for good.
+            if (!grid.anyUndealt())
+                finishDealByHand();
+        }
         return;   // the round goes on when the last free cell is dealt
     }
     if (table_->CB[2]->isChecked())
@@ -360,6 +366,12 @@ void TGridora::CellDealtByHand()
     play(cue::Card);
     if (grid.anyUndealt())
         return;
+    finishDealByHand();
+}
+
+// Every cell holds its card: the hand cursor goes and the grid is scored.
+void TGridora::finishDealByHand()
+{
     view_->viewport()->unsetCursor();
     table_->deck->setCursor(Qt::PointingHandCursor);
     // The scoring of a draw may end the round (and empty the table) before

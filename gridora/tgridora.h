@@ -141,6 +141,7 @@ private:
     void showHoldMark(int cell);
     void EndOfScoring();
     void CellDealtByHand();
+    void finishDealByHand();
     void payBonus(BonusMeters::Kind kind);
     void StartJokerBonus();
     bool OfferDoubleUp();

@@ -399,6 +399,36 @@ TEST_F(Round, DealingByHandScoresAtTheLastCard)
     EXPECT_EQ(picture(3), QString());
 }
 
+// A draw by hand with every card held has no free cell to deal into: it is
+// scored at once and the round ends, rather than the table staying locked.
+TEST_F(Round, DrawByHandWithEveryCardHeldScoresAtOnce)
+{
+    fundAndBetOneEach(1);
+    script(NothingGrid);
+    click(QStringLiteral("deck"));
+    for (int cell = 1; cell <= 25; ++cell)
+        click(QStringLiteral("i%1").arg(cell));
+    ASSERT_EQ(text(QStringLiteral("l25")), QStringLiteral("*"));
+    click(QStringLiteral("CB2"));
+    const int draws = random.draws();
+    click(QStringLiteral("deck"));
+    EXPECT_EQ(random.draws(), draws);
+    EXPECT_EQ(settledRounds, 1);
+    EXPECT_EQ(effectCount(QStringLiteral("nocomb")), 1);
+    EXPECT_EQ(form->Credit, 76);
+    EXPECT_FALSE(form->PlayerDealActive);
+    EXPECT_FALSE(form->tableLocked());
+    EXPECT_EQ(form->RoundPhase, 0);
+    EXPECT_EQ(form->view()->viewport()->cursor().shape(), Qt::ArrowCursor);
+    // The next round can be dealt.
+    for (int cell = 1; cell <= 25; ++cell)
+        random.push(cell);
+    click(QStringLiteral("deck"));
+    EXPECT_TRUE(form->PlayerDealActive);
+    click(QStringLiteral("i1"));
+    EXPECT_FALSE(picture(1).isEmpty());
+}
+
 TEST_F(Round, AMeterAbove100PaysItsBonusIntoTheWin)
 {
     credit(1);
