@@ -2,6 +2,7 @@
 #include "core/random.h"
 #include "core/screen.h"
 #include "core/sound.h"
+#include "startchecks.h"
 #include "tgridora.h"
 
 #include <QApplication>
@@ -18,11 +19,11 @@ int main(int argc, char** argv)
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 0, 0);
     const int depth = screen ? screen->depth() : 0;
-    const core::DisplayCheck check = core::checkDisplay(core::Game::Gridora, desktop.height(), depth);
-    if (!check.ok) {
+    const std::vector<core::DisplayCheck> failed = gridora::failedStartChecks(desktop.height(), depth);
+    for (const core::DisplayCheck& check : failed)
         QMessageBox::warning(nullptr, check.caption, check.text);
+    if (!failed.empty())
         return 1;
-    }
 
     core::SystemRandom random;
     gridora::TGridora form(random, std::make_shared<core::SdlSoundBackend>(),
