@@ -606,8 +606,27 @@ void TDealora::setJackpot(int jackpot)
 void TDealora::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        restoreScreenMode();
         recomputePaytable();
+    }
+}
+
+// Back at the table: full screen again, or the 800 x 600 window, whatever
+// happened to the window meanwhile. Only a window out of its mode is
+// touched, so the change cannot call itself through the next activation.
+void TDealora::restoreScreenMode()
+{
+    if (screen_.ScreenMode == 1) {
+        if (!isFullScreen())
+            screen_.EnterFullScreen();
+        return;
+    }
+    if (screen_.desktopIsPlayArea())
+        return;
+    screen_.RestoreDisplay();
+    if (size() != QSize(core::PlayWidth, core::PlayHeight))
+        resize(core::PlayWidth, core::PlayHeight);
 }
 
 // ---- display helpers ----------------------------------------------------

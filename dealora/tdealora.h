@@ -100,6 +100,7 @@ protected:
 
 private:
     void connectControls();
+    void restoreScreenMode();
     void exitGame(bool closeButton);
 
     // Dealing with its card turns.

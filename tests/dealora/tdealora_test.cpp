@@ -7,6 +7,7 @@
 #include "core/sound.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -578,6 +579,35 @@ TEST_F(DealoraTable, TheWindowToggleLeavesAnEightHundredDesktopAlone)
     small.screenControl().ScreenMode = 1;
     small.control<core::ClickableItem>("Imwind")->click();
     EXPECT_EQ(small.screenControl().ScreenMode, 1);
+}
+
+// Coming back to the table puts the window back into its mode, whatever
+// happened to it meanwhile.
+TEST_F(DealoraTable, ActivatingTheTableRestoresItsScreenMode)
+{
+    form->screenControl().applyMode();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_FALSE(form->isFullScreen());
+
+    // Full screen that was left behind (the window shown normally meanwhile).
+    form->screenControl().ScreenMode = 1;
+    auto other = std::make_unique<QWidget>();
+    other->show();
+    other->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other.get()));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(form->isFullScreen());
+
+    // Window mode with the window left full screen.
+    form->screenControl().ScreenMode = 0;
+    other->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other.get()));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_FALSE(form->isFullScreen());
+    EXPECT_EQ(form->size(), QSize(800, 600));
 }
 
 }  // namespace
