@@ -581,6 +581,27 @@ TEST_F(DealoraTable, TheWindowToggleLeavesAnEightHundredDesktopAlone)
     EXPECT_EQ(small.screenControl().ScreenMode, 1);
 }
 
+// Both minimise controls leave full screen first; only the button clicks.
+TEST_F(DealoraTable, TheMinimiseControlsLeaveFullScreenAndMinimise)
+{
+    struct Case {
+        const char* control;
+        QStringList sounds;
+    };
+    const Case cases[] = {{"btnminimize", {"click"}}, {"Imminim", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        form = std::make_unique<TestTable>(random, sound, ScreenMetrics{1280, 800, 32});
+        form->screenControl().ScreenMode = 1;
+        form->screenControl().applyMode();
+        sound->clear();
+        click(c.control);
+        EXPECT_EQ(form->screenControl().ScreenMode, 0);
+        EXPECT_TRUE(form->isMinimized());
+        EXPECT_EQ(sound->effectNames(), c.sounds);
+    }
+}
+
 // Coming back to the table puts the window back into its mode, whatever
 // happened to it meanwhile.
 TEST_F(DealoraTable, ActivatingTheTableRestoresItsScreenMode)
