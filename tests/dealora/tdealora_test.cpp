@@ -135,9 +135,11 @@ TEST_F(DealoraTable, EveryControlCarriesItsName)
                       "Imminim", "Imwind", "btnClose", "btnoptions", "btntotal", "btnhelp", "btnabout",
                       "btnexit", "RdBl", "RusRul", "Panel3", "Panel4", "Duble", "pist", "fon", "message1",
                       "RxLabel5", "RxLabel6", "RxLabel7", "RxLabel8", "RxLabel23", "RxLabel24", "RxLabel25",
-                      "l1", "l2"};
+                      "l1", "l2", "BtnCash", "BtnCash1", "Btn12", "BtnHalf1", "BtnYes1"};
     for (int i = 1; i <= 5; ++i)
         names << QStringLiteral("Im%1").arg(i) << QStringLiteral("lb%1").arg(i);
+    for (int i = 1; i <= 7; ++i)
+        names << QStringLiteral("cr%1").arg(i) << QStringLiteral("crd%1").arg(i);
     for (int i = 1; i <= 10; ++i) {
         names << QStringLiteral("Lv%1").arg(i);
         if (i >= 3)
