@@ -317,8 +317,12 @@ void TGridora::deckClick()
 
     if (table_->CB[1]->isChecked()) {   // " their deal"
         PlayerDealActive = true;
+        // The play area's cursor is carried by the table background, which
+        // lies under every control: wherever nothing has a cursor of its own
+        // the hand shows. (Set on the view itself it would last only until
+        // the mouse left the deck, where the view puts back its own.)
         const QCursor hand = dealCursor(cursorOfBack(BackDesign));
-        view_->viewport()->setCursor(hand);
+        table_->Image1->setCursor(hand);
         table_->deck->setCursor(hand);
         if (phase == 2) {
             dealer_.ClearUnkeptCells(phase);
@@ -372,7 +376,7 @@ void TGridora::CellDealtByHand()
 // Every cell holds its card: the hand cursor goes and the grid is scored.
 void TGridora::finishDealByHand()
 {
-    view_->viewport()->unsetCursor();
+    table_->Image1->unsetCursor();
     table_->deck->setCursor(Qt::PointingHandCursor);
     // The scoring of a draw may end the round (and empty the table) before
     // it returns; what follows belongs to the phase that was dealt.

@@ -5,8 +5,11 @@
 #include "handcursor.h"
 #include "rulespanel.h"
 #include "startchecks.h"
+#include "tablelayout.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QGraphicsView>
 #include <gtest/gtest.h>
 
@@ -346,7 +349,7 @@ TEST_F(Round, DealingByHandScoresAtTheLastCard)
     click(QStringLiteral("deck"));
     EXPECT_TRUE(form->PlayerDealActive);
     EXPECT_EQ(random.draws(), 0);   // the press only arms the hand
-    EXPECT_EQ(form->view()->viewport()->cursor().shape(), dealCursor(cursorOfBack('5')).shape());
+    EXPECT_EQ(item<QGraphicsObject>(QStringLiteral("Image1"))->cursor().shape(), dealCursor(cursorOfBack('5')).shape());
 
     // The back follows the mouse over free cells and leaves with it.
     form->cellMouseMove(7);
@@ -377,7 +380,7 @@ TEST_F(Round, DealingByHandScoresAtTheLastCard)
     EXPECT_TRUE(form->HoldAllowed);
     EXPECT_FALSE(form->PlayerDealActive);
     EXPECT_FALSE(form->tableLocked());
-    EXPECT_EQ(form->view()->viewport()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(item<QGraphicsObject>(QStringLiteral("Image1"))->hasCursor());
 
     // The draw by hand empties only the cells without "*".
     click(QStringLiteral("deck"));
@@ -420,7 +423,7 @@ TEST_F(Round, DrawByHandWithEveryCardHeldScoresAtOnce)
     EXPECT_FALSE(form->PlayerDealActive);
     EXPECT_FALSE(form->tableLocked());
     EXPECT_EQ(form->RoundPhase, 0);
-    EXPECT_EQ(form->view()->viewport()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(item<QGraphicsObject>(QStringLiteral("Image1"))->hasCursor());
     // The next round can be dealt.
     for (int cell = 1; cell <= 25; ++cell)
         random.push(cell);
@@ -428,6 +431,56 @@ TEST_F(Round, DrawByHandWithEveryCardHeldScoresAtOnce)
     EXPECT_TRUE(form->PlayerDealActive);
     click(QStringLiteral("i1"));
     EXPECT_FALSE(picture(1).isEmpty());
+}
+
+// The cursor the player sees while the mouse really moves over the shown
+// table: the hand with the card back over the whole table during a deal by
+// hand (not only where the deck was pressed), the plain arrow once the last
+// card lies.
+TEST_F(Round, HandCursorFollowsTheMouseOverTheTableDuringADealByHand)
+{
+    form->show();
+    core::Pause::processEvents();
+    QWidget* viewport = form->view()->viewport();
+    auto moveTo = [&](QPointF scenePoint) {
+        const QPoint at = form->view()->mapFromScene(scenePoint);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(viewport->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+    };
+    const QPointF deck = layout::DeckRect.center();
+    const QPointF table(layout::cellRect(1).right() + 2.5, layout::cellRect(1).center().y());   // between cells 1 and 2
+    const QPointF cell7 = layout::cellCentre(7);
+
+    fundAndBetOneEach(1);
+    click(QStringLiteral("CB2"));
+    moveTo(deck);
+    ASSERT_EQ(viewport->cursor().shape(), Qt::PointingHandCursor);
+    click(QStringLiteral("deck"));
+    for (const QPointF& at : {table, cell7, deck}) {
+        moveTo(at);
+        EXPECT_EQ(viewport->cursor().shape(), Qt::BitmapCursor) << at.x() << "," << at.y();
+    }
+    moveTo(cell7);
+    for (int cell = 1; cell <= 25; ++cell)
+        click(QStringLiteral("i%1").arg(cell));
+    ASSERT_TRUE(form->HoldAllowed);
+    moveTo(table);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
+
+    // The draw by hand: the marked cards point with the hand, the table
+    // around them shows the card back until the last free cell is dealt.
+    moveTo(deck);
+    click(QStringLiteral("deck"));
+    moveTo(table);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::BitmapCursor);
+    moveTo(cell7);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::PointingHandCursor);
+    for (int cell = 1; cell <= 25; ++cell)
+        click(QStringLiteral("i%1").arg(cell));
+    ASSERT_FALSE(form->PlayerDealActive);
+    moveTo(table);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(Round, AMeterAbove100PaysItsBonusIntoTheWin)
