@@ -12,6 +12,9 @@
 
 #include <functional>
 
+// Failures show texts, not bytes.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace dealora {
 namespace {
 
@@ -185,6 +188,51 @@ TEST_F(DealoraTable, DrawingWithAllFiveHeldIsFreeAndScoresTheSameHand)
     EXPECT_EQ(random.draws(), draws);
     EXPECT_EQ(state().Credit, 99 + 12);
     EXPECT_EQ(state().Stats.winsOf('h'), 1);
+}
+
+// Remembers the five pictures on the table at every sound.
+class TableWatchingSound final : public core::SoundBackend {
+public:
+    std::function<QString()> look;
+    QStringList heard;
+    void playEffect(const QString& name, bool) override { heard << name + ": " + (look ? look() : QString()); }
+    void stopEffect() override {}
+    bool playMusic(const QString&) override { return false; }
+    void stopMusic() override {}
+};
+
+// Cards turn one by one from the left, each with its sound; a draw turns
+// only the cards it replaces, the held ones never leave the table.
+TEST_F(DealoraTable, CardsTurnOneByOneEachWithItsSound)
+{
+    auto watching = std::make_shared<TableWatchingSound>();
+    form = std::make_unique<TestTable>(random, watching, ScreenMetrics{1280, 800, 32});
+    watching->look = [this] {
+        QStringList pictures;
+        for (int i = 1; i <= 5; ++i)
+            pictures << picture(i);
+        return pictures.join(' ');
+    };
+    form->setCredit(100);
+    deal({"9H", "AH", "3V", "AV", "6K"});
+    EXPECT_EQ(watching->heard, (QStringList{
+                                   "rasd: R R R R R",
+                                   "card: 9H2 R R R R",
+                                   "card: 9H2 AH2 R R R",
+                                   "card: 9H2 AH2 3V2 R R",
+                                   "card: 9H2 AH2 3V2 AV2 R",
+                                   "card: 9H2 AH2 3V2 AV2 6K2",
+                                   "select: 9H2 AH2 3V2 AV2 6K2",
+                                   "select: 9H2 AH2 3V2 AV2 6K2",
+                               }));
+    watching->heard.clear();
+    draw({"2B", "5B", "8B"});
+    EXPECT_EQ(watching->heard, (QStringList{
+                                   "card: 2B2 AH2 R AV2 R",
+                                   "card: 2B2 AH2 5B2 AV2 R",
+                                   "card: 2B2 AH2 5B2 AV2 8B2",
+                                   "bonus1: 2B2 AH2 5B2 AV2 8B2",   // the aces feed the meter
+                               }));
 }
 
 TEST_F(DealoraTable, DealWithNothingHeldDealsAgainAndChargesAgain)
