@@ -373,6 +373,32 @@ TEST_F(DealoraTable, HighPairsFeedTheBonusMeter)
     }
 }
 
+// A bonus payout is announced quietly with its own top prize, and goes the
+// way of the last ordinary win (Red-Black before any), whatever the options
+// say now.
+TEST_F(DealoraTable, ABonusPayoutIsAnnouncedWithItsOwnTopPrize)
+{
+    form->setDoubleUpChoice(DoubleUpChoice::None);
+    form->setBonusSlots({0, 390, 0, 0});
+    click("btnpay");
+    setBet(40);
+    deal({"PP", "QH", "2B", "7V", "9K"});
+    holdAll();
+    QStringList seen;
+    form->onDoubleUp = [&] {
+        seen << text("RxLabel24") << text("RxLabel23") << text("RxLabel25")
+             << (shown("message1") ? "Double Up?" : "");
+    };
+    sound->clear();
+    click("Deal");
+    EXPECT_EQ(seen, (QStringList{"Bonus...", "400", "1600", ""}));
+    EXPECT_EQ(sound->effectNames(), (QStringList{"bonus1", "bonus"}));
+    EXPECT_EQ(state().Credit, 100 - 40 + 400);
+    EXPECT_EQ(number("RxLabel5"), 30);
+    EXPECT_EQ(state().BonusSlots, (std::array<int, 4>{0, 30, 0, 0}));
+    EXPECT_EQ(number("RxLabel6"), 10000 + 80);
+}
+
 TEST_F(DealoraTable, TheMeterShownFollowsTheThresholdOfTheBet)
 {
     form->setBonusSlots({11, 44, 55, 99});
