@@ -433,11 +433,12 @@ TEST_F(Round, DrawByHandWithEveryCardHeldScoresAtOnce)
     EXPECT_FALSE(picture(1).isEmpty());
 }
 
-// The cursor the player sees while the mouse really moves over the shown
-// table: the hand with the card back over the whole table during a deal by
-// hand (not only where the deck was pressed), the plain arrow once the last
-// card lies.
-TEST_F(Round, HandCursorFollowsTheMouseOverTheTableDuringADealByHand)
+// What the player sees while the mouse really moves over the shown table
+// during a deal by hand: the hand with the card back over the whole table
+// (not only where the deck was pressed) and a back on each free cell under
+// the mouse, gone when the mouse is on the table between the cells; the
+// plain arrow once the last card lies.
+TEST_F(Round, MouseOverTheTableDuringADealByHand)
 {
     form->show();
     core::Pause::processEvents();
@@ -457,6 +458,13 @@ TEST_F(Round, HandCursorFollowsTheMouseOverTheTableDuringADealByHand)
     moveTo(deck);
     ASSERT_EQ(viewport->cursor().shape(), Qt::PointingHandCursor);
     click(QStringLiteral("deck"));
+    moveTo(cell7);
+    EXPECT_EQ(picture(7), QStringLiteral("R1"));
+    moveTo(layout::cellCentre(8));
+    EXPECT_EQ(picture(8), QStringLiteral("R1"));
+    moveTo(table);
+    EXPECT_EQ(picture(7), QString());
+    EXPECT_EQ(picture(8), QString());
     for (const QPointF& at : {table, cell7, deck}) {
         moveTo(at);
         EXPECT_EQ(viewport->cursor().shape(), Qt::BitmapCursor) << at.x() << "," << at.y();
