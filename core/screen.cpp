@@ -1,22 +1,35 @@
 #include "screen.h"
 
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 namespace core {
 
-DisplayCheck checkDisplay(Game game, int screenHeight, int bitsPerPixel)
+std::vector<DisplayCheck> failedDisplayChecks(Game game, int screenHeight, int bitsPerPixel)
 {
+    std::vector<DisplayCheck> failed;
     if (screenHeight < PlayHeight)
-        return {false, QStringLiteral("Required screen resolution not less 800\u0445600"),
-                QStringLiteral("Change screen resolution")};
+        failed.push_back({false, QStringLiteral("Required screen resolution not less 800\u0445600"),
+                          QStringLiteral("Change screen resolution")});
     if (bitsPerPixel < 15)
-        return {false, QStringLiteral("Required color resolution: High Color 65536."),
-                game == Game::Gridora ? QStringLiteral("Change color resolution.")
-                                      : QStringLiteral("Change color resolution")};
-    return {};
+        failed.push_back({false, QStringLiteral("Required color resolution: High Color 65536."),
+                          game == Game::Gridora ? QStringLiteral("Change color resolution.")
+                                                : QStringLiteral("Change color resolution")});
+    return failed;
+}
+
+bool passStartChecks(Game game)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return true;
+    const auto failed = failedDisplayChecks(game, screen->geometry().height(), screen->depth());
+    for (const DisplayCheck& check : failed)
+        QMessageBox::warning(nullptr, check.caption, check.text);
+    return failed.empty();
 }
 
 ScreenController::ScreenController(QWidget* window, QObject* parent)

@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <vector>
 
 class QWidget;
 
@@ -32,8 +33,13 @@ struct DisplayCheck {
 };
 
 // The start checks: the height must be at least 600 (the width is not
-// checked) and the colour depth at least 15 bits.
-DisplayCheck checkDisplay(Game game, int screenHeight, int bitsPerPixel);
+// checked) and the colour depth at least 15 bits. Every check is made; the
+// failures come in order (resolution, then colours), each with its message.
+std::vector<DisplayCheck> failedDisplayChecks(Game game, int screenHeight, int bitsPerPixel);
+
+// Makes the start checks on the primary screen and shows a warning box for
+// each failure; false when the game must not start.
+bool passStartChecks(Game game);
 
 class ScreenController : public QObject {
     Q_OBJECT

@@ -1,5 +1,4 @@
 // Dealora: five-card draw video poker.
-#include "startchecks.h"
 #include "tdealora.h"
 
 #include "core/random.h"
@@ -7,7 +6,6 @@
 #include "core/sound.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QScreen>
 
 int main(int argc, char** argv)
@@ -17,13 +15,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Dealora"));
 
     // The table needs an 800 x 600 screen in at least High Color.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const auto failed = dealora::failedDisplayChecks(screen->geometry().height(), screen->depth());
-        for (const core::DisplayCheck& check : failed)
-            QMessageBox::warning(nullptr, check.caption, check.text);
-        if (!failed.empty())
-            return 0;
-    }
+    if (!core::passStartChecks(core::Game::Dealora))
+        return 0;
 
     core::SystemRandom random;
     dealora::TDealora form(random, std::make_shared<core::SdlSoundBackend>());

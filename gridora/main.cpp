@@ -2,11 +2,9 @@
 #include "core/random.h"
 #include "core/screen.h"
 #include "core/sound.h"
-#include "startchecks.h"
 #include "tgridora.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QScreen>
 
 int main(int argc, char** argv)
@@ -19,10 +17,7 @@ int main(int argc, char** argv)
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 0, 0);
     const int depth = screen ? screen->depth() : 0;
-    const std::vector<core::DisplayCheck> failed = gridora::failedStartChecks(desktop.height(), depth);
-    for (const core::DisplayCheck& check : failed)
-        QMessageBox::warning(nullptr, check.caption, check.text);
-    if (!failed.empty())
+    if (!core::passStartChecks(core::Game::Gridora))
         return 1;
 
     core::SystemRandom random;

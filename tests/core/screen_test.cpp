@@ -6,25 +6,29 @@
 
 using namespace core;
 
-TEST(DisplayCheck, HeightAndDepthLimitsWithTheirExactMessages)
+TEST(DisplayCheck, EveryFailedCheckSpeaksInOrderWithItsExactMessage)
 {
-    struct Case { Game game; int height; int bpp; bool ok; const char* caption; };
+    const QString resolution = QString::fromUtf8("Required screen resolution not less 800\xD1\x85" "600");
+    const QString colour = QStringLiteral("Required color resolution: High Color 65536.");
+    struct Case { Game game; int height; int bpp; QStringList texts; QStringList captions; };
     const Case cases[] = {
-        {Game::Dealora, 600, 16, true, ""},
-        {Game::Dealora, 599, 32, false, "Change screen resolution"},
-        {Game::Dealora, 768, 15, true, ""},
-        {Game::Dealora, 768, 8, false, "Change color resolution"},
-        {Game::Gridora, 768, 8, false, "Change color resolution."},
-        {Game::Gridora, 500, 8, false, "Change screen resolution"},   // height is checked first
+        {Game::Dealora, 600, 16, {}, {}},
+        {Game::Dealora, 768, 15, {}, {}},
+        {Game::Dealora, 599, 32, {resolution}, {"Change screen resolution"}},
+        {Game::Dealora, 768, 8, {colour}, {"Change color resolution"}},
+        {Game::Gridora, 768, 8, {colour}, {"Change color resolution."}},
+        {Game::Gridora, 500, 8, {resolution, colour}, {"Change screen resolution", "Change color resolution."}},
     };
     for (const auto& c : cases) {
-        const DisplayCheck d = checkDisplay(c.game, c.height, c.bpp);
-        EXPECT_EQ(d.ok, c.ok) << c.height << 'x' << c.bpp;
-        EXPECT_EQ(d.caption, QString::fromUtf8(c.caption));
+        QStringList texts, captions;
+        for (const DisplayCheck& d : failedDisplayChecks(c.game, c.height, c.bpp)) {
+            EXPECT_FALSE(d.ok);
+            texts << d.text;
+            captions << d.caption;
+        }
+        EXPECT_EQ(texts, c.texts) << c.height << 'x' << c.bpp;
+        EXPECT_EQ(captions, c.captions) << c.height << 'x' << c.bpp;
     }
-    const QString resolution = checkDisplay(Game::Dealora, 599, 32).text;
-    EXPECT_EQ(resolution, QString::fromUtf8("Required screen resolution not less 800\xD1\x85" "600"));
-    EXPECT_EQ(checkDisplay(Game::Gridora, 700, 8).text, "Required color resolution: High Color 65536.");
 }
 
 TEST(ScreenController, WindowIsCentredOnTheDesktop)

@@ -4,7 +4,6 @@
 #include "core/ui/gameview.h"
 #include "handcursor.h"
 #include "rulespanel.h"
-#include "startchecks.h"
 #include "tablelayout.h"
 
 #include <QCoreApplication>
@@ -575,31 +574,6 @@ TEST_F(Round, ButtonsOfLaterWindowsStayQuietAndExitLeavesLikeClose)
     EXPECT_EQ(counter.closes, 2);
     EXPECT_TRUE(sound->effectNames().isEmpty());
     form->removeEventFilter(&counter);
-}
-
-// The start checks tell every failure, the screen first, the colour
-// caption with its full stop.
-TEST(StartChecks, EveryFailedCheckHasItsMessage)
-{
-    const QString screen = QStringLiteral("Change screen resolution");
-    const QString colour = QStringLiteral("Change color resolution.");
-    struct Case {
-        int height, depth;
-        QStringList captions;
-    };
-    const Case cases[] = {
-        {600, 15, {}}, {768, 32, {}}, {599, 32, {screen}}, {600, 8, {colour}}, {599, 8, {screen, colour}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.height) + " lines, " + std::to_string(c.depth) + " bits");
-        QStringList captions;
-        for (const core::DisplayCheck& check : failedStartChecks(c.height, c.depth)) {
-            captions << check.caption;
-            EXPECT_EQ(check.text, check.caption == screen ? QStringLiteral("Required screen resolution not less 800\u0445600")
-                                                          : QStringLiteral("Required color resolution: High Color 65536."));
-        }
-        EXPECT_EQ(captions, c.captions);
-    }
 }
 
 TEST_F(Round, WindowButtonsSwitchTheMode)
