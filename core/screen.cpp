@@ -1,6 +1,9 @@
 #include "screen.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
@@ -127,10 +130,31 @@ void ScreenController::minimise()
 
 void ScreenController::startDrag()
 {
-    if (ScreenMode != 0)
+    if (ScreenMode != 0 || dragging_)
         return;
-    if (QWindow* handle = window_->windowHandle())
-        handle->startSystemMove();
+    if (QWindow* handle = window_->windowHandle(); handle && handle->startSystemMove())
+        return;
+    dragging_ = true;
+    dragOffset_ = QCursor::pos() - window_->pos();
+    qApp->installEventFilter(this);
+}
+
+bool ScreenController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (dragging_) {
+        if (event->type() == QEvent::MouseMove) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->buttons() & Qt::LeftButton) {
+                window_->move(mouse->globalPosition().toPoint() - dragOffset_);
+                return true;
+            }
+        }
+        if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove) {
+            dragging_ = false;
+            qApp->removeEventFilter(this);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace core

@@ -15,6 +15,7 @@
 #include "core/sound.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -66,8 +67,11 @@ public:
     void toggleMode();
     // LeaveFullScreen, then minimise.
     void minimise();
-    // Starts dragging the window by its background (window mode only).
+    // Starts dragging the window by its background (window mode only). The
+    // window manager moves it; where none does, the window follows the
+    // mouse itself until the button is released.
     void startDrag();
+    bool isDragging() const { return dragging_; }
 
     bool desktopIsPlayArea() const { return StartWidth == PlayWidth || StartHeight == PlayHeight; }
     // Where the 800 x 600 window goes on the desktop: centred, truncated.
@@ -76,9 +80,14 @@ public:
 signals:
     void modeChanged(int screenMode);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showInWindow();
     QWidget* window_;
+    bool dragging_ = false;
+    QPoint dragOffset_;   // mouse position minus window position
 };
 
 }  // namespace core

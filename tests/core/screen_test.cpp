@@ -1,4 +1,7 @@
 #include "core/screen.h"
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include <QWidget>
@@ -77,4 +80,35 @@ TEST(ScreenController, OnAnEightHundredBySixHundredDesktopLeavingFullScreenDoesN
         screen.minimise();
         EXPECT_EQ(screen.ScreenMode, 1);
     }
+}
+
+TEST(ScreenController, WithoutAWindowManagerTheWindowFollowsTheMouseWhileDragged)
+{
+    QWidget w;
+    ScreenController screen(&w);
+    screen.setStartMetrics(1280, 800, 32);
+    screen.applyMode();
+    const QPoint start = w.pos();
+    const QPoint grip = start + QPoint(50, 40);
+    QCursor::setPos(grip);
+
+    screen.startDrag();
+    ASSERT_TRUE(screen.isDragging());
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 40), QPointF(grip + QPoint(30, -20)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+    EXPECT_EQ(w.pos(), start + QPoint(30, -20));
+
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(50, 40), QPointF(grip + QPoint(30, -20)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &release);
+    EXPECT_FALSE(screen.isDragging());
+    QMouseEvent later(QEvent::MouseMove, QPointF(0, 0), QPointF(grip + QPoint(200, 200)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &later);
+    EXPECT_EQ(w.pos(), start + QPoint(30, -20));   // released: the window stays
+
+    screen.toggleMode();   // full screen: no dragging at all
+    screen.startDrag();
+    EXPECT_FALSE(screen.isDragging());
 }
