@@ -27,6 +27,13 @@ namespace core {
 constexpr int PlayWidth = 800;
 constexpr int PlayHeight = 600;
 
+// The desktop a game starts on.
+struct ScreenMetrics {
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+};
+
 struct DisplayCheck {
     bool ok = true;
     QString text;      // message box text

@@ -31,12 +31,7 @@
 
 namespace dealora {
 
-// The desktop the program starts on (taken from the screen when not given).
-struct ScreenMetrics {
-    int width = 0;
-    int height = 0;
-    int bitsPerPixel = 0;
-};
+using ScreenMetrics = core::ScreenMetrics;
 
 class TDealora : public QWidget {
     Q_OBJECT

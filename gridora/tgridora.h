@@ -36,11 +36,7 @@ class GameView;
 
 namespace gridora {
 
-struct ScreenMetrics {
-    int width = 0;
-    int height = 0;
-    int bitsPerPixel = 0;
-};
+using ScreenMetrics = core::ScreenMetrics;
 
 class TGridora : public QWidget, private DealView {
     Q_OBJECT
