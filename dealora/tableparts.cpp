@@ -1,6 +1,5 @@
 #include "tableparts.h"
 
-#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -74,14 +73,8 @@ void PanelItem::setShadow(bool on)
 
 ClothItem::ClothItem(const QRectF& rect, QGraphicsItem* parent) : QGraphicsObject(parent), rect_(rect)
 {
-    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptedMouseButtons(Qt::NoButton);
     setFlag(QGraphicsItem::ItemHasNoContents);
-}
-
-void ClothItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
-    event->accept();
-    emit pressed();
 }
 
 // ---- painters -----------------------------------------------------------

@@ -34,20 +34,15 @@ private:
     bool shadow_ = true;
 };
 
-// The table cloth under everything. A press on it (where no control takes
-// the mouse) starts dragging the window.
+// The table cloth under everything. It takes no mouse button: a press on it
+// (where no control takes the mouse) reaches the view as a background press,
+// which starts dragging the window.
 class ClothItem : public QGraphicsObject {
     Q_OBJECT
 public:
     explicit ClothItem(const QRectF& rect, QGraphicsItem* parent = nullptr);
     QRectF boundingRect() const override { return rect_; }
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
-
-signals:
-    void pressed();
-
-protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     QRectF rect_;

@@ -84,7 +84,6 @@ void TDealora::connectControls()
     });
     connect(t.Imminim, &core::ClickableItem::clicked, this, [this] { screen_.minimise(); });
     connect(t.Imwind, &core::ClickableItem::clicked, this, [this] { screen_.toggleMode(); });
-    connect(t.fon, &ClothItem::pressed, this, [this] { screen_.startDrag(); });
     connect(view_, &core::GameView::backgroundPressed, this, [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton)
             screen_.startDrag();
