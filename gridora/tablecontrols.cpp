@@ -77,14 +77,8 @@ ShieldItem::ShieldItem(const QString& name, const QRectF& rect, QGraphicsItem* p
 BackgroundItem::BackgroundItem(const QRectF& rect, QGraphicsItem* parent) : QGraphicsObject(parent), rect_(rect)
 {
     setObjectName(QStringLiteral("Image1"));
-    setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+    setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(true);
-}
-
-void BackgroundItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
-    event->accept();
-    emit pressed(event->button());
 }
 
 void BackgroundItem::hoverMoveEvent(QGraphicsSceneHoverEvent*) { emit mouseMoved(); }

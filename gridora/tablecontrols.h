@@ -42,8 +42,8 @@ private:
 };
 
 // The table under everything ("Image1"): the felt itself is painted by the
-// view; this item reports presses (to drag the window) and mouse movement
-// between the cells.
+// view; this item reports mouse movement between the cells. It takes no
+// mouse button: a press on it reaches the view as a background press.
 class BackgroundItem : public QGraphicsObject {
     Q_OBJECT
 public:
@@ -52,11 +52,9 @@ public:
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 
 signals:
-    void pressed(Qt::MouseButton button);
     void mouseMoved();
 
 protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
 

@@ -112,7 +112,7 @@ void TGridora::wire()
         }
     }
     connect(t.Image1, &BackgroundItem::mouseMoved, this, &TGridora::Image1MouseMove);
-    connect(t.Image1, &BackgroundItem::pressed, this, [this](Qt::MouseButton b) {
+    connect(view_, &core::GameView::backgroundPressed, this, [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton)
             screen_->startDrag();   // in a window only
     });
