@@ -269,26 +269,18 @@ void TGridora::Timer1Timer()
     credit->setColor(credit->color() == colors::Lime ? colors::Red : colors::Lime);
 }
 
-void TGridora::LockTable()
-{
-    table_->Imblock->setVisible(true);
-    for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(table_->deck), static_cast<QGraphicsItem*>(table_->tarvel),
-                                static_cast<QGraphicsItem*>(table_->BtnBet2), static_cast<QGraphicsItem*>(table_->BtnBet),
-                                static_cast<QGraphicsItem*>(table_->BtnOptio), static_cast<QGraphicsItem*>(table_->BtnHelp)})
-        item->setEnabled(false);
-    for (core::TextItem* label : table_->lineLabel)
-        label->setEnabled(false);
-}
+void TGridora::LockTable() { setTableLocked(true); }
 
-void TGridora::UnlockTable()
+void TGridora::UnlockTable() { setTableLocked(false); }
+
+void TGridora::setTableLocked(bool locked)
 {
-    table_->Imblock->setVisible(false);
-    for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(table_->deck), static_cast<QGraphicsItem*>(table_->tarvel),
-                                static_cast<QGraphicsItem*>(table_->BtnBet2), static_cast<QGraphicsItem*>(table_->BtnBet),
-                                static_cast<QGraphicsItem*>(table_->BtnOptio), static_cast<QGraphicsItem*>(table_->BtnHelp)})
-        item->setEnabled(true);
+    table_->Imblock->setVisible(locked);
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{table_->deck, table_->tarvel, table_->BtnBet2,
+                                                                     table_->BtnBet, table_->BtnOptio, table_->BtnHelp})
+        item->setEnabled(!locked);
     for (core::TextItem* label : table_->lineLabel)
-        label->setEnabled(true);
+        label->setEnabled(!locked);
 }
 
 bool TGridora::tableLocked() const { return table_->Imblock->isVisible(); }

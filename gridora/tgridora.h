@@ -144,6 +144,7 @@ private:
     void setDealChoice(bool automatic);
     void setOrderChoice(bool inOrder);
     void setHoldCursors(bool handPoint);
+    void setTableLocked(bool locked);
 
     core::Random& random_;
     core::OwnPictures pictures_;
