@@ -21,4 +21,13 @@ void Statistics::countWin(char combination)
 
 int RoundState::BonusMeter() const { return BonusSlots[bonusSlotOf(BonusThreshold)]; }
 
+void RoundState::keepValidMoney()
+{
+    if (!StatisticsEnabled())
+        return;
+    Money.ValidCredit = Credit;
+    Money.ValidStaked = Money.StakedTotal;
+    Money.ValidTaken = Money.TakenTotal;
+}
+
 }  // namespace dealora

@@ -86,6 +86,8 @@ struct RoundState {
     {
         return LuckDeal == 0 && LuckRedBlack == 0 && LuckBigSmall == 0 && LuckJackPot == 0;
     }
+    // While the statistics are valid, copies the money into Money's Valid* fields.
+    void keepValidMoney();
 };
 
 }  // namespace dealora

@@ -127,11 +127,7 @@ void TDealora::DealClick()
         s_.Credit -= s_.Bet;
         showCredit();
     }
-    if (s_.StatisticsEnabled()) {
-        s_.Money.ValidCredit = s_.Credit;
-        s_.Money.ValidStaked = s_.Money.StakedTotal;
-        s_.Money.ValidTaken = s_.Money.TakenTotal;
-    }
+    s_.keepValidMoney();
     const bool redBlack = doubleUpChoice_ == DoubleUpChoice::RedBlack;
     table_->BtnCash->setVisible(redBlack);
     table_->BtnCash1->setVisible(!redBlack);
@@ -488,23 +484,15 @@ void TDealora::ImClick(int position)
 
 // ---- bets and credit ----------------------------------------------------
 
-void TDealora::btnbet1Click()
-{
-    sound_.play(5);
-    s_.Bet = betStepDown(s_.Bet);
-    s_.BonusThreshold = thresholdAfterBetStep(s_.Bet, true, s_.BonusThreshold);
-    showBonusMeter();
-    showBet();
-    recomputePaytable();
-    FinishRound();
-    updatePayHint();
-}
+void TDealora::btnbet1Click() { stepBet(true); }
 
-void TDealora::btnbet2Click()
+void TDealora::btnbet2Click() { stepBet(false); }
+
+void TDealora::stepBet(bool down)
 {
     sound_.play(5);
-    s_.Bet = betStepUp(s_.Bet);
-    s_.BonusThreshold = thresholdAfterBetStep(s_.Bet, false, s_.BonusThreshold);
+    s_.Bet = down ? betStepDown(s_.Bet) : betStepUp(s_.Bet);
+    s_.BonusThreshold = thresholdAfterBetStep(s_.Bet, down, s_.BonusThreshold);
     showBonusMeter();
     showBet();
     recomputePaytable();
@@ -521,11 +509,7 @@ void TDealora::btnpayClick()
         showCredit();
     }
     sound_.PlayCue();
-    if (s_.StatisticsEnabled()) {
-        s_.Money.ValidCredit = s_.Credit;
-        s_.Money.ValidStaked = s_.Money.StakedTotal;
-        s_.Money.ValidTaken = s_.Money.TakenTotal;
-    }
+    s_.keepValidMoney();
     updatePayHint();
 }
 

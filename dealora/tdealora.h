@@ -97,6 +97,7 @@ private:
     void connectControls();
     void restoreScreenMode();
     void exitGame(bool closeButton);
+    void stepBet(bool down);   // the two bet buttons
 
     // Dealing with its card turns.
     void firstDealShown();
