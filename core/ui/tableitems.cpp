@@ -116,7 +116,7 @@ void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
         return;
     painter->setFont(font_);
     QTextOption option(alignment_);
-    option.setWrapMode(wrap_ ? QTextOption::WordWrap : QTextOption::NoWrap);
+    option.setWrapMode(QTextOption::NoWrap);
     const QRectF area = rect_.adjusted(padding_, 0, -padding_, 0);
     if (shadow_) {
         painter->setPen(shadowColor_);
@@ -180,7 +180,6 @@ void TextItem::setShadow(bool on, const QColor& color, QPointF offset)
     shadowOffset_ = offset;
 }
 
-void TextItem::setWordWrap(bool on) { wrap_ = on; update(); }
 void TextItem::setPadding(qreal padding) { padding_ = padding; update(); }
 
 // ---- PictureButton ------------------------------------------------------
@@ -302,12 +301,6 @@ void CardItem::setPicture(const QString& pictureName)
     update();
 }
 
-void CardItem::setSource(const PictureSource* source)
-{
-    source_ = source;
-    update();
-}
-
 void CardItem::setSize(const QSizeF& size)
 {
     prepareGeometryChange();
@@ -329,14 +322,7 @@ FrameAnimation::FrameAnimation(const QString& name, const QRectF& rect, int fram
 {
     setObjectName(name);
     timer_.setInterval(intervalMs);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (frame_ + 1 >= frames_ && !looping_) {
-            timer_.stop();
-            emit finished();
-            return;
-        }
-        setFrame((frame_ + 1) % frames_);
-    });
+    connect(&timer_, &QTimer::timeout, this, [this] { setFrame((frame_ + 1) % frames_); });
 }
 
 QRectF FrameAnimation::boundingRect() const { return rect_; }

@@ -83,7 +83,6 @@ public:
     void setFrame(const QPen& pen);
     QPen frame() const { return frame_; }
     void setShadow(bool on, const QColor& color = QColor(0, 0, 0, 200), QPointF offset = {2, 2});
-    void setWordWrap(bool on);
     void setPadding(qreal padding);
 
 private:
@@ -99,7 +98,6 @@ private:
     bool shadow_ = false;
     QColor shadowColor_;
     QPointF shadowOffset_;
-    bool wrap_ = false;
     qreal padding_ = 2;
 };
 
@@ -145,7 +143,6 @@ public:
 
     void setPicture(const QString& pictureName);
     QString picture() const { return picture_; }
-    void setSource(const PictureSource* source);
     void setSize(const QSizeF& size);
     QSizeF size() const { return size_; }
     // Where the picture sits inside the item (default: centred at its size).
@@ -175,18 +172,11 @@ public:
     bool isRunning() const { return timer_.isActive(); }
     int frame() const { return frame_; }
     void setFrame(int frame);
-    int frameCount() const { return frames_; }
-    // Stop at the last frame instead of looping.
-    void setLooping(bool on) { looping_ = on; }
-
-signals:
-    void finished();
 
 private:
     QRectF rect_;
     int frames_;
     int frame_ = 0;
-    bool looping_ = true;
     QTimer timer_;
     FramePainter painter_;
 };
