@@ -24,7 +24,7 @@ int Dealer::drawCell()
     return n;
 }
 
-void Dealer::clearUnkept(int roundPhase)
+void Dealer::ClearUnkeptCells(int roundPhase)
 {
     if (roundPhase == 2)
         view_.hideLineMarkers();
@@ -35,8 +35,6 @@ void Dealer::clearUnkept(int roundPhase)
         }
     }
 }
-
-void Dealer::ClearUnkeptCells(int roundPhase) { clearUnkept(roundPhase); }
 
 void Dealer::dealCell(int cell, int dealDelay)
 {
@@ -51,7 +49,7 @@ void Dealer::dealCell(int cell, int dealDelay)
 void Dealer::DealInOrder(int roundPhase, int dealDelay)
 {
     random_.reseed();
-    clearUnkept(roundPhase);
+    ClearUnkeptCells(roundPhase);
     view_.pause(500);
     for (int cell = 1; cell <= CellCount; ++cell)
         if (grid_.marker(cell) == 0)
@@ -84,7 +82,7 @@ void Dealer::inRandomOrder(Present present)
 void Dealer::DealRandomOrder(int roundPhase, int dealDelay)
 {
     random_.reseed();
-    clearUnkept(roundPhase);
+    ClearUnkeptCells(roundPhase);
     view_.pause(500);
     inRandomOrder([&](int cell) { dealCell(cell, dealDelay); });
 }

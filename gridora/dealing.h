@@ -53,7 +53,6 @@ public:
     void DealShowcase(int dealDelay);
 
 private:
-    void clearUnkept(int roundPhase);
     void dealCell(int cell, int dealDelay);
     template <class Present>
     void inRandomOrder(Present present);
