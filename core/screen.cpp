@@ -40,8 +40,12 @@ ScreenController::ScreenController(QWidget* window, QObject* parent)
 {
 }
 
-void ScreenController::takeStartMetrics()
+void ScreenController::takeStartMetrics(const std::optional<ScreenMetrics>& given)
 {
+    if (given) {
+        setStartMetrics(given->width, given->height, given->bitsPerPixel);
+        return;
+    }
     QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;

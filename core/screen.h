@@ -18,6 +18,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -59,8 +60,9 @@ public:
     int StartHeight = 0;
     int StartBitsPerPixel = 0;
 
-    // Reads the desktop size and depth of the window's screen.
-    void takeStartMetrics();
+    // Takes the desktop size and depth given (tests), or else reads those of
+    // the window's screen.
+    void takeStartMetrics(const std::optional<ScreenMetrics>& given = std::nullopt);
     // Overrides them (tests).
     void setStartMetrics(int width, int height, int bitsPerPixel);
 

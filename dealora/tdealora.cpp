@@ -35,10 +35,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
 
     table_ = std::make_unique<Table>(scene_, &ownPictures_);
 
-    if (metrics)
-        screen_.setStartMetrics(metrics->width, metrics->height, metrics->bitsPerPixel);
-    else
-        screen_.takeStartMetrics();
+    screen_.takeStartMetrics(metrics);
     screen_.ScreenMode = 0;
 
     // Starting state: five backs, rows 1..9, no HOLD, the pay hint (no credit).

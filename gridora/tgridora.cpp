@@ -50,10 +50,7 @@ TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     setWindowTitle(QStringLiteral("Gridora"));
     sound_ = std::make_unique<core::SoundPlayer>(core::Game::Gridora, std::move(sound), this);
     screen_ = std::make_unique<core::ScreenController>(this, this);
-    if (metrics)
-        screen_->setStartMetrics(metrics->width, metrics->height, metrics->bitsPerPixel);
-    else
-        screen_->takeStartMetrics();
+    screen_->takeStartMetrics(metrics);
 
     view_ = new core::GameView(&table_->scene, this);
     view_->setObjectName(QStringLiteral("Panel1"));
