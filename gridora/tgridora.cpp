@@ -182,21 +182,18 @@ void TGridora::showHoldMark(int cell)
 
 // ---- bets and credit ------------------------------------------------------
 
-void TGridora::BtnBetClick(Qt::MouseButton button)
-{
-    table_->gamehint->setVisible(false);
-    play(cue::Menu);
-    bets.raiseAll(button == Qt::RightButton);
-    RecountBets();
-    BlockUnfundedDeal();
-    EnableFundedDeal();
-}
+void TGridora::BtnBetClick(Qt::MouseButton button) { stepAllBets(true, button); }
 
-void TGridora::BtnBet2Click(Qt::MouseButton button)
+void TGridora::BtnBet2Click(Qt::MouseButton button) { stepAllBets(false, button); }
+
+void TGridora::stepAllBets(bool raise, Qt::MouseButton button)
 {
     table_->gamehint->setVisible(false);
     play(cue::Menu);
-    bets.lowerAll(button == Qt::RightButton);
+    if (raise)
+        bets.raiseAll(button == Qt::RightButton);
+    else
+        bets.lowerAll(button == Qt::RightButton);
     RecountBets();
     BlockUnfundedDeal();
     EnableFundedDeal();

@@ -130,6 +130,7 @@ private:
     void pause(int ms) override;
 
     void wire();
+    void stepAllBets(bool raise, Qt::MouseButton button);   // "Bet +" and "Bet -"
     void play(int cue);
     void pump();
     void showCredit();
