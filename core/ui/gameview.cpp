@@ -18,11 +18,14 @@ GameView::GameView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
     setBackgroundBrush(Qt::NoBrush);
+    // The table never changes under the items: paint it once per size.
+    setCacheMode(QGraphicsView::CacheBackground);
 }
 
 void GameView::setBackdrop(std::function<void(QPainter&, const QRectF&)> painter)
 {
     backdrop_ = std::move(painter);
+    resetCachedContent();
     viewport()->update();
 }
 
