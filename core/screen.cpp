@@ -147,9 +147,10 @@ bool ScreenController::eventFilter(QObject* watched, QEvent* event)
 {
     if (dragging_) {
         if (event->type() == QEvent::MouseMove) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->buttons() & Qt::LeftButton) {
-                window_->move(mouse->globalPosition().toPoint() - dragOffset_);
+            // The pointer is asked where it is: positions carried by events
+            // lag behind while the window itself moves under the mouse.
+            if (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton) {
+                window_->move(QCursor::pos() - dragOffset_);
                 return true;
             }
         }

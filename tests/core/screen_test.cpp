@@ -94,6 +94,7 @@ TEST(ScreenController, WithoutAWindowManagerTheWindowFollowsTheMouseWhileDragged
 
     screen.startDrag();
     ASSERT_TRUE(screen.isDragging());
+    QCursor::setPos(grip + QPoint(30, -20));
     QMouseEvent move(QEvent::MouseMove, QPointF(50, 40), QPointF(grip + QPoint(30, -20)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&w, &move);
@@ -103,6 +104,7 @@ TEST(ScreenController, WithoutAWindowManagerTheWindowFollowsTheMouseWhileDragged
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&w, &release);
     EXPECT_FALSE(screen.isDragging());
+    QCursor::setPos(grip + QPoint(200, 200));
     QMouseEvent later(QEvent::MouseMove, QPointF(0, 0), QPointF(grip + QPoint(200, 200)), Qt::NoButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&w, &later);
