@@ -7,6 +7,7 @@ packages=(g++ cmake ninja-build pkgconf make
           qt6-base-dev qt6-svg-dev
           libsdl2-mixer-dev timgm6mb-soundfont
           libgtest-dev libbenchmark-dev
+          fonts-dejavu-core
           xvfb xauth)
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
