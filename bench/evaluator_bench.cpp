@@ -4,8 +4,8 @@
 // 2,598,960 for Deuces Wild); neighbouring hands are alike, which flatters
 // the branch predictor. RandomHands evaluates the same number of hands drawn
 // at random beforehand, as the games meet them.
-#include "core/cards.h"
-#include "core/evaluator.h"
+#include "core/rules/cards.h"
+#include "core/rules/evaluator.h"
 
 #include <benchmark/benchmark.h>
 

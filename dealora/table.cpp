@@ -1,6 +1,6 @@
 #include "table.h"
 
-#include "core/paytables.h"
+#include "core/rules/paytables.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "tdealora.h"
 
-#include "core/evaluator.h"
-#include "core/pause.h"
-#include "core/paytables.h"
+#include "core/rules/evaluator.h"
+#include "core/platform/pause.h"
+#include "core/rules/paytables.h"
 
 #include <QEvent>
 #include <QVBoxLayout>

@@ -11,16 +11,16 @@
 // handled meanwhile); with the time scale at 0 a whole round runs at once,
 // which is how the tests drive this form.
 
-#include "betting.h"
-#include "dealing.h"
-#include "roundstate.h"
+#include "dealora/round/betting.h"
+#include "dealora/round/dealing.h"
+#include "dealora/round/roundstate.h"
 #include "table.h"
 
-#include "core/cards.h"
-#include "core/picturesource.h"
-#include "core/random.h"
-#include "core/screen.h"
-#include "core/sound.h"
+#include "core/rules/cards.h"
+#include "core/platform/picturesource.h"
+#include "core/rules/random.h"
+#include "core/ui/screen.h"
+#include "core/platform/sound.h"
 #include "core/ui/gameview.h"
 
 #include <QGraphicsScene>

@@ -1,7 +1,7 @@
 #include "gridoratable.h"
 
-#include "core/picturesource.h"
-#include "grid.h"
+#include "core/platform/picturesource.h"
+#include "gridora/round/grid.h"
 #include "tableart.h"
 #include "tablelayout.h"
 

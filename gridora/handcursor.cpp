@@ -1,6 +1,6 @@
 #include "handcursor.h"
 
-#include "core/cardart.h"
+#include "core/platform/cardart.h"
 
 #include <QPixmap>
 #include <array>

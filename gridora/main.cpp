@@ -1,28 +1,19 @@
-// gridora: the twelve-lines poker game.
-#include "core/random.h"
-#include "core/screen.h"
-#include "core/sound.h"
+// Gridora: the twelve-lines poker game.
 #include "tgridora.h"
 
-#include <QApplication>
-#include <QScreen>
+#include "core/platform/sound.h"
+#include "core/rules/random.h"
+#include "core/ui/gamestart.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Gridora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Gridora"));
-
-    // The table needs 600 lines and at least high colour.
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 0, 0);
-    const int depth = screen ? screen->depth() : 0;
-    if (!core::passStartChecks(core::Game::Gridora))
-        return 1;
+    // The table needs 600 lines and at least High Color.
+    if (!core::prepareGame(core::Game::Gridora))
+        return core::StartRefused;
 
     core::SystemRandom random;
-    gridora::TGridora form(random, std::make_shared<core::SdlSoundBackend>(),
-                           gridora::ScreenMetrics{desktop.width(), desktop.height(), depth});
+    gridora::TGridora form(random, std::make_shared<core::SdlSoundBackend>());
     form.screenController().applyMode();
-    return app.exec();
+    return core::runGame(app, [&form] { form.close(); });
 }

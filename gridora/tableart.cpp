@@ -1,6 +1,6 @@
 #include "tableart.h"
 
-#include "core/paytables.h"
+#include "core/rules/paytables.h"
 #include "core/ui/tableitems.h"
 #include "tablelayout.h"
 

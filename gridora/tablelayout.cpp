@@ -1,6 +1,6 @@
 #include "tablelayout.h"
 
-#include "grid.h"
+#include "gridora/round/grid.h"
 
 #include <array>
 #include <cmath>

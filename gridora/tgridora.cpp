@@ -1,8 +1,8 @@
 #include "tgridora.h"
 
-#include "core/pause.h"
+#include "core/platform/pause.h"
 #include "core/ui/gameview.h"
-#include "cues.h"
+#include "gridora/round/cues.h"
 #include "handcursor.h"
 
 #include <QCloseEvent>

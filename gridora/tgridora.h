@@ -12,16 +12,16 @@
 // Values live in the members below; the labels on the table mirror them as
 // decimal text.
 
-#include "bets.h"
-#include "core/evaluator.h"
-#include "core/picturesource.h"
-#include "core/random.h"
-#include "core/screen.h"
-#include "core/sound.h"
-#include "dealing.h"
+#include "gridora/round/bets.h"
+#include "core/rules/evaluator.h"
+#include "core/platform/picturesource.h"
+#include "core/rules/random.h"
+#include "core/ui/screen.h"
+#include "core/platform/sound.h"
+#include "gridora/round/dealing.h"
 #include "gridoratable.h"
-#include "grid.h"
-#include "scoring.h"
+#include "gridora/round/grid.h"
+#include "gridora/round/scoring.h"
 #include "tableart.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 // One main for every test program: no display, no sound card, pauses that
 // take no time, and settings that never touch the player's own file.
-#include "core/pause.h"
-#include "core/settingsstore.h"
+#include "core/platform/pause.h"
+#include "core/platform/settingsstore.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "tableitems.h"
 
-#include "core/picturesource.h"
+#include "core/platform/picturesource.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QLinearGradient>

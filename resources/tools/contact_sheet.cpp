@@ -6,7 +6,7 @@
 // The optional scale (default 1) draws everything larger, as a full-screen
 // table would, to check that the pictures stay sharp.
 
-#include "core/cardart.h"
+#include "core/platform/cardart.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -6,9 +6,9 @@
 // With "--measure" instead of a folder it prints the CPU used in pauses.
 #include "dealora/tdealora.h"
 
-#include "core/pause.h"
-#include "core/random.h"
-#include "core/sound.h"
+#include "core/platform/pause.h"
+#include "core/rules/random.h"
+#include "core/platform/sound.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,9 +2,9 @@
 // recorded sounds.
 #include "dealora/tdealora.h"
 
-#include "core/cards.h"
-#include "core/random.h"
-#include "core/sound.h"
+#include "core/rules/cards.h"
+#include "core/rules/random.h"
+#include "core/platform/sound.h"
 
 #include <QSignalSpy>
 #include <QTest>

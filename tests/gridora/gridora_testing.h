@@ -2,12 +2,12 @@
 // Helpers for gridora's tests: cards by name, grids from text, and a fixture
 // that drives the real main form offscreen.
 
-#include "core/cards.h"
-#include "core/pause.h"
-#include "core/random.h"
-#include "core/sound.h"
+#include "core/rules/cards.h"
+#include "core/platform/pause.h"
+#include "core/rules/random.h"
+#include "core/platform/sound.h"
 #include "core/ui/tableitems.h"
-#include "grid.h"
+#include "gridora/round/grid.h"
 #include "tgridora.h"
 
 #include <QStringList>

@@ -9,9 +9,9 @@
 //   gridora-win-<mode>.png     after a winning draw, before it is counted
 //   gridora-hand-<mode>.png    a deal by hand half way
 //   gridora-bonus-<mode>.png   a full jacks meter paying its bonus
-#include "core/pause.h"
-#include "core/random.h"
-#include "core/sound.h"
+#include "core/platform/pause.h"
+#include "core/rules/random.h"
+#include "core/platform/sound.h"
 #include "core/ui/tableitems.h"
 #include "tgridora.h"
 

@@ -1,0 +1,198 @@
+#include "sound.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace core {
+
+const std::array<const char*, 19>& cueNames(Game game)
+{
+    static const std::array<const char*, 19> dealora{
+        "",     "click", "card",  "rasd",   "select", "bet",    "yes",
+        "no",   "home",  "pay",   "zvon",   "zvjak",  "bonus",  "bonus1",
+        "halt", "serdze", "gun",  "gunno",  "gunyes"};
+    static const std::array<const char*, 19> gridora{
+        "",     "credit", "card",  "razd",  "select", "menu",   "es",
+        "no",   "home",   "nocomb", "zvon", "zvjak",  "bonus",  "bonus1",
+        "halt", "eshand", "nomany", "oo",   "kassa"};
+    return game == Game::Dealora ? dealora : gridora;
+}
+
+// ---- SDL2_mixer ---------------------------------------------------------
+
+struct SdlSoundBackend::Chunk {
+    QString name;
+    QByteArray bytes;          // SDL reads the WAV from here
+    Mix_Chunk* chunk = nullptr;
+    ~Chunk()
+    {
+        if (chunk)
+            Mix_FreeChunk(chunk);
+    }
+};
+
+SdlSoundBackend::SdlSoundBackend()
+{
+    // SDL would catch Ctrl+C and kill for itself and only post a quit event
+    // that nobody reads: the games handle those signals themselves.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return;
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(1);
+    Mix_Init(MIX_INIT_MID);
+    open_ = true;
+}
+
+SdlSoundBackend::~SdlSoundBackend()
+{
+    if (!open_)
+        return;
+    Mix_HaltChannel(-1);
+    if (music_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(static_cast<Mix_Music*>(music_));
+    }
+    chunks_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlSoundBackend::Chunk* SdlSoundBackend::chunk(const QString& name)
+{
+    for (auto& c : chunks_)
+        if (c->name == name)
+            return c.get();
+    auto c = std::make_unique<Chunk>();
+    c->name = name;
+    QFile file(QStringLiteral(":/sounds/%1.wav").arg(name));
+    if (file.open(QIODevice::ReadOnly)) {
+        c->bytes = file.readAll();
+        SDL_RWops* rw = SDL_RWFromConstMem(c->bytes.constData(), static_cast<int>(c->bytes.size()));
+        if (rw)
+            c->chunk = Mix_LoadWAV_RW(rw, 1);
+    }
+    chunks_.push_back(std::move(c));
+    return chunks_.back().get();
+}
+
+void SdlSoundBackend::playEffect(const QString& name, bool loop)
+{
+    if (!open_)
+        return;
+    Mix_HaltChannel(0);
+    if (Chunk* c = chunk(name); c && c->chunk)
+        Mix_PlayChannel(0, c->chunk, loop ? -1 : 0);
+}
+
+void SdlSoundBackend::stopEffect()
+{
+    if (open_)
+        Mix_HaltChannel(0);
+}
+
+bool SdlSoundBackend::playMusic(const QString& path)
+{
+    if (!open_)
+        return false;
+    stopMusic();
+    Mix_Music* m = Mix_LoadMUS(QFile::encodeName(path).constData());
+    if (!m)
+        return false;
+    music_ = m;
+    return Mix_PlayMusic(m, 1) == 0;
+}
+
+void SdlSoundBackend::stopMusic()
+{
+    if (!open_ || !music_)
+        return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(static_cast<Mix_Music*>(music_));
+    music_ = nullptr;
+}
+
+// ---- recording ----------------------------------------------------------
+
+void RecordingSoundBackend::playEffect(const QString& name, bool loop)
+{
+    events.push_back({Event::Effect, name, loop});
+    playing = name;
+    playingLoops = loop;
+}
+
+void RecordingSoundBackend::stopEffect()
+{
+    events.push_back({Event::StopEffect, {}, false});
+    playing.clear();
+    playingLoops = false;
+}
+
+bool RecordingSoundBackend::playMusic(const QString& path)
+{
+    events.push_back({Event::Music, path, false});
+    musicPlaying = true;
+    return true;
+}
+
+void RecordingSoundBackend::stopMusic()
+{
+    events.push_back({Event::StopMusic, {}, false});
+    musicPlaying = false;
+}
+
+QStringList RecordingSoundBackend::effectNames() const
+{
+    QStringList names;
+    for (const auto& e : events)
+        if (e.kind == Event::Effect)
+            names << e.name;
+    return names;
+}
+
+// ---- the player ---------------------------------------------------------
+
+SoundPlayer::SoundPlayer(Game game, std::shared_ptr<SoundBackend> backend, QObject* parent)
+    : QObject(parent), game_(game), backend_(std::move(backend))
+{
+    musicTimer_.setSingleShot(true);
+    musicTimer_.setInterval(game == Game::Dealora ? 152000 : 155000);
+    connect(&musicTimer_, &QTimer::timeout, this, [this] {
+        backend_->stopMusic();
+        emit musicStopped();
+    });
+}
+
+void SoundPlayer::PlayCue()
+{
+    if (!SoundOn || CurrentCue < 1 || CurrentCue > 18)
+        return;
+    const bool loop = game_ == Game::Dealora && CurrentCue == 15;
+    backend_->playEffect(QString::fromLatin1(cueNames(game_)[CurrentCue]), loop);
+}
+
+void SoundPlayer::PlayMusic()
+{
+    if (!SoundOn)
+        return;
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("temp.mid"));
+    if (!QFileInfo::exists(path))
+        return;
+    if (backend_->playMusic(path))
+        musicTimer_.start();
+}
+
+void SoundPlayer::StopMusic()
+{
+    musicTimer_.stop();
+    backend_->stopMusic();
+}
+
+}  // namespace core

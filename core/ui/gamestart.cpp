@@ -1,0 +1,26 @@
+#include "gamestart.h"
+
+#include "core/platform/termination.h"
+#include "core/ui/screen.h"
+
+namespace core {
+
+bool prepareGame(Game game)
+{
+    // Only the application name: a display name would be appended to every
+    // window and message box caption.
+    QApplication::setApplicationName(game == Game::Dealora ? QStringLiteral("Dealora") : QStringLiteral("Gridora"));
+    return passStartChecks(game);
+}
+
+int runGame(QApplication& app, const std::function<void()>& onTerminate)
+{
+    TerminationSignals watcher;
+    QObject::connect(&watcher, &TerminationSignals::requested, &app, [&watcher, onTerminate](int) {
+        if (watcher.count() == 1 && onTerminate)
+            onTerminate();
+    });
+    return app.exec();
+}
+
+}  // namespace core

@@ -1,0 +1,33 @@
+#pragma once
+// What both games do before and around their main form: the application's
+// name, the start checks of the display and the answer to Ctrl+C and kill.
+//
+//   int main(int argc, char** argv)
+//   {
+//       QApplication app(argc, argv);
+//       if (!core::prepareGame(core::Game::Dealora))
+//           return core::StartRefused;
+//       ... create and show the main form ...
+//       return core::runGame(app, form, [&] { form.requestExit(...); });
+//   }
+
+#include "core/platform/sound.h"
+
+#include <QApplication>
+#include <functional>
+
+namespace core {
+
+// The exit status of a start refused by the display checks.
+constexpr int StartRefused = 1;
+
+// Names the application and makes the start checks, showing a message box
+// for every failed one. False: the game must not start.
+bool prepareGame(Game game);
+
+// Runs the event loop. Ctrl+C and kill (SIGINT, SIGTERM) call onTerminate on
+// the GUI thread, once; the form ends the running step and closes as its
+// closing steps say, without asking the player.
+int runGame(QApplication& app, const std::function<void()>& onTerminate);
+
+}  // namespace core

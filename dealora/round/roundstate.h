@@ -1,0 +1,93 @@
+#pragma once
+// Everything the video poker table remembers between clicks. The labels on
+// the table mirror these values as decimal text.
+
+#include "dealing.h"
+
+#include "core/rules/evaluator.h"
+
+#include <array>
+
+namespace dealora {
+
+// Which additional game the options choose after a win.
+enum class DoubleUpChoice { RedBlack, BigSmall, RussianRoulette, Random, None };
+
+// DoubleUpGame values.
+constexpr int RedBlackGame = 0;
+constexpr int BigSmallGame = 1;
+constexpr int RouletteGame = 2;
+constexpr int NoDoubleUpGame = 5;
+
+// Letters of the classes whose wins are counted, in the order of the stored
+// counters.
+constexpr std::array<char, 9> CountedCombinations{'p', 'r', 'q', 'k', 'h', 'f', 's', 't', 'd'};
+
+struct Statistics {
+    std::array<int, 9> wins{};   // per CountedCombinations letter
+    int deals = 0;               // final evaluations in Joker Poker
+    int winsOf(char combination) const;
+    void countWin(char combination);
+};
+
+// Money that came and went during this run, and the copy taken while the
+// statistics were valid (no luck setting touched).
+struct Accounting {
+    int StakedTotal = 0;   // credit bought
+    int TakenTotal = 0;    // credit taken away at the end
+    int ValidCredit = 0;
+    int ValidStaked = 0;
+    int ValidTaken = 0;
+};
+
+struct RoundState {
+    int Credit = 0;
+    int Bet = 1;
+    int GameVariant = 0;          // 0 Joker Poker, 1 Jack or Better, 2 Deuces Wild
+    int RoundPhase = 0;           // 0 before the first deal, 1 hold phase, 2 shown or cleared
+    bool TableCleared = true;     // the five cards lie face down
+    Hand CurrentHand{core::FirstBackIndex, core::FirstBackIndex, core::FirstBackIndex,
+                     core::FirstBackIndex, core::FirstBackIndex};
+    Hand DealtHand = CurrentHand;
+    core::EvalState Eval;         // Combination, marks, high-pair counter...
+
+    bool WinAnnounced = false;
+    bool BonusWin = false;
+    int BonusThreshold = 100;
+    std::array<int, 4> BonusSlots{};
+    int WinAmount = 0;
+    int TopPrize = 300;
+    int Jackpot = 10000;
+    int PersistedJackpot = 10000;
+    int DoubleUpGame = RedBlackGame;
+
+    int LuckDeal = 0;
+    int LuckRedBlack = 0;
+    int LuckBigSmall = 0;
+    int LuckJackPot = 0;
+    int LuckRoll = 0;
+
+    // Flags and counters of the additional games.
+    bool RedBlackReady = false;
+    bool RankPickPending = false;
+    bool AlwaysSeven = false;
+    int ChambersLoaded = 6;
+    int ShotsFired = 0;
+    int ChamberRoll = 6;
+
+    int BackIndex = core::FirstBackIndex;
+    bool PackFromLibrary = false;
+
+    Accounting Money;
+    Statistics Stats;
+
+    int BonusMeter() const;
+    bool StatisticsEnabled() const
+    {
+        return LuckDeal == 0 && LuckRedBlack == 0 && LuckBigSmall == 0 && LuckJackPot == 0;
+    }
+    // While the statistics are valid, copies the money into Money's Valid* fields.
+    void keepValidMoney();
+};
+
+}  // namespace dealora

@@ -1,0 +1,116 @@
+#include "core/ui/screen.h"
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace core;
+
+TEST(DisplayCheck, EveryFailedCheckSpeaksInOrderWithItsExactMessage)
+{
+    const QString resolution = QString::fromUtf8("Required screen resolution not less 800\xD1\x85" "600");
+    const QString colour = QStringLiteral("Required color resolution: High Color 65536.");
+    struct Case { Game game; int height; int bpp; QStringList texts; QStringList captions; };
+    const Case cases[] = {
+        {Game::Dealora, 600, 16, {}, {}},
+        {Game::Dealora, 768, 15, {}, {}},
+        {Game::Dealora, 599, 32, {resolution}, {"Change screen resolution"}},
+        {Game::Dealora, 768, 8, {colour}, {"Change color resolution"}},
+        {Game::Gridora, 768, 8, {colour}, {"Change color resolution."}},
+        {Game::Gridora, 500, 8, {resolution, colour}, {"Change screen resolution", "Change color resolution."}},
+    };
+    for (const auto& c : cases) {
+        QStringList texts, captions;
+        for (const DisplayCheck& d : failedDisplayChecks(c.game, c.height, c.bpp)) {
+            EXPECT_FALSE(d.ok);
+            texts << d.text;
+            captions << d.caption;
+        }
+        EXPECT_EQ(texts, c.texts) << c.height << 'x' << c.bpp;
+        EXPECT_EQ(captions, c.captions) << c.height << 'x' << c.bpp;
+    }
+}
+
+TEST(ScreenController, WindowIsCentredOnTheDesktop)
+{
+    QWidget w;
+    ScreenController screen(&w);
+    screen.setStartMetrics(1024, 768, 32);
+    const QPoint origin = w.screen() ? w.screen()->geometry().topLeft() : QPoint();
+    EXPECT_EQ(screen.windowPosition() - origin, QPoint(112, 84));
+    screen.setStartMetrics(1025, 769, 32);
+    EXPECT_EQ(screen.windowPosition() - origin, QPoint(112, 84));   // truncated
+}
+
+TEST(ScreenController, TogglingBetweenWindowAndFullScreen)
+{
+    QWidget w;
+    ScreenController screen(&w);
+    screen.setStartMetrics(1280, 800, 32);
+    screen.applyMode();
+    EXPECT_FALSE(w.isFullScreen());
+    EXPECT_EQ(w.size(), QSize(800, 600));
+
+    screen.toggleMode();
+    EXPECT_EQ(screen.ScreenMode, 1);
+    EXPECT_TRUE(w.isFullScreen());
+
+    screen.toggleMode();
+    EXPECT_EQ(screen.ScreenMode, 0);
+    EXPECT_FALSE(w.isFullScreen());
+    EXPECT_EQ(w.size(), QSize(800, 600));
+}
+
+TEST(ScreenController, OnAnEightHundredBySixHundredDesktopLeavingFullScreenDoesNothing)
+{
+    for (QSize desktop : {QSize(800, 600), QSize(800, 1024), QSize(1024, 600)}) {
+        QWidget w;
+        ScreenController screen(&w);
+        screen.setStartMetrics(desktop.width(), desktop.height(), 16);
+        screen.ScreenMode = 1;
+        screen.applyMode();
+        screen.toggleMode();
+        EXPECT_EQ(screen.ScreenMode, 1);
+        EXPECT_TRUE(w.isFullScreen());
+        screen.LeaveFullScreen();
+        EXPECT_EQ(screen.ScreenMode, 1);
+        screen.minimise();
+        EXPECT_EQ(screen.ScreenMode, 1);
+    }
+}
+
+TEST(ScreenController, WithoutAWindowManagerTheWindowFollowsTheMouseWhileDragged)
+{
+    QWidget w;
+    ScreenController screen(&w);
+    screen.setStartMetrics(1280, 800, 32);
+    screen.applyMode();
+    const QPoint start = w.pos();
+    const QPoint grip = start + QPoint(50, 40);
+    QCursor::setPos(grip);
+
+    screen.startDrag();
+    ASSERT_TRUE(screen.isDragging());
+    QCursor::setPos(grip + QPoint(30, -20));
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 40), QPointF(grip + QPoint(30, -20)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+    EXPECT_EQ(w.pos(), start + QPoint(30, -20));
+
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(50, 40), QPointF(grip + QPoint(30, -20)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &release);
+    EXPECT_FALSE(screen.isDragging());
+    QCursor::setPos(grip + QPoint(200, 200));
+    QMouseEvent later(QEvent::MouseMove, QPointF(0, 0), QPointF(grip + QPoint(200, 200)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &later);
+    EXPECT_EQ(w.pos(), start + QPoint(30, -20));   // released: the window stays
+
+    screen.toggleMode();   // full screen: no dragging at all
+    screen.startDrag();
+    EXPECT_FALSE(screen.isDragging());
+}
