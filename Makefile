@@ -3,11 +3,12 @@
 #   make play GAME=gridora
 #   make test            installs, builds and runs every test
 #   make bench           builds and runs the benchmarks
+#   make soak            100,000 monkey actions per game under ASan and UBSan
 BUILD ?= build
 GAME ?= dealora
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build test play bench clean
+.PHONY: deps configure build test play bench soak clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -30,5 +31,19 @@ play: build
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
+SOAK_BUILD ?= build-soak
+SOAK_ACTIONS ?= 100000
+soak: deps
+	@if [ ! -f $(SOAK_BUILD)/build.ninja ]; then \
+	  cmake -S . -B $(SOAK_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON; fi
+	cmake --build $(SOAK_BUILD) -j $(JOBS) --target dealora_tests gridora_tests
+	@for game in dealora gridora; do \
+	  echo "== $$game: $(SOAK_ACTIONS) monkey actions"; \
+	  MONKEY_ACTIONS=$(SOAK_ACTIONS) ASAN_OPTIONS=detect_leaks=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    bash scripts/headless.sh $(SOAK_BUILD)/bin/$${game}_tests --gtest_filter='*Monkey*' || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SOAK_BUILD)
