@@ -15,5 +15,5 @@ int main(int argc, char** argv)
     core::SystemRandom random;
     gridora::TGridora form(random, std::make_shared<core::SdlSoundBackend>());
     form.screenController().applyMode();
-    return core::runGame(app, [&form] { form.close(); });
+    return core::runGame(app, [&form] { form.requestExit(gridora::ExitCause::Signal); });
 }

@@ -6,45 +6,15 @@
 #include "handcursor.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QVBoxLayout>
 
 namespace gridora {
 
-namespace {
-// Marks the stretch of a deal, a scoring or a count: the hidden showcase
-// spot and the deck wait until it is over.
-struct BusyScope {
-    explicit BusyScope(int& counter) : counter_(counter) { ++counter_; }
-    ~BusyScope() { --counter_; }
-    int& counter_;
-};
-
-// A count without pauses (a big win, a big bonus) still lets the window
-// live and the numbers run, but repaints the table only about sixty times a
-// second: painting after every single unit would stretch a win of 50000
-// into half a minute.
-class CountPump {
-public:
-    void operator()()
-    {
-        if (clock_.isValid() && clock_.elapsed() < 16)
-            return;
-        core::Pause::processEvents();
-        clock_.start();
-    }
-
-private:
-    QElapsedTimer clock_;
-};
-}  // namespace
-
 TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sound, std::optional<ScreenMetrics> metrics,
                    QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint),
-      random_(random),
-      table_(std::make_unique<GridoraTable>(&pictures_)),
-      dealer_(grid, random, *this)
+      round_(random, *this),
+      table_(std::make_unique<GridoraTable>(&pictures_))
 {
     setObjectName(QStringLiteral("TGridora"));
     setWindowTitle(QStringLiteral("Gridora"));
@@ -61,12 +31,13 @@ TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     box->addWidget(view_);
     resize(core::PlayWidth, core::PlayHeight);
 
-    // Starting values: the members start as the game does; the table shows them.
+    // Starting values: the controller starts as the game does; the table shows them.
+    round_.DealDelay = dealDelayOfSpeed(round_.options.DealSpeed);
     table_->deck->setPicture(QString::fromLatin1(backPicture(BackDesign)));
-    showCredit();
-    showBets();
-    setDealChoice(true);
-    setOrderChoice(true);
+    showCredit(Credit);
+    showBets(bets, TotalBet);
+    showDealChoice(round_.DealAutomatic);
+    showOrderChoice(round_.DealInOrder);
     table_->RxLabel20->setValue(Jackpot);
 
     timer1_.setInterval(500);
@@ -111,7 +82,7 @@ void TGridora::wire()
     connect(t.Image1, &BackgroundItem::mouseMoved, this, &TGridora::Image1MouseMove);
     connect(view_, &core::GameView::backgroundPressed, this, [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton)
-            screen_->startDrag();   // in a window only
+            screen_->startDrag();   // in a window only, at any time
     });
     connect(t.deck, &core::ClickableItem::clicked, this, left([this] { deckClick(); }));
     connect(t.CB[0], &core::ClickableItem::clicked, this, left([this] { CB1Click(); }));
@@ -124,10 +95,10 @@ void TGridora::wire()
     connect(t.Image2, &core::ClickableItem::clicked, this, left([this] { Image2Click(); }));
     connect(t.clos, &core::ClickableItem::clicked, this, left([this] { closClick(); }));
     connect(t.BtnExit, &core::ClickableItem::clicked, this, left([this] { BtnExitClick(); }));
-    // Options, totals, help, the about box and the double-up buttons open
-    // windows and games that come with their own rounds; until then a click
-    // on them does nothing at all (no sound either: a cue would cut off the
-    // one playing).
+    for (core::ClickableItem* item : {t.BtnOptio, t.BtnTotal, t.BtnHelp, t.tarvel})
+        connect(item, &core::ClickableItem::clicked, this, left([this] { windowsClick(); }));
+    for (core::ClickableItem* item : {t.ButTake, t.ButDubl})
+        connect(item, &core::ClickableItem::clicked, this, left([this] { doubleUpClick(); }));
 }
 
 void TGridora::setPauseFunction(std::function<void(int)> pause) { pause_ = std::move(pause); }
@@ -148,7 +119,7 @@ void TGridora::hideLineMarkers()
         table_->marker(line)->setVisible(false);
 }
 
-void TGridora::cardCue() { play(cue::Card); }
+void TGridora::cardCue() { playCue(cue::Card); }
 
 void TGridora::pause(int ms)
 {
@@ -158,116 +129,47 @@ void TGridora::pause(int ms)
         core::Delay(ms);
 }
 
+// ---- RoundView ------------------------------------------------------------
+
+void TGridora::playCue(int cue) { sound_->play(cue); }
+
 void TGridora::pump() { core::Pause::processEvents(); }
 
-void TGridora::play(int cue) { sound_->play(cue); }
+void TGridora::showCredit(int credit) { table_->LabelKred->setValue(credit); }
 
-// ---- mirrors --------------------------------------------------------------
-
-void TGridora::showCredit() { table_->LabelKred->setValue(Credit); }
-
-void TGridora::showBets()
+void TGridora::showBets(const LineBets& lineBets, int totalBet)
 {
     for (int line = 1; line <= LineCount; ++line) {
-        table_->d(betLabelOfLine(line))->setValue(bets.bet(line));
-        table_->be[line - 1]->setValue(bets.bet(line));
+        table_->d(betLabelOfLine(line))->setValue(lineBets.bet(line));
+        table_->be[line - 1]->setValue(lineBets.bet(line));
     }
-    table_->LabelBet->setValue(TotalBet);
+    table_->LabelBet->setValue(totalBet);
 }
 
-void TGridora::showHoldMark(int cell)
+void TGridora::showWin(int win) { table_->resul->setValue(win); }
+
+void TGridora::hideHint() { table_->gamehint->setVisible(false); }
+
+void TGridora::showDealBlocked()
 {
-    table_->hold(cell)->setText(grid.hold(cell) ? QStringLiteral("*") : QString());
+    timer1_.start();
+    table_->labelDeal->setVisible(true);
+    table_->deck->setEnabled(false);
 }
 
-// ---- bets and credit ------------------------------------------------------
-
-void TGridora::BtnBetClick(Qt::MouseButton button) { stepAllBets(true, button); }
-
-void TGridora::BtnBet2Click(Qt::MouseButton button) { stepAllBets(false, button); }
-
-void TGridora::stepAllBets(bool raise, Qt::MouseButton button)
+void TGridora::showDealFunded(bool betPlaced)
 {
-    table_->gamehint->setVisible(false);
-    play(cue::Menu);
-    if (raise)
-        bets.raiseAll(button == Qt::RightButton);
-    else
-        bets.lowerAll(button == Qt::RightButton);
-    RecountBets();
-    BlockUnfundedDeal();
-    EnableFundedDeal();
-}
-
-void TGridora::lineLabelClick(int line, Qt::MouseButton button)
-{
-    if (line < 1 || line > LineCount)
-        return;
-    if (button == Qt::LeftButton)
-        bets.raiseLine(line);
-    else if (button == Qt::RightButton)
-        bets.lowerLine(line);
-    else
-        return;
-    RecountBets();
-}
-
-void TGridora::RecountBets()
-{
-    TotalBet = bets.total();
-    showBets();
-    BlockUnfundedDeal();
-    EnableFundedDeal();
-    // Every bet change ends the round in progress; what the deal cost stays paid.
-    ResetRound();
-}
-
-void TGridora::BtnKredClick(Qt::MouseButton button)
-{
-    table_->gamehint->setVisible(false);
-    play(cue::Credit);
-    purse.addCredit(button == Qt::RightButton);
-    showCredit();
-    BlockUnfundedDeal();
-    EnableFundedDeal();
-}
-
-// ---- the deck checks and the lock ------------------------------------------
-
-void TGridora::BlockUnfundedDeal()
-{
-    if (Credit < TotalBet) {
-        timer1_.start();
+    timer1_.stop();
+    table_->labelDeal->setVisible(false);
+    table_->LabelKred->setColor(colors::Lime);
+    table_->deck->setEnabled(true);
+    if (!betPlaced) {
         table_->labelDeal->setVisible(true);
         table_->deck->setEnabled(false);
     }
 }
 
-void TGridora::EnableFundedDeal()
-{
-    if (Credit >= TotalBet) {
-        timer1_.stop();
-        table_->labelDeal->setVisible(false);
-        table_->LabelKred->setColor(colors::Lime);
-        table_->deck->setEnabled(true);
-        if (TotalBet <= 0) {
-            table_->labelDeal->setVisible(true);
-            table_->deck->setEnabled(false);
-        }
-    }
-}
-
-void TGridora::Timer1Timer()
-{
-    core::TextItem* credit = table_->LabelKred;
-    credit->setColor(credit->color() == colors::Lime ? colors::Red : colors::Lime);
-}
-
-void TGridora::LockTable() { setTableLocked(true); }
-
-void TGridora::UnlockTable() { setTableLocked(false); }
-
-void TGridora::setTableLocked(bool locked)
+void TGridora::showTableLock(bool locked)
 {
     table_->Imblock->setVisible(locked);
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{table_->deck, table_->tarvel, table_->BtnBet2,
@@ -277,32 +179,31 @@ void TGridora::setTableLocked(bool locked)
         label->setEnabled(!locked);
 }
 
-bool TGridora::tableLocked() const { return table_->Imblock->isVisible(); }
+void TGridora::enableDeck() { table_->deck->setEnabled(true); }
 
-// ---- the round ---------------------------------------------------------------
-
-void TGridora::deckClick()
+void TGridora::enableGameCells()
 {
-    // The "X" and the lock's shield lie over the deck; a press that reaches
-    // it anyway (a key, a test, a click during a running deal) is ignored
-    // the same way.
-    if (busy_ || table_->labelDeal->isVisible() || tableLocked() || TotalBet <= 0 || Credit < TotalBet)
-        return;
-    BusyScope busy(busy_);
-    play(cue::Razd);
     for (int cell : {13, 16, 17, 18, 19, 20})
         table_->cell(cell)->setEnabled(true);
-    RoundPhase = RoundPhase + 1 == 3 ? 1 : RoundPhase + 1;
-    const int phase = RoundPhase;
-    if (phase == 2)
-        HoldAllowed = false;   // the hold marks are settled by this press
-    Credit -= TotalBet;
-    showCredit();
-    BlockUnfundedDeal();
-    LockTable();
+}
 
-    if (table_->CB[1]->isChecked()) {   // " their deal"
-        PlayerDealActive = true;
+void TGridora::showDealChoice(bool automatic)
+{
+    table_->CB[0]->setChecked(automatic);
+    table_->CB[1]->setChecked(!automatic);
+    table_->CB[2]->setEnabled(automatic);
+    table_->CB[3]->setEnabled(automatic);
+}
+
+void TGridora::showOrderChoice(bool inOrder)
+{
+    table_->CB[2]->setChecked(inOrder);
+    table_->CB[3]->setChecked(!inOrder);
+}
+
+void TGridora::showHandCursor(bool on)
+{
+    if (on) {
         // The play area's cursor is carried by the table background, which
         // lies under every control: wherever nothing has a cursor of its own
         // the hand shows. (Set on the view itself it would last only until
@@ -310,122 +211,13 @@ void TGridora::deckClick()
         const QCursor hand = dealCursor(cursorOfBack(BackDesign));
         table_->Image1->setCursor(hand);
         table_->deck->setCursor(hand);
-        if (phase == 2) {
-            dealer_.ClearUnkeptCells(phase);
-            // With every card held there is no free cell to click: the draw
-            // is complete at once, as an automatic one would be, instead of
-            // leaving the table locked for good.
-            if (!grid.anyUndealt())
-                finishDealByHand();
-        }
-        return;   // the round goes on when the last free cell is dealt
-    }
-    if (table_->CB[2]->isChecked())
-        dealer_.DealInOrder(phase, DealDelay);
-    else
-        dealer_.DealRandomOrder(phase, DealDelay);
-    pump();
-    ScoreAllLines();
-    if (phase == 1) {
-        SyncHoldMarks();
-        HoldAllowed = true;
     } else {
-        HoldAllowed = false;
+        table_->Image1->unsetCursor();
+        table_->deck->setCursor(Qt::PointingHandCursor);
     }
 }
 
-void TGridora::cellClick(int cell)
-{
-    random_.reseed();
-    // (Cells 16..20: the card pick of the additional card games goes here first.)
-    if (PlayerDealActive && grid.marker(cell) == 0) {
-        BusyScope busy(busy_);
-        dealer_.dealByHand(cell);
-        CellDealtByHand();
-    } else if (HoldAllowed && !PlayerDealActive) {
-        // A click that dealt the card does not also flip its mark.
-        grid.hold(cell) = !grid.hold(cell);
-        showHoldMark(cell);
-        SyncHoldMarks();
-    }
-    // (Cells 12..14: the find-the-joker pick goes here.)
-}
-
-void TGridora::CellDealtByHand()
-{
-    play(cue::Card);
-    if (grid.anyUndealt())
-        return;
-    finishDealByHand();
-}
-
-// Every cell holds its card: the hand cursor goes and the grid is scored.
-void TGridora::finishDealByHand()
-{
-    table_->Image1->unsetCursor();
-    table_->deck->setCursor(Qt::PointingHandCursor);
-    // The scoring of a draw may end the round (and empty the table) before
-    // it returns; what follows belongs to the phase that was dealt.
-    const int phase = RoundPhase;
-    ScoreAllLines();
-    table_->deck->setEnabled(true);
-    if (phase == 2) {
-        PlayerDealActive = false;
-        HoldAllowed = false;
-    } else if (phase == 1) {
-        SyncHoldMarks();
-        HoldAllowed = true;
-        PlayerDealActive = false;
-        UnlockTable();
-    }
-}
-
-void TGridora::cellMouseMove(int cell)
-{
-    if (PlayerDealActive && !showsPicture(cell))
-        showBack(cell);
-}
-
-void TGridora::Image1MouseMove()
-{
-    if (!PlayerDealActive)
-        return;
-    for (int cell = 1; cell <= CellCount; ++cell)
-        if (grid.marker(cell) == 0)
-            clearPicture(cell);
-}
-
-void TGridora::SyncHoldMarks()
-{
-    play(cue::Select);
-    grid.syncHoldMarks();
-}
-
-void TGridora::ScoreAllLines()
-{
-    if (RoundPhase == 1)
-        UnlockTable();
-    const ScoringResult result = scoreAllLines(grid, bets, RoundPhase, Eval, meters);
-    for (int cell = 1; cell <= CellCount; ++cell)
-        showHoldMark(cell);
-    for (int line = 1; line <= LineCount; ++line) {
-        const LineScore& score = result.lines[line - 1];
-        table_->showLineResult(line, QString::fromLatin1(score.caption), score.win);
-        core::LineMarker* marker = table_->marker(line);
-        marker->setPen(QPen(score.marker == MarkerLook::Grey ? colors::Grey : colors::Red, 2, Qt::SolidLine, Qt::RoundCap));
-        marker->setVisible(score.marker != MarkerLook::Hidden);
-    }
-    if (result.fiveKind)
-        FiveKindFlag = true;
-    table_->bonusJB->setValue(meters.JacksBonus);
-    table_->bonusK->setValue(meters.FourKindBonus);
-    table_->RzMeter1->setValue(meters.JacksMeter);
-    table_->RzMeter2->setValue(meters.FourKindMeter);
-    table_->resul->setValue(result.total);
-    EndOfScoring();
-}
-
-void TGridora::setHoldCursors(bool handPoint)
+void TGridora::showHoldCursors(bool handPoint)
 {
     for (core::TextItem* label : table_->holdLabel) {
         if (handPoint)
@@ -435,159 +227,84 @@ void TGridora::setHoldCursors(bool handPoint)
     }
 }
 
-void TGridora::EndOfScoring()
+void TGridora::showHoldMark(int cell)
 {
-    if (RoundPhase == 1) {
-        setHoldCursors(true);   // the player may change the marks and draw
-        return;
-    }
-    setHoldCursors(false);
-    WinAmount = table_->resul->value();
-    pump();
-    if (meters.jacksDue() && RoundPhase == 2) {
-        play(cue::Bonus1);
-        PayJacksBonus();
-        pump();
-        meters.JacksMeter = 0;
-    }
-    if (meters.fourKindDue() && RoundPhase == 2) {
-        play(cue::Bonus1);
-        PayFourKindBonus();
-        pump();
-        meters.FourKindMeter = 0;
-    }
-    if (RoundPhase == 2 && WinAmount == 0) {
-        play(cue::Nocomb);
-        pump();
-        pause(2000);
-        ResetRound();
-    } else if (RoundPhase == 2) {
-        play(cue::Halt);
-        pump();
-        if (AdditionalGame == 5 || !OfferDoubleUp()) {
-            pump();
-            pause(1000);
-            CollectWin();
-        }
-    }
-    if (FiveKindFlag)
-        JackpotDivisor = 3;
+    table_->hold(cell)->setText(grid.hold(cell) ? QStringLiteral("*") : QString());
 }
 
-bool TGridora::OfferDoubleUp()
+void TGridora::showHoldMarks()
 {
-    // The double-up panel comes with the additional games; until then every
-    // win is counted into the credit.
-    return false;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        showHoldMark(cell);
 }
 
-void TGridora::PayJacksBonus() { payBonus(BonusMeters::Kind::Jacks); }
+void TGridora::showScoring(const ScoringResult& result, const BonusMeters& bonusMeters)
+{
+    showHoldMarks();
+    for (int line = 1; line <= LineCount; ++line) {
+        const LineScore& score = result.lines[line - 1];
+        table_->showLineResult(line, QString::fromLatin1(score.caption), score.win);
+        core::LineMarker* marker = table_->marker(line);
+        marker->setPen(QPen(score.marker == MarkerLook::Grey ? colors::Grey : colors::Red, 2, Qt::SolidLine, Qt::RoundCap));
+        marker->setVisible(score.marker != MarkerLook::Hidden);
+    }
+    table_->bonusJB->setValue(bonusMeters.JacksBonus);
+    table_->bonusK->setValue(bonusMeters.FourKindBonus);
+    table_->RzMeter1->setValue(bonusMeters.JacksMeter);
+    table_->RzMeter2->setValue(bonusMeters.FourKindMeter);
+    table_->resul->setValue(result.total);
+}
 
-void TGridora::PayFourKindBonus() { payBonus(BonusMeters::Kind::FourKind); }
+void TGridora::beginBonus(BonusMeters::Kind kind)
+{
+    table_->imDublBlock->setVisible(true);
+    lightBonusCaption(kind == BonusMeters::Kind::Jacks ? table_->RxLabel16 : table_->RxLabel15, true);
+    table_->bonusa->setVisible(true);
+}
 
-void TGridora::payBonus(BonusMeters::Kind kind)
+void TGridora::showBonusAmount(BonusMeters::Kind kind, int amount)
+{
+    (kind == BonusMeters::Kind::Jacks ? table_->bonusJB : table_->bonusK)->setValue(amount);
+}
+
+void TGridora::showJackpot(int jackpot) { table_->RxLabel20->setValue(jackpot); }
+
+void TGridora::showJackpotCounting(bool counting)
+{
+    core::TextItem* jackpot = table_->RxLabel20;
+    jackpot->setColor(counting ? colors::Lime : colors::Green);
+    jackpot->setShadow(true, counting ? colors::Green : colors::Lime, QPointF(1, 1));
+}
+
+void TGridora::endBonus(BonusMeters::Kind kind)
 {
     const bool jacks = kind == BonusMeters::Kind::Jacks;
-    core::TextItem* caption = jacks ? table_->RxLabel16 : table_->RxLabel15;
-    core::TextItem* amount = jacks ? table_->bonusJB : table_->bonusK;
-    core::TextItem* jackpot = table_->RxLabel20;
-
-    LockTable();
-    HoldAllowed = false;
-    table_->imDublBlock->setVisible(true);
-    lightBonusCaption(caption, true);
-
-    const int a = amount->value();
-    table_->bonusa->setVisible(true);
-    pump();
-    pause(100);
-    const BonusPayout plan = bonusPayout(a, kind);
-    CountPump quickPump;
-    for (int i = 0; i < plan.winUnits; ++i) {
-        WinAmount += 1;
-        table_->resul->setValue(WinAmount);
-        amount->setValue(a - 1 - i);
-        if (plan.winPauseMs > 0) {
-            pump();
-            pause(plan.winPauseMs);
-        } else {
-            quickPump();
-        }
-    }
-    amount->setValue(0);
-
-    jackpot->setColor(colors::Lime);
-    jackpot->setShadow(true, colors::Green, QPointF(1, 1));
-    for (int i = 0; i < plan.jackpotUnits; ++i) {
-        Jackpot += 1;
-        jackpot->setValue(Jackpot);
-        if (plan.jackpotPauseMs > 0) {
-            pump();
-            pause(plan.jackpotPauseMs);
-        } else {
-            quickPump();
-        }
-    }
-    pump();
-    jackpot->setColor(colors::Green);
-    jackpot->setShadow(true, colors::Lime, QPointF(1, 1));
-
     table_->bonusa->setVisible(false);
-    lightBonusCaption(caption, false);
-    if (jacks) {
-        table_->RzMeter1->setValue(0);
-        meters.JacksBonus = 0;
-    } else {
-        table_->RzMeter2->setValue(0);
-        meters.FourKindBonus = 0;
-    }
+    lightBonusCaption(jacks ? table_->RxLabel16 : table_->RxLabel15, false);
+    (jacks ? table_->RzMeter1 : table_->RzMeter2)->setValue(0);
     table_->imDublBlock->setVisible(false);
 }
 
-void TGridora::CollectWin()
+void TGridora::disableDoubleUpButtons()
 {
     table_->ButTake->setEnabled(false);
     table_->ButDubl->setEnabled(false);
-    const int n = WinAmount;
-    const int ms = collectPauseMs(n);
-    CountPump quickPump;
-    for (int i = 0; i < n; ++i) {
-        Credit += 1;
-        showCredit();
-        table_->resul->setValue(table_->resul->value() - 1);
-        EnableFundedDeal();
-        if (ms > 0) {
-            pump();
-            pause(ms);
-        } else {
-            quickPump();
-        }
-    }
-    pump();
-    ResetRound();
 }
 
-void TGridora::ResetRound()
+void TGridora::showEmptyTable()
 {
-    PictureSet = PictureSet >= 5 ? 1 : PictureSet + 1;
-    RankPickPending = false;
     table_->gerl->setPicture(QString());
     table_->Panel2->setVisible(false);
-    UnlockTable();
-    DoubleUpBase = 0;
-    DoubleUpStep = 0;
     table_->HandRK->setVisible(false);
     table_->HandLK->setVisible(false);
     table_->Piramid->setVisible(false);
     table_->Piramid->stop();
     table_->Piramid->rewind();
-    WinAmount = 0;
     table_->Label18->setVisible(false);
     table_->Label19->setVisible(false);
     table_->Label20->setVisible(false);
     for (int cell = 16; cell <= 20; ++cell)
         table_->hold(cell)->unsetCursor();
-    grid.clear();
     for (int cell = 1; cell <= CellCount; ++cell) {
         clearPicture(cell);
         showHoldMark(cell);
@@ -596,79 +313,97 @@ void TGridora::ResetRound()
         table_->marker(line)->setVisible(false);
         table_->showLineResult(line, QStringLiteral("-"), 0);
     }
-    RoundPhase = 0;
     table_->resul->setValue(0);
-    HoldAllowed = false;
-    if (FiveKindFlag)
-        StartJokerBonus();
 }
 
-void TGridora::StartJokerBonus()
+void TGridora::closeGame() { close(); }
+
+// ---- handlers: each goes through the controller's gate -----------------------
+
+void TGridora::BtnBetClick(Qt::MouseButton button) { round_.stepAllBets(true, button == Qt::RightButton); }
+
+void TGridora::BtnBet2Click(Qt::MouseButton button) { round_.stepAllBets(false, button == Qt::RightButton); }
+
+void TGridora::lineLabelClick(int line, Qt::MouseButton button)
 {
-    // The find-the-joker bonus arrives with its own round; FiveKindFlag
-    // stays raised (and JackpotDivisor set) until it is played.
+    if (button == Qt::LeftButton || button == Qt::RightButton)
+        round_.stepLineBet(line, button == Qt::LeftButton);
 }
 
-// ---- deal check boxes, rules, showcase ----------------------------------------
+void TGridora::BtnKredClick(Qt::MouseButton button) { round_.buyCredit(button == Qt::RightButton); }
 
-void TGridora::setDealChoice(bool automatic)
+void TGridora::deckClick() { round_.pressDeck(); }
+
+void TGridora::cellClick(int cell) { round_.clickCell(cell); }
+
+void TGridora::cellMouseMove(int cell) { round_.hoverCell(cell); }
+
+void TGridora::Image1MouseMove() { round_.hoverTable(); }
+
+void TGridora::CB1Click() { round_.clickDealChoice(); }
+
+void TGridora::CB2Click() { round_.clickDealChoice(); }
+
+void TGridora::CB3Click() { round_.clickOrderChoice(); }
+
+void TGridora::CB4Click() { round_.clickOrderChoice(); }
+
+void TGridora::Timer1Timer()
 {
-    table_->CB[0]->setChecked(automatic);
-    table_->CB[1]->setChecked(!automatic);
-    table_->CB[2]->setEnabled(automatic);
-    table_->CB[3]->setEnabled(automatic);
+    core::TextItem* credit = table_->LabelKred;
+    credit->setColor(credit->color() == colors::Lime ? colors::Red : colors::Lime);
 }
 
-void TGridora::setOrderChoice(bool inOrder)
+void TGridora::gamehintClick()
 {
-    table_->CB[2]->setChecked(inOrder);
-    table_->CB[3]->setChecked(!inOrder);
+    if (round_.admits(Input::Hint))
+        hideHint();
 }
 
-void TGridora::CB1Click()
-{
-    if (PlayerDealActive) {
-        setDealChoice(false);   // the cards being dealt by hand keep their way
-        return;
-    }
-    setDealChoice(!table_->CB[0]->isChecked());
-}
+void TGridora::royalClick() { round_.playShowcase(); }
 
-void TGridora::CB2Click() { CB1Click(); }
+// Options, totals, help, the about box and the double-up buttons open
+// windows and games that come with their own rounds; until then a click on
+// them does nothing at all (no sound either: a cue would cut off the one
+// playing).
+void TGridora::windowsClick() { (void)round_.admits(Input::Windows); }
 
-void TGridora::CB3Click() { setOrderChoice(!table_->CB[2]->isChecked()); }
-
-void TGridora::CB4Click() { CB3Click(); }
-
-void TGridora::gamehintClick() { table_->gamehint->setVisible(false); }
-
-void TGridora::royalClick()
-{
-    // The showcase takes the table like a draw does, so nothing else can
-    // deal, bet or score into it while its cards are being shown.
-    if (busy_ || tableLocked())
-        return;
-    BusyScope busy(busy_);
-    LockTable();
-    RoundPhase = 2;
-    hideLineMarkers();
-    dealer_.DealShowcase(DealDelay);
-    ScoreAllLines();
-    HoldAllowed = false;
-}
+void TGridora::doubleUpClick() { (void)round_.admits(Input::DoubleUp); }
 
 // ---- window -------------------------------------------------------------------
 
-void TGridora::imwindClick() { screen_->toggleMode(); }
+void TGridora::imwindClick()
+{
+    if (round_.admits(Input::WindowButtons))
+        screen_->toggleMode();
+}
 
-void TGridora::Image2Click() { screen_->minimise(); }
+void TGridora::Image2Click()
+{
+    if (round_.admits(Input::WindowButtons))
+        screen_->minimise();
+}
 
-void TGridora::closClick() { close(); }
+void TGridora::closClick() { requestExit(ExitCause::CloseButton); }
 
 // The Exit button leaves the game the same way as the window's close button.
-void TGridora::BtnExitClick() { closClick(); }
+void TGridora::BtnExitClick() { requestExit(ExitCause::ExitButton); }
 
-void TGridora::closeEvent(QCloseEvent* event) { event->accept(); }
+// Every cause ends the game the same way today: the running step ends, then
+// the form closes; there is no question to ask the player yet.
+void TGridora::requestExit(ExitCause) { round_.requestExit(); }
 
+void TGridora::closeEvent(QCloseEvent* event)
+{
+    // A close from the window system during a step waits for the step's end,
+    // like the game's own buttons.
+    if (stepRunning(round_.stage())) {
+        event->ignore();
+        round_.requestExit();
+        return;
+    }
+    creditAtClose_ = Credit;
+    event->accept();
+}
 
 }  // namespace gridora

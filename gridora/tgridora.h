@@ -1,27 +1,25 @@
 #pragma once
 // TGridora: the main form of the twelve-lines game.
 //
-// It holds the table (an 800 x 600 scene in a GameView), the state of the
-// round, and the handlers the player's clicks run. The rules it plays by
-// live in window-free classes: the grid and its lines (grid.h), the bets
-// (bets.h), the scoring and bonus meters (scoring.h) and the deals
-// (dealing.h). Everything random comes from the injected Random, every
-// sound goes to the injected backend and every pause goes through one
-// function, so tests drive whole rounds offscreen, instantly.
+// It builds the table (an 800 x 600 scene in a GameView), forwards the
+// player's input to the round controller and shows, plays and pauses as the
+// controller asks. The round itself, its state and the input gate live in
+// RoundController (round/roundcontroller.h); the rules it plays by live in
+// window-free classes: the grid and its lines, the bets, the scoring and
+// bonus meters, the deals and the round rules (round/). Everything random
+// comes from the injected Random, every sound goes to the injected backend
+// and every pause goes through one function, so tests drive whole rounds
+// offscreen, instantly.
 //
-// Values live in the members below; the labels on the table mirror them as
-// decimal text.
+// The state members below are the controller's; the labels on the table
+// mirror them as decimal text.
 
-#include "gridora/round/bets.h"
-#include "core/rules/evaluator.h"
 #include "core/platform/picturesource.h"
+#include "core/platform/sound.h"
 #include "core/rules/random.h"
 #include "core/ui/screen.h"
-#include "core/platform/sound.h"
-#include "gridora/round/dealing.h"
+#include "gridora/round/roundcontroller.h"
 #include "gridoratable.h"
-#include "gridora/round/grid.h"
-#include "gridora/round/scoring.h"
 #include "tableart.h"
 
 #include <QTimer>
@@ -38,38 +36,44 @@ namespace gridora {
 
 using ScreenMetrics = core::ScreenMetrics;
 
-class TGridora : public QWidget, private DealView {
+// What asked the game to end.
+enum class ExitCause { ExitButton, CloseButton, Signal };
+
+class TGridora : public QWidget, private RoundView {
     Q_OBJECT
 public:
     TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sound,
              std::optional<ScreenMetrics> metrics = std::nullopt, QWidget* parent = nullptr);
     ~TGridora() override;
 
-    // ---- the state of the game ---------------------------------------
-    Grid grid;
-    LineBets bets;
-    int TotalBet = 0;
-    CreditBook purse;   // Credit and StakedTotal
-    int& Credit = purse.Credit;
-    int& StakedTotal = purse.StakedTotal;
+private:
+    RoundController round_;   // first: the names below refer into it
 
-    int RoundPhase = 0;          // 0 idle, 1 hold phase, 2 the draw is dealt
-    bool HoldAllowed = false;
-    bool PlayerDealActive = false;
-    char BackDesign = '5';
-    int WinAmount = 0;
-    bool FiveKindFlag = false;
-    int AdditionalGame = 1;      // 1 coin, 2 Big-Small, 3 Red-Black, 4 random, 5 none
-    int JackpotDivisor = 3;
-    int Jackpot = 10000;
-    int DealDelay = dealDelayOfSpeed(StartDealSpeed);
-    int PictureSet = 1;
-    int ShufflePhase = 1;
-    bool RankPickPending = false;
-    int DoubleUpBase = 0;
-    int DoubleUpStep = 0;
-    core::EvalState Eval;        // carries JacksFlag from line to line
-    BonusMeters meters;
+public:
+    // ---- the state of the game (the controller's) ---------------------
+    Grid& grid = round_.grid;
+    LineBets& bets = round_.bets;
+    int& TotalBet = round_.TotalBet;
+    CreditBook& purse = round_.purse;
+    int& Credit = round_.purse.Credit;
+    int& StakedTotal = round_.purse.StakedTotal;
+    int& RoundPhase = round_.RoundPhase;
+    bool& HoldAllowed = round_.HoldAllowed;
+    bool& PlayerDealActive = round_.PlayerDealActive;
+    char& BackDesign = round_.options.BackDesign;
+    int& WinAmount = round_.WinAmount;
+    bool& FiveKindFlag = round_.FiveKindFlag;
+    int& AdditionalGame = round_.options.AdditionalGame;
+    int& JackpotDivisor = round_.JackpotDivisor;
+    int& Jackpot = round_.Jackpot;
+    int& DealDelay = round_.DealDelay;
+    int& PictureSet = round_.PictureSet;
+    int& ShufflePhase = round_.ShufflePhase;
+    bool& RankPickPending = round_.RankPickPending;
+    int& DoubleUpBase = round_.DoubleUpBase;
+    int& DoubleUpStep = round_.DoubleUpStep;
+    core::EvalState& Eval = round_.Eval;
+    BonusMeters& meters = round_.meters;
 
     // ---- handlers (the controls are wired to them) --------------------
     void BtnBetClick(Qt::MouseButton button);
@@ -87,32 +91,40 @@ public:
     void Timer1Timer();
     void gamehintClick();
     void royalClick();                 // the showcase deal
+    void windowsClick();               // options, totals, help, about
+    void doubleUpClick();              // Take, Double Up
     void imwindClick();
     void Image2Click();
     void closClick();
     void BtnExitClick();
+    // Ends the game as the closing steps do, without asking the player: at
+    // once at rest, when the running step has ended otherwise.
+    void requestExit(ExitCause cause);
 
     // ---- operations the round and later games use ---------------------
-    void RecountBets();
-    void BlockUnfundedDeal();
-    void EnableFundedDeal();
-    void LockTable();
-    void UnlockTable();
-    void ResetRound();
-    void SyncHoldMarks();
-    void CollectWin();
-    void ScoreAllLines();
-    void PayJacksBonus();
-    void PayFourKindBonus();
-    bool tableLocked() const;
+    void RecountBets() { round_.RecountBets(); }
+    void BlockUnfundedDeal() { round_.BlockUnfundedDeal(); }
+    void EnableFundedDeal() { round_.EnableFundedDeal(); }
+    void LockTable() { round_.LockTable(); }
+    void UnlockTable() { round_.UnlockTable(); }
+    void ResetRound() { round_.ResetRound(); }
+    void SyncHoldMarks() { round_.SyncHoldMarks(); }
+    void CollectWin() { round_.CollectWin(); }
+    void ScoreAllLines() { round_.ScoreAllLines(); }
+    void PayJacksBonus() { round_.PayJacksBonus(); }
+    void PayFourKindBonus() { round_.PayFourKindBonus(); }
+    bool tableLocked() const { return round_.TableLocked; }
 
     // ---- access for the program and the tests -------------------------
+    RoundController& round() { return round_; }
     GridoraTable& table() { return *table_; }
     QGraphicsScene* scene() { return &table_->scene; }
     core::GameView* view() { return view_; }
     core::SoundPlayer& sound() { return *sound_; }
     core::ScreenController& screenController() { return *screen_; }
     QTimer& Timer1() { return timer1_; }
+    // The credit when the game closed; nothing while it has not.
+    std::optional<int> creditAtClose() const { return creditAtClose_; }
     // Every pause of the game goes through here (tests record them).
     void setPauseFunction(std::function<void(int)> pause);
 
@@ -128,36 +140,45 @@ private:
     void hideLineMarkers() override;
     void cardCue() override;
     void pause(int ms) override;
+    // RoundView
+    void playCue(int cue) override;
+    void pump() override;
+    void showCredit(int credit) override;
+    void showBets(const LineBets& bets, int totalBet) override;
+    void showWin(int win) override;
+    void hideHint() override;
+    void showDealBlocked() override;
+    void showDealFunded(bool betPlaced) override;
+    void showTableLock(bool locked) override;
+    void enableDeck() override;
+    void enableGameCells() override;
+    void showDealChoice(bool automatic) override;
+    void showOrderChoice(bool inOrder) override;
+    void showHandCursor(bool on) override;
+    void showHoldCursors(bool handPoint) override;
+    void showHoldMarks() override;
+    void showScoring(const ScoringResult& result, const BonusMeters& meters) override;
+    void beginBonus(BonusMeters::Kind kind) override;
+    void showBonusAmount(BonusMeters::Kind kind, int amount) override;
+    void showJackpot(int jackpot) override;
+    void showJackpotCounting(bool counting) override;
+    void endBonus(BonusMeters::Kind kind) override;
+    void disableDoubleUpButtons() override;
+    void showEmptyTable() override;
+    void closeGame() override;
 
     void wire();
-    void stepAllBets(bool raise, Qt::MouseButton button);   // "Bet +" and "Bet -"
-    void play(int cue);
-    void pump();
-    void showCredit();
-    void showBets();
     void showHoldMark(int cell);
-    void EndOfScoring();
-    void CellDealtByHand();
-    void finishDealByHand();
-    void payBonus(BonusMeters::Kind kind);
-    void StartJokerBonus();
-    bool OfferDoubleUp();
-    void setDealChoice(bool automatic);
-    void setOrderChoice(bool inOrder);
-    void setHoldCursors(bool handPoint);
-    void setTableLocked(bool locked);
 
-    core::Random& random_;
     core::OwnPictures pictures_;
     std::unique_ptr<GridoraTable> table_;
     core::GameView* view_ = nullptr;
     std::unique_ptr<core::SoundPlayer> sound_;
     std::unique_ptr<core::ScreenController> screen_;
-    Dealer dealer_;
     TableBackdrop backdrop_;
     QTimer timer1_;
     std::function<void(int)> pause_;
-    int busy_ = 0;   // a deal, scoring or count is running
+    std::optional<int> creditAtClose_;
 };
 
 }  // namespace gridora

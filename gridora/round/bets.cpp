@@ -1,6 +1,7 @@
 #include "bets.h"
 
-#include <climits>
+#include "core/rules/money.h"
+
 #include <numeric>
 
 namespace gridora {
@@ -45,13 +46,15 @@ void LineBets::lowerLine(int line)
         --b;
 }
 
-void CreditBook::addCredit(bool rightClick)
+int CreditBook::addCredit(bool rightClick)
 {
     const int step = rightClick ? 1000 : 100;
     const int cap = rightClick ? 999000 : 999900;
+    int added = 0;
     if (Credit < cap)
-        Credit += step;
-    StakedTotal = StakedTotal > INT_MAX - step ? INT_MAX : StakedTotal + step;
+        added = core::addMoneyTo(Credit, step);
+    core::addMoneyTo(StakedTotal, step);
+    return added;
 }
 
 }  // namespace gridora

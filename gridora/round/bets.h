@@ -36,7 +36,8 @@ public:
 struct CreditBook {
     int Credit = 0;
     int StakedTotal = 0;
-    void addCredit(bool rightClick);
+    // Returns what came into the credit (nothing at the cap).
+    int addCredit(bool rightClick);
 };
 
 }  // namespace gridora

@@ -1,5 +1,7 @@
 #include "scoring.h"
 
+#include "core/rules/money.h"
+
 #include "core/rules/paytables.h"
 
 #include <algorithm>
@@ -11,10 +13,10 @@ void BonusMeters::AddToBonus(Kind kind, int bet, core::EvalState& eval)
     if (kind == Kind::Jacks) {
         eval.JacksFlag = false;
         JacksPending = true;
-        JacksBonus += bet;
+        core::addMoneyTo(JacksBonus, bet);
     } else {
         FourKindPending = true;
-        FourKindBonus += 40 * bet;
+        core::addMoneyTo(FourKindBonus, 40LL * bet);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gridora::testing {
@@ -64,6 +65,31 @@ inline bool noCardTwice(const Grid& g)
             if (g.GridCards[a] != EmptyCard && g.GridCards[a] == g.GridCards[b])
                 return false;
     return true;
+}
+
+// What must hold after every input, whatever came before: the credit never
+// negative, no card twice in the grid, every credit accounted for, and the
+// deck usable exactly when the gate lets it deal and the credit covers the
+// total bet. Empty when all holds, else what broke.
+inline std::string roundFault(TGridora& form)
+{
+    RoundController& round = form.round();
+    if (form.Credit < 0)
+        return "credit below zero";
+    if (form.Credit != round.ledger.expectedCredit())
+        return "credit " + std::to_string(form.Credit) + " but bought + won - charged is " +
+               std::to_string(round.ledger.expectedCredit());
+    if (!noCardTwice(form.grid))
+        return "a card twice in the grid";
+    const GridoraTable& t = form.table();
+    const bool deckUsable = t.deck->isEnabled() && !t.labelDeal->isVisible() && !t.Imblock->isVisible();
+    const bool deckDue = round.admits(Input::Deck) && dealFunded(form.Credit, form.TotalBet);
+    if (!stepRunning(round.stage()) && deckUsable != deckDue)
+        return std::string("deck ") + (deckUsable ? "usable" : "shut") + " in stage " +
+               std::to_string(static_cast<int>(round.stage()));
+    if (t.Imblock->isVisible() != form.tableLocked())
+        return "the shield does not mirror the lock";
+    return {};
 }
 
 // The real main form, offscreen, with scripted cards and recorded sound and

@@ -1,0 +1,23 @@
+#pragma once
+// The player's choices that the round reads while it plays. A plain value:
+// the options dialog edits it, the rules only read it. The values below are
+// the ones every run starts with.
+
+namespace gridora {
+
+struct Options {
+    // 1 coin in hand, 2 Big-Small, 3 Red-Black, 4 a random one of them,
+    // 5 no additional game: a win is counted straight into the credit.
+    int AdditionalGame = 1;
+    // 1..10: how fast the cards are dealt (see dealDelayOfSpeed).
+    int DealSpeed = 6;
+    // The picture show at each won double-up step.
+    bool PictureShow = false;
+    bool SoundOn = true;
+    // The rules text over the table at start.
+    bool HintShow = true;
+    // The card back '5'..'9' ("R1".."R5"), also the hand cursor of a deal by hand.
+    char BackDesign = '5';
+};
+
+}  // namespace gridora

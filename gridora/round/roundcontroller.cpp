@@ -1,0 +1,472 @@
+#include "roundcontroller.h"
+
+#include "core/rules/money.h"
+#include "cues.h"
+
+#include <QElapsedTimer>
+
+namespace gridora {
+
+namespace {
+// A count without pauses (a big win, a big bonus) still lets the window
+// live and the numbers run, but repaints the table only about sixty times a
+// second: painting after every single unit would stretch a win of 50000
+// into half a minute.
+class CountPump {
+public:
+    explicit CountPump(RoundView& view) : view_(view) {}
+    void operator()()
+    {
+        if (clock_.isValid() && clock_.elapsed() < 16)
+            return;
+        view_.pump();
+        clock_.start();
+    }
+
+private:
+    RoundView& view_;
+    QElapsedTimer clock_;
+};
+}  // namespace
+
+RoundController::RoundController(core::Random& random, RoundView& view)
+    : random_(random), view_(view), dealer_(grid, random, view)
+{
+}
+
+void RoundController::runStep(RoundStage stage, const std::function<void()>& step)
+{
+    const RoundStage outer = stage_;
+    stage_ = stage;
+    ++stepDepth_;
+    step();
+    --stepDepth_;
+    if (stepDepth_ > 0) {
+        stage_ = outer;
+        return;
+    }
+    stage_ = restingStage();
+    if (exitPending_) {
+        exitPending_ = false;
+        view_.closeGame();
+    }
+}
+
+RoundStage RoundController::restingStage() const
+{
+    if (PlayerDealActive)
+        return RoundStage::DealingByHand;
+    if (RoundPhase == 1 && HoldAllowed)
+        return RoundStage::Holding;
+    return RoundStage::Idle;
+}
+
+void RoundController::requestExit()
+{
+    switch (admit(stage_, Input::Exit)) {
+    case Verdict::Act:
+        view_.closeGame();
+        break;
+    case Verdict::Defer:
+        exitPending_ = true;
+        break;
+    case Verdict::Refuse:
+        break;
+    }
+}
+
+// ---- bets and credit ------------------------------------------------------
+
+void RoundController::stepAllBets(bool raise, bool rightClick)
+{
+    if (!admits(Input::Bets))
+        return;
+    view_.hideHint();
+    view_.playCue(cue::Menu);
+    if (raise)
+        bets.raiseAll(rightClick);
+    else
+        bets.lowerAll(rightClick);
+    RecountBets();
+    BlockUnfundedDeal();
+    EnableFundedDeal();
+}
+
+void RoundController::stepLineBet(int line, bool raise)
+{
+    if (!admits(Input::Bets) || line < 1 || line > LineCount)
+        return;
+    if (raise)
+        bets.raiseLine(line);
+    else
+        bets.lowerLine(line);
+    RecountBets();
+}
+
+void RoundController::RecountBets()
+{
+    TotalBet = bets.total();
+    view_.showBets(bets, TotalBet);
+    BlockUnfundedDeal();
+    EnableFundedDeal();
+    // Every bet change ends the round in progress; what the deal cost stays paid.
+    ResetRound();
+}
+
+void RoundController::buyCredit(bool rightClick)
+{
+    if (!admits(Input::Credit))
+        return;
+    view_.hideHint();
+    view_.playCue(cue::Credit);
+    ledger.bought += purse.addCredit(rightClick);
+    view_.showCredit(purse.Credit);
+    BlockUnfundedDeal();
+    EnableFundedDeal();
+}
+
+void RoundController::charge()
+{
+    const int before = purse.Credit;
+    purse.Credit = core::takeMoney(purse.Credit, TotalBet);
+    ledger.charged += before - purse.Credit;
+    view_.showCredit(purse.Credit);
+}
+
+// ---- the deck checks and the lock ------------------------------------------
+
+void RoundController::BlockUnfundedDeal()
+{
+    if (purse.Credit < TotalBet)
+        view_.showDealBlocked();
+}
+
+void RoundController::EnableFundedDeal()
+{
+    if (purse.Credit >= TotalBet)
+        view_.showDealFunded(TotalBet > 0);
+}
+
+void RoundController::LockTable()
+{
+    TableLocked = true;
+    view_.showTableLock(true);
+}
+
+void RoundController::UnlockTable()
+{
+    TableLocked = false;
+    view_.showTableLock(false);
+}
+
+// ---- the round ---------------------------------------------------------------
+
+void RoundController::pressDeck()
+{
+    // The "X" and the lock's shield lie over the deck; a press that reaches
+    // it anyway (a key, a test) is ignored the same way.
+    if (!admits(Input::Deck) || TableLocked || !dealFunded(purse.Credit, TotalBet))
+        return;
+    const int phase = nextRoundPhase(RoundPhase);
+    runStep(phase == 1 ? RoundStage::Dealing : RoundStage::Drawing, [this, phase] {
+        view_.playCue(cue::Razd);
+        view_.enableGameCells();
+        RoundPhase = phase;
+        if (phase == 2)
+            HoldAllowed = false;   // the hold marks are settled by this press
+        charge();
+        BlockUnfundedDeal();
+        LockTable();
+
+        // The way of dealing is read once, here, and followed to the end.
+        if (!DealAutomatic) {
+            PlayerDealActive = true;
+            view_.showHandCursor(true);
+            if (phase == 2) {
+                dealer_.ClearUnkeptCells(phase);
+                // With every card held there is no free cell to click: the
+                // draw is complete at once, as an automatic one would be.
+                if (!grid.anyUndealt())
+                    finishDealByHand();
+            }
+            return;   // the round goes on when the last free cell is dealt
+        }
+        if (DealInOrder)
+            dealer_.DealInOrder(phase, DealDelay);
+        else
+            dealer_.DealRandomOrder(phase, DealDelay);
+        view_.pump();
+        ScoreAllLines();
+        if (phase == 1) {
+            SyncHoldMarks();
+            HoldAllowed = true;
+        } else {
+            HoldAllowed = false;
+        }
+    });
+}
+
+void RoundController::clickCell(int cell)
+{
+    random_.reseed();
+    if (!admits(Input::Cell))
+        return;
+    // (Cells 16..20: the card pick of the additional card games goes here first.)
+    if (PlayerDealActive && grid.marker(cell) == 0) {
+        runStep(RoundStage::DealingByHand, [this, cell] {
+            dealer_.dealByHand(cell);
+            CellDealtByHand();
+        });
+    } else if (HoldAllowed && !PlayerDealActive) {
+        // A click that dealt the card does not also flip its mark.
+        grid.hold(cell) = !grid.hold(cell);
+        view_.showHoldMarks();
+        SyncHoldMarks();
+    }
+    // (Cells 12..14: the find-the-joker pick goes here.)
+}
+
+void RoundController::CellDealtByHand()
+{
+    view_.playCue(cue::Card);
+    if (grid.anyUndealt())
+        return;
+    finishDealByHand();
+}
+
+// Every cell holds its card: the hand cursor goes and the grid is scored.
+void RoundController::finishDealByHand()
+{
+    view_.showHandCursor(false);
+    // The scoring of a draw may end the round (and empty the table) before
+    // it returns; what follows belongs to the phase that was dealt.
+    const int phase = RoundPhase;
+    ScoreAllLines();
+    view_.enableDeck();
+    if (phase == 2) {
+        PlayerDealActive = false;
+        HoldAllowed = false;
+    } else if (phase == 1) {
+        SyncHoldMarks();
+        HoldAllowed = true;
+        PlayerDealActive = false;
+        UnlockTable();
+    }
+}
+
+void RoundController::hoverCell(int cell)
+{
+    if (PlayerDealActive && !view_.showsPicture(cell))
+        view_.showBack(cell);
+}
+
+void RoundController::hoverTable()
+{
+    if (!PlayerDealActive)
+        return;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        if (grid.marker(cell) == 0)
+            view_.clearPicture(cell);
+}
+
+void RoundController::SyncHoldMarks()
+{
+    view_.playCue(cue::Select);
+    grid.syncHoldMarks();
+}
+
+void RoundController::ScoreAllLines()
+{
+    runStep(RoundStage::Scoring, [this] {
+        if (RoundPhase == 1)
+            UnlockTable();
+        const ScoringResult result = scoreAllLines(grid, bets, RoundPhase, Eval, meters);
+        if (result.fiveKind)
+            FiveKindFlag = true;
+        view_.showScoring(result, meters);
+        if (RoundPhase == 1) {
+            view_.showHoldCursors(true);   // the player may change the marks and draw
+            return;
+        }
+        view_.showHoldCursors(false);
+        WinAmount = result.total;
+        EndOfScoring();
+    });
+}
+
+void RoundController::EndOfScoring()
+{
+    view_.pump();
+    const BonusesDue due = bonusesDue(meters, RoundPhase);
+    if (due.jacks) {
+        view_.playCue(cue::Bonus1);
+        PayJacksBonus();
+        view_.pump();
+        meters.JacksMeter = 0;
+    }
+    if (due.fourKind) {
+        view_.playCue(cue::Bonus1);
+        PayFourKindBonus();
+        view_.pump();
+        meters.FourKindMeter = 0;
+    }
+    if (RoundPhase == 2) {
+        const Settlement plan = settleWin(WinAmount, options.AdditionalGame);
+        view_.playCue(plan.cue);
+        view_.pump();
+        if (plan.outcome == Settlement::Outcome::NoWin) {
+            view_.pause(plan.pauseMs);
+            ResetRound();
+        } else if (plan.outcome == Settlement::Outcome::CountWin || !OfferDoubleUp()) {
+            view_.pump();
+            view_.pause(plan.pauseMs);
+            CollectWin();
+        }
+    }
+    if (FiveKindFlag)
+        JackpotDivisor = 3;
+}
+
+bool RoundController::OfferDoubleUp()
+{
+    // The double-up panel comes with the additional games; until then every
+    // win is counted into the credit.
+    return false;
+}
+
+void RoundController::PayJacksBonus() { payBonus(BonusMeters::Kind::Jacks); }
+
+void RoundController::PayFourKindBonus() { payBonus(BonusMeters::Kind::FourKind); }
+
+void RoundController::payBonus(BonusMeters::Kind kind)
+{
+    runStep(RoundStage::PayingBonus, [this, kind] {
+        const bool jacks = kind == BonusMeters::Kind::Jacks;
+        LockTable();
+        HoldAllowed = false;
+        view_.beginBonus(kind);
+        const int amount = jacks ? meters.JacksBonus : meters.FourKindBonus;
+        view_.pump();
+        view_.pause(100);
+
+        const BonusPayout plan = bonusPayout(amount, kind);
+        CountPump quickPump(view_);
+        for (int i = 0; i < plan.winUnits; ++i) {
+            core::addMoneyTo(WinAmount, 1);
+            view_.showWin(WinAmount);
+            view_.showBonusAmount(kind, amount - 1 - i);
+            if (plan.winPauseMs > 0) {
+                view_.pump();
+                view_.pause(plan.winPauseMs);
+            } else {
+                quickPump();
+            }
+        }
+        view_.showBonusAmount(kind, 0);
+
+        view_.showJackpotCounting(true);
+        for (int i = 0; i < plan.jackpotUnits; ++i) {
+            core::addMoneyTo(Jackpot, 1);
+            view_.showJackpot(Jackpot);
+            if (plan.jackpotPauseMs > 0) {
+                view_.pump();
+                view_.pause(plan.jackpotPauseMs);
+            } else {
+                quickPump();
+            }
+        }
+        view_.pump();
+        view_.showJackpotCounting(false);
+        if (jacks)
+            meters.JacksBonus = 0;
+        else
+            meters.FourKindBonus = 0;
+        view_.endBonus(kind);
+    });
+}
+
+void RoundController::CollectWin()
+{
+    runStep(RoundStage::CountingWin, [this] {
+        view_.disableDoubleUpButtons();
+        const int n = WinAmount;
+        const int ms = collectPauseMs(n);
+        CountPump quickPump(view_);
+        for (int i = 0; i < n; ++i) {
+            ledger.won += core::addMoneyTo(purse.Credit, 1);
+            view_.showCredit(purse.Credit);
+            view_.showWin(n - 1 - i);
+            EnableFundedDeal();
+            if (ms > 0) {
+                view_.pump();
+                view_.pause(ms);
+            } else {
+                quickPump();
+            }
+        }
+        view_.pump();
+        ResetRound();
+    });
+}
+
+void RoundController::ResetRound()
+{
+    PictureSet = nextPictureSet(PictureSet);
+    RankPickPending = false;
+    UnlockTable();
+    DoubleUpBase = 0;
+    DoubleUpStep = 0;
+    WinAmount = 0;
+    grid.clear();
+    RoundPhase = 0;
+    HoldAllowed = false;
+    view_.showEmptyTable();
+    if (FiveKindFlag)
+        StartJokerBonus();
+}
+
+void RoundController::StartJokerBonus()
+{
+    // The find-the-joker bonus arrives with its own round; FiveKindFlag
+    // stays raised (and JackpotDivisor set) until it is played.
+}
+
+// ---- deal check boxes, showcase ------------------------------------------------
+
+void RoundController::clickDealChoice()
+{
+    if (!admits(Input::DealChoice))
+        return;
+    if (PlayerDealActive) {
+        view_.showDealChoice(false);   // the cards being dealt by hand keep their way
+        return;
+    }
+    DealAutomatic = !DealAutomatic;
+    view_.showDealChoice(DealAutomatic);
+}
+
+void RoundController::clickOrderChoice()
+{
+    if (!admits(Input::OrderChoice))
+        return;
+    DealInOrder = !DealInOrder;
+    view_.showOrderChoice(DealInOrder);
+}
+
+void RoundController::playShowcase()
+{
+    // The showcase takes the table like a draw does, so nothing else can
+    // deal, bet or score into it while its cards are being shown.
+    if (!admits(Input::ShowcaseSpot) || TableLocked)
+        return;
+    runStep(RoundStage::Showcase, [this] {
+        LockTable();
+        RoundPhase = 2;
+        view_.hideLineMarkers();
+        dealer_.DealShowcase(DealDelay);
+        ScoreAllLines();
+        HoldAllowed = false;
+    });
+}
+
+}  // namespace gridora

@@ -1,0 +1,145 @@
+#pragma once
+// RoundController: the round of the twelve-lines game, from a press of the
+// deck to the empty table again.
+//
+// It owns the state of the round and its decisions: when the total bet is
+// taken, which cards carry the proposed hold, what a draw pays, when a bonus
+// meter pays, how a win is settled (counted into the credit, or later offered
+// to an additional game) and when the round ends. It owns the round's stage
+// and the input gate (roundrules.h): every input of the table asks
+// admit() first, and Exit arriving during a step waits for the step's end.
+//
+// What the round shows, plays and pauses goes through RoundView, which the
+// main form implements; the controller never reads the screen back.
+
+#include "core/rules/evaluator.h"
+#include "core/rules/random.h"
+#include "gridora/options/options.h"
+#include "gridora/round/bets.h"
+#include "gridora/round/dealing.h"
+#include "gridora/round/grid.h"
+#include "gridora/round/roundrules.h"
+#include "gridora/round/scoring.h"
+
+#include <functional>
+
+namespace gridora {
+
+// What the round asks of the table, beyond the deals' own needs.
+class RoundView : public DealView {
+public:
+    virtual void playCue(int cue) = 0;
+    virtual void pump() = 0;   // lets pending events run once
+    virtual void showCredit(int credit) = 0;
+    virtual void showBets(const LineBets& bets, int totalBet) = 0;
+    virtual void showWin(int win) = 0;   // "resul"
+    virtual void hideHint() = 0;
+    // The deck checks: the "X", the blinking credit and the deck's state.
+    virtual void showDealBlocked() = 0;
+    virtual void showDealFunded(bool betPlaced) = 0;
+    virtual void showTableLock(bool locked) = 0;
+    virtual void enableDeck() = 0;
+    virtual void enableGameCells() = 0;   // 13 and 16..20, which the additional games may disable
+    virtual void showDealChoice(bool automatic) = 0;
+    virtual void showOrderChoice(bool inOrder) = 0;
+    virtual void showHandCursor(bool on) = 0;
+    virtual void showHoldCursors(bool handPoint) = 0;
+    virtual void showHoldMarks() = 0;
+    virtual void showScoring(const ScoringResult& result, const BonusMeters& meters) = 0;
+    // A bonus payout: its caption lit and the table shielded while it counts.
+    virtual void beginBonus(BonusMeters::Kind kind) = 0;
+    virtual void showBonusAmount(BonusMeters::Kind kind, int amount) = 0;
+    virtual void showJackpot(int jackpot) = 0;
+    virtual void showJackpotCounting(bool counting) = 0;
+    virtual void endBonus(BonusMeters::Kind kind) = 0;
+    virtual void disableDoubleUpButtons() = 0;
+    virtual void showEmptyTable() = 0;   // every cell, mark, line and the additional games' pieces
+    virtual void closeGame() = 0;
+};
+
+class RoundController {
+public:
+    RoundController(core::Random& random, RoundView& view);
+
+    // ---- the state of the game ---------------------------------------
+    Options options;
+    Grid grid;
+    LineBets bets;
+    int TotalBet = 0;
+    CreditBook purse;   // Credit and StakedTotal
+    MoneyLedger ledger;
+    int RoundPhase = 0;   // 0 idle, 1 hold phase, 2 the draw is dealt
+    bool HoldAllowed = false;
+    bool PlayerDealActive = false;
+    bool DealAutomatic = true;   // CB1 / CB2
+    bool DealInOrder = true;     // CB3 / CB4
+    bool TableLocked = false;
+    int WinAmount = 0;
+    bool FiveKindFlag = false;
+    int JackpotDivisor = 3;
+    int Jackpot = 10000;
+    int DealDelay = dealDelayOfSpeed(StartDealSpeed);
+    int PictureSet = 1;
+    int ShufflePhase = 1;
+    bool RankPickPending = false;
+    int DoubleUpBase = 0;
+    int DoubleUpStep = 0;
+    core::EvalState Eval;   // carries JacksFlag from line to line
+    BonusMeters meters;
+
+    RoundStage stage() const { return stage_; }
+    // The gate: Act runs now; Defer (only Exit) is remembered for the end of
+    // the running step; Refuse does nothing.
+    bool admits(Input input) const { return admit(stage_, input) == Verdict::Act; }
+    bool exitPending() const { return exitPending_; }
+
+    // ---- input, each through the gate --------------------------------
+    void stepAllBets(bool raise, bool rightClick);
+    void stepLineBet(int line, bool raise);
+    void buyCredit(bool rightClick);
+    void pressDeck();
+    void clickCell(int cell);
+    void hoverCell(int cell);
+    void hoverTable();
+    void clickDealChoice();
+    void clickOrderChoice();
+    void playShowcase();
+    // Exit, the close button, the window's close and the termination
+    // signals: at once at rest, at the end of a running step otherwise.
+    void requestExit();
+
+    // ---- the round's own steps ----------------------------------------
+    void RecountBets();
+    void BlockUnfundedDeal();
+    void EnableFundedDeal();
+    void LockTable();
+    void UnlockTable();
+    void ResetRound();
+    void SyncHoldMarks();
+    void CollectWin();
+    void ScoreAllLines();
+    void PayJacksBonus();
+    void PayFourKindBonus();
+
+private:
+    // Runs one step: the stage is `stage` while it runs; at its end the
+    // round rests in the stage its state says, and a deferred exit acts.
+    void runStep(RoundStage stage, const std::function<void()>& step);
+    RoundStage restingStage() const;
+    void charge();
+    void EndOfScoring();
+    void CellDealtByHand();
+    void finishDealByHand();
+    void payBonus(BonusMeters::Kind kind);
+    void StartJokerBonus();
+    bool OfferDoubleUp();
+
+    core::Random& random_;
+    RoundView& view_;
+    Dealer dealer_;
+    RoundStage stage_ = RoundStage::Idle;
+    int stepDepth_ = 0;
+    bool exitPending_ = false;
+};
+
+}  // namespace gridora
