@@ -1,14 +1,18 @@
 #pragma once
 // The video poker table: every control of the 800 x 600 play area, laid out
-// and styled. The round (TDealora) owns the behaviour; this class only
-// builds the items and keeps pointers to them. Every control carries its
-// name as object name.
+// and styled. The table owns its scene; the round (TDealora) owns the
+// behaviour. Every control carries its name as object name.
 
 #include "tableparts.h"
 
+#include "core/ui/backgrounditem.h"
+#include "core/ui/gametable.h"
+#include "core/ui/ledbox.h"
+#include "core/ui/panelitem.h"
+#include "core/ui/shielditem.h"
 #include "core/ui/tableitems.h"
+#include "core/ui/windowbutton.h"
 
-#include <QGraphicsScene>
 #include <array>
 
 namespace core {
@@ -17,13 +21,13 @@ class PictureSource;
 
 namespace dealora {
 
-class Table {
+class Table : public core::GameTable {
 public:
     static constexpr QSizeF CardSlot{117, 157};
     static constexpr QSizeF FaceSize{115, 156};
     static constexpr QSizeF BackSize{117, 157};
 
-    Table(QGraphicsScene& scene, const core::PictureSource* pictures);
+    explicit Table(const core::PictureSource* pictures);
 
     // Paytable frames: every row grey, or the given row (1..10) red.
     void frameRows(int redRow);
@@ -36,7 +40,7 @@ public:
     // Paytable rows 1..10 at index 0..9: l1, l2, L3..L10 and Lv1..Lv10.
     std::array<core::TextItem*, 10> rowCaption{};
     std::array<core::TextItem*, 10> rowValue{};
-    PanelItem* paytable = nullptr;
+    core::PanelItem* paytable = nullptr;
 
     // Meters and messages.
     core::TextItem* RxLabel5 = nullptr;    // bonus meter
@@ -63,26 +67,26 @@ public:
     core::PictureButton* btnabout = nullptr;
     core::PictureButton* btnexit = nullptr;
     core::PictureButton* btnminimize = nullptr;
-    core::PictureButton* Imminim = nullptr;
-    core::PictureButton* Imwind = nullptr;
-    core::PictureButton* btnClose = nullptr;
+    core::WindowButton* Imminim = nullptr;
+    core::WindowButton* Imwind = nullptr;
+    core::WindowButton* btnClose = nullptr;
 
     // The pay hint: a plate over Deal and arrows running to the pay button.
     core::TextItem* dealx = nullptr;
     core::FrameAnimation* payment = nullptr;
 
     // The cloth (drags the window).
-    ClothItem* fon = nullptr;
+    core::BackgroundItem* fon = nullptr;
 
     // The additional games' pieces; they stay hidden until a game runs.
-    PanelItem* RdBl = nullptr;
-    core::TextItem* Image6 = nullptr;   // 3 x 3 hot spot in RdBl's top right corner
-    std::array<PanelItem*, 7> cr{};
+    core::PanelItem* RdBl = nullptr;
+    core::ShieldItem* Image6 = nullptr;   // 3 x 3 hot spot in RdBl's top right corner
+    std::array<core::PanelItem*, 7> cr{};
     std::array<core::CardItem*, 7> crd{};
-    PanelItem* RusRul = nullptr;
+    core::PanelItem* RusRul = nullptr;
     core::FrameAnimation* pist = nullptr;
-    PanelItem* Panel3 = nullptr;
-    PanelItem* Panel4 = nullptr;
+    core::PanelItem* Panel3 = nullptr;
+    core::PanelItem* Panel4 = nullptr;
     core::PictureButton* BtnCash = nullptr;
     core::PictureButton* Btn12 = nullptr;
     core::PictureButton* BtnCash1 = nullptr;
@@ -91,11 +95,18 @@ public:
     core::FrameAnimation* Duble = nullptr;
 
 private:
-    void buildPaytable(QGraphicsScene& scene);
-    void buildHand(QGraphicsScene& scene, const core::PictureSource* pictures);
-    void buildMeters(QGraphicsScene& scene);
-    void buildButtons(QGraphicsScene& scene);
-    void buildDoubleUpPieces(QGraphicsScene& scene, const core::PictureSource* pictures);
+    void buildPaytable();
+    void buildHand(const core::PictureSource* pictures);
+    void buildMeters();
+    void buildButtons();
+    void buildDoubleUpPieces(const core::PictureSource* pictures);
+
+    core::PanelItem* panel(const QString& name, const QRectF& rect, core::Layer layer);
+    core::TextItem* label(const QString& name, const QRectF& rect, const QString& text, const QFont& font,
+                          const QColor& color, Qt::Alignment alignment, core::Layer layer);
+    core::TextItem* ledBox(const QString& name, const QRectF& rect, const QString& caption, qreal digitSize,
+                           const QColor& digits, core::TextItem** captionItem = nullptr);
+    core::PictureButton* button(const QString& name, const QRectF& rect, const QString& caption, qreal fontSize);
 };
 
 }  // namespace dealora

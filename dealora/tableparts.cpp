@@ -7,76 +7,6 @@
 
 namespace dealora {
 
-// ---- PanelItem ----------------------------------------------------------
-
-PanelItem::PanelItem(const QString& name, const QRectF& rect, QGraphicsItem* parent)
-    : QGraphicsObject(parent), rect_(rect)
-{
-    setObjectName(name);
-}
-
-QRectF PanelItem::boundingRect() const { return rect_.adjusted(-3, -3, 6, 7); }
-
-void PanelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    painter->setRenderHint(QPainter::Antialiasing);
-    if (shadow_) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor(0, 0, 0, 70));
-        painter->drawRoundedRect(rect_.translated(3, 4), radius_, radius_);
-        painter->setBrush(QColor(0, 0, 0, 50));
-        painter->drawRoundedRect(rect_.translated(1.5, 2).adjusted(-1, -1, 1, 1), radius_, radius_);
-    }
-    QLinearGradient g(rect_.topLeft(), rect_.bottomLeft());
-    g.setColorAt(0, top_);
-    g.setColorAt(1, bottom_);
-    painter->setBrush(g);
-    const qreal half = outer_.style() == Qt::NoPen ? 0 : outer_.widthF() / 2;
-    painter->setPen(outer_);
-    painter->drawRoundedRect(rect_.adjusted(half, half, -half, -half), radius_, radius_);
-    if (inner_.style() != Qt::NoPen) {
-        const qreal inset = outer_.widthF() + inner_.widthF() / 2 + 1;
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(inner_);
-        painter->drawRoundedRect(rect_.adjusted(inset, inset, -inset, -inset), std::max<qreal>(radius_ - inset, 1),
-                                 std::max<qreal>(radius_ - inset, 1));
-    }
-}
-
-void PanelItem::setColors(const QColor& top, const QColor& bottom)
-{
-    top_ = top;
-    bottom_ = bottom;
-    update();
-}
-
-void PanelItem::setBorder(const QPen& outer, const QPen& inner)
-{
-    outer_ = outer;
-    inner_ = inner;
-    update();
-}
-
-void PanelItem::setRadius(qreal radius)
-{
-    radius_ = radius;
-    update();
-}
-
-void PanelItem::setShadow(bool on)
-{
-    shadow_ = on;
-    update();
-}
-
-// ---- ClothItem ----------------------------------------------------------
-
-ClothItem::ClothItem(const QRectF& rect, QGraphicsItem* parent) : QGraphicsObject(parent), rect_(rect)
-{
-    setAcceptedMouseButtons(Qt::NoButton);
-    setFlag(QGraphicsItem::ItemHasNoContents);
-}
-
 // ---- painters -----------------------------------------------------------
 
 void paintCabinet(QPainter& p, const QRectF& area)
@@ -172,52 +102,6 @@ void paintPistol(QPainter& p, const QRectF& r, int frame)
         p.setBrush(i < frame ? QColor(0x10, 0x10, 0x10) : QColor(0xc8, 0xa0, 0x40));
         p.drawEllipse(c, d / 2.4, d / 2.4);
     }
-}
-
-namespace {
-void paintRoundIcon(QPainter& p, const QRectF& r, const QColor& base, bool hovered, bool pressed)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF c = r.adjusted(1, 1, -1, -1).translated(0, pressed ? 1 : 0);
-    QRadialGradient g(c.center() - QPointF(c.width() * 0.2, c.height() * 0.25), c.width() * 0.75);
-    const QColor b = hovered ? base.lighter(130) : base;
-    g.setColorAt(0, b.lighter(170));
-    g.setColorAt(0.6, b);
-    g.setColorAt(1, b.darker(180));
-    p.setPen(QPen(QColor(0xd8, 0xa8, 0x30), 1.2));
-    p.setBrush(g);
-    p.drawEllipse(c);
-}
-}  // namespace
-
-void paintCloseIcon(QPainter& p, const QRectF& r, bool hovered, bool pressed)
-{
-    paintRoundIcon(p, r, QColor(0xb0, 0x18, 0x18), hovered, pressed);
-    const QRectF c = r.adjusted(r.width() * 0.32, r.height() * 0.32, -r.width() * 0.32, -r.height() * 0.32)
-                         .translated(0, pressed ? 1 : 0);
-    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c.topLeft(), c.bottomRight());
-    p.drawLine(c.topRight(), c.bottomLeft());
-}
-
-void paintWindowIcon(QPainter& p, const QRectF& r, bool hovered, bool pressed)
-{
-    paintRoundIcon(p, r, QColor(0x1c, 0x3c, 0xa0), hovered, pressed);
-    const QRectF c = r.adjusted(r.width() * 0.3, r.height() * 0.32, -r.width() * 0.3, -r.height() * 0.3)
-                         .translated(0, pressed ? 1 : 0);
-    p.setPen(QPen(Qt::white, 1.6));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(c);
-    p.setPen(QPen(Qt::white, 2.4));
-    p.drawLine(c.topLeft() + QPointF(0, 1), c.topRight() + QPointF(0, 1));
-}
-
-void paintMinimiseIcon(QPainter& p, const QRectF& r, bool hovered, bool pressed)
-{
-    paintRoundIcon(p, r, QColor(0x1c, 0x3c, 0xa0), hovered, pressed);
-    const qreal y = r.top() + r.height() * 0.64 + (pressed ? 1 : 0);
-    p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(r.left() + r.width() * 0.3, y), QPointF(r.right() - r.width() * 0.3, y));
 }
 
 }  // namespace dealora

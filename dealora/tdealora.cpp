@@ -24,16 +24,13 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     setObjectName(QStringLiteral("TDealora"));
     resize(core::PlayWidth, core::PlayHeight);
 
-    scene_.setSceneRect(0, 0, core::PlayWidth, core::PlayHeight);
-    scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
-    view_ = new core::GameView(&scene_, this);
+    table_ = std::make_unique<Table>(&ownPictures_);
+    view_ = new core::GameView(&table_->scene, this);
     view_->setObjectName(QStringLiteral("Panel1"));
     view_->setBackdrop(paintCabinet);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
-
-    table_ = std::make_unique<Table>(scene_, &ownPictures_);
 
     screen_.takeStartMetrics(metrics);
     screen_.ScreenMode = 0;

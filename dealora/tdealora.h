@@ -40,13 +40,13 @@ public:
              std::optional<ScreenMetrics> metrics = std::nullopt, QWidget* parent = nullptr);
     ~TDealora() override;
 
-    QGraphicsScene* scene() { return &scene_; }
+    QGraphicsScene* scene() { return &table_->scene; }
     core::GameView* view() { return view_; }
     Table& table() { return *table_; }
     template <class T = QGraphicsObject>
     T* control(const QString& name)
     {
-        return core::findItem<T>(&scene_, name);
+        return core::findItem<T>(&table_->scene, name);
     }
     core::ScreenController& screenControl() { return screen_; }
     core::SoundPlayer& sound() { return sound_; }
@@ -130,7 +130,6 @@ private:
 
     core::Random& random_;
     core::SoundPlayer sound_;
-    QGraphicsScene scene_;
     core::GameView* view_ = nullptr;
     core::OwnPictures ownPictures_;
     std::unique_ptr<Table> table_;

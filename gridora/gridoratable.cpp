@@ -12,19 +12,8 @@ namespace gridora {
 
 namespace {
 
-enum Layer {
-    BackgroundLayer = -100,
-    BedLayer = 0,
-    CardLayer = 1,
-    MarkerLayer = 2,
-    HoldLayer = 3,
-    LabelLayer = 4,
-    PanelLayer = 5,
-    BadgeLayer = 15,
-    RulesLayer = 10,
-    ShieldLayer = 20,
-    CoverLayer = 21,
-};
+using core::Layer;
+
 
 const QColor GoldText(0xf6, 0xd7, 0x6a);
 const QColor Parchment(0xf1, 0xe8, 0xd2);
@@ -34,7 +23,7 @@ core::PictureButton* button(QGraphicsScene& scene, const QString& name, const QR
 {
     auto* b = new core::PictureButton(name, rect, caption);
     b->setFont(core::tableFont(fontSize, QFont::Bold));
-    b->setZValue(LabelLayer);
+    core::setLayer(b, Layer::Control);
     scene.addItem(b);
     return b;
 }
@@ -66,11 +55,7 @@ void lightBonusCaption(core::TextItem* caption, bool lit)
 
 GridoraTable::GridoraTable(const core::PictureSource* pictures)
 {
-    scene.setSceneRect(0, 0, 800, 600);
-    scene.setItemIndexMethod(QGraphicsScene::NoIndex);   // a few hundred items, mostly static
-    Image1 = new BackgroundItem(scene.sceneRect());
-    Image1->setZValue(BackgroundLayer);
-    scene.addItem(Image1);
+    Image1 = place(new BackgroundItem(QStringLiteral("Image1"), scene.sceneRect()), Layer::Cloth);
     buildGrid(pictures);
     buildLineLabels();
     buildResults();
@@ -78,9 +63,7 @@ GridoraTable::GridoraTable(const core::PictureSource* pictures)
     buildRightColumn();
     buildLaterPieces(pictures);
 
-    gamehint = new RulesPanel(QRectF(150, 10, 446, 552));
-    gamehint->setZValue(RulesLayer);
-    scene.addItem(gamehint);
+    gamehint = place(new RulesPanel(layout::RulesSheet), Layer::Notice);
 }
 
 void GridoraTable::buildGrid(const core::PictureSource* pictures)
@@ -92,15 +75,12 @@ void GridoraTable::buildGrid(const core::PictureSource* pictures)
         auto* bed = new core::CardItem(QStringLiteral("bed%1").arg(k), r.size(), pictures);
         bed->setPicture(QStringLiteral("F0"));
         bed->setPos(r.topLeft());
-        bed->setZValue(BedLayer);
-        scene.addItem(bed);
+        place(bed, Layer::Table);
 
         auto* image = new core::CardItem(QStringLiteral("i%1").arg(k), r.size(), pictures);
         image->setPos(r.topLeft());
-        image->setZValue(CardLayer);
         image->setClickable(true);
-        scene.addItem(image);
-        cellImage[k - 1] = image;
+        cellImage[k - 1] = place(image, Layer::Card);
 
         // The mark's shadow reaches 2 px beyond its rectangle; inset by as
         // much, the label covers its card exactly and the gaps between the
@@ -111,18 +91,14 @@ void GridoraTable::buildGrid(const core::PictureSource* pictures)
         mark->setColor(colors::Lime);
         mark->setShadow(true, QColor(0, 0, 0, 230), QPointF(2, 2));
         mark->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        mark->setZValue(HoldLayer);
         mark->setClickable(true);
-        scene.addItem(mark);
-        holdLabel[k - 1] = mark;
+        holdLabel[k - 1] = place(mark, Layer::Mark);
     }
     for (int line = 1; line <= 12; ++line) {
         auto* marker = new core::LineMarker(QStringLiteral("line%1").arg(line), layout::markerLine(line),
                                             QPen(colors::Red, 2, Qt::SolidLine, Qt::RoundCap));
-        marker->setZValue(MarkerLayer);
         marker->setVisible(false);
-        scene.addItem(marker);
-        lineMarker[line - 1] = marker;
+        lineMarker[line - 1] = place(marker, Layer::Marker);
     }
 }
 
@@ -147,7 +123,7 @@ void GridoraTable::buildLineLabels()
             label->setCursor(Qt::PointingHandCursor);
         }
         label->setClickable(true);
-        label->setZValue(LabelLayer);
+        core::setLayer(label, Layer::Control);
         lineLabel[k - 1] = label;
     }
 }
@@ -204,20 +180,17 @@ void GridoraTable::buildLeftColumn(const core::PictureSource* pictures)
     deck->setClickable(true);
     deck->setCursor(Qt::PointingHandCursor);
     deck->setEnabled(false);
-    deck->setZValue(CardLayer);
-    scene.addItem(deck);
+    place(deck, Layer::Card);
 
     labelDeal = core::addLabel(scene, QStringLiteral("labelDeal"), layout::DeckRect.adjusted(-10, -4, 10, 4), QStringLiteral("X"),
                      core::tableFont(100, QFont::Black), colors::Red);
     labelDeal->setShadow(true, QColor(0, 0, 0, 200), QPointF(3, 3));
     labelDeal->setToolTip(QStringLiteral("надо зарядить\nи сделать ставку"));
     labelDeal->setClickable(true);   // it lies over the deck and takes its clicks
-    labelDeal->setZValue(CoverLayer);
+    core::setLayer(labelDeal, Layer::Cover);
 
-    Imblock = new ShieldItem(QStringLiteral("Imblock"), layout::LockArea);
-    Imblock->setZValue(ShieldLayer);
+    Imblock = place(new core::ShieldItem(QStringLiteral("Imblock"), layout::LockArea), Layer::Shield);
     Imblock->setVisible(false);
-    scene.addItem(Imblock);
 
     static const char* captions[] = {" deal automatic", " their deal", " on order", " random"};
     const QRectF plate = layout::DealOptionsPlate;
@@ -225,8 +198,7 @@ void GridoraTable::buildLeftColumn(const core::PictureSource* pictures)
         const qreal top = plate.top() + 7 + i * 22 + (i >= 2 ? 6 : 0);
         CB[i] = new CheckBoxItem(QStringLiteral("CB%1").arg(i + 1), QRectF(plate.left() + 6, top, plate.width() - 10, 20),
                                  QString::fromLatin1(captions[i]));
-        CB[i]->setZValue(LabelLayer);
-        scene.addItem(CB[i]);
+        place(CB[i], Layer::Control);
     }
 
     const QRectF b = layout::OptionButtonsPlate.adjusted(6, 6, -6, -6);
@@ -239,17 +211,16 @@ void GridoraTable::buildLeftColumn(const core::PictureSource* pictures)
 
 void GridoraTable::buildRightColumn()
 {
-    const QRectF wb = layout::WindowButtons;
-    const qreal side = wb.height();
-    Image2 = button(scene, QStringLiteral("Image2"), QRectF(wb.right() - 3 * side - 4, wb.top(), side, side), QString());
-    Image2->setFacePainter(windowButtonFace(WindowButton::Minimise));
-    Image2->setToolTip(QStringLiteral("Minimize"));
-    imwind = button(scene, QStringLiteral("imwind"), QRectF(wb.right() - 2 * side - 2, wb.top(), side, side), QString());
-    imwind->setFacePainter(windowButtonFace(WindowButton::Mode));
-    imwind->setToolTip(QStringLiteral("In window / Full screen"));
-    clos = button(scene, QStringLiteral("clos"), QRectF(wb.right() - side, wb.top(), side, side), QString());
-    clos->setFacePainter(windowButtonFace(WindowButton::Close));
-    clos->setToolTip(QStringLiteral("Exit"));
+    const auto look = core::WindowButtonLook::Square;
+    Image2 = place(new core::WindowButton(QStringLiteral("Image2"), layout::windowButton(1), core::WindowAction::Minimise,
+                                          look, QStringLiteral("Minimize")),
+                   Layer::Control);
+    imwind = place(new core::WindowButton(QStringLiteral("imwind"), layout::windowButton(2), core::WindowAction::Mode,
+                                          look, QStringLiteral("In window / Full screen")),
+                   Layer::Control);
+    clos = place(new core::WindowButton(QStringLiteral("clos"), layout::windowButton(3), core::WindowAction::Close, look,
+                                        QStringLiteral("Exit")),
+                 Layer::Control);
 
     // Bonus meters and the jackpot: black captions on gold plaques.
     const QRectF p = layout::BonusPlate.adjusted(8, 8, -8, -8);
@@ -285,16 +256,18 @@ void GridoraTable::buildRightColumn()
     // is what the bonus is counted into.
     const QRectF win = layout::resultRow();
     bonusa = new BonusBadge(QStringLiteral("bonusa"), QRectF(win.left() - 2, win.center().y() - 24, 100, 48));
-    bonusa->setZValue(BadgeLayer);
     bonusa->setVisible(false);
-    scene.addItem(bonusa);
+    place(bonusa, Layer::Hint);
 
     // Credit and bet.
     const QRectF m = layout::MoneyPlate.adjusted(11, 12, -11, -10);
-    LabelKred = new LedDisplay(QStringLiteral("LabelKred"), QRectF(m.left(), m.top(), m.width(), 36), QStringLiteral("CREDIT"));
-    scene.addItem(LabelKred);
-    LabelBet = new LedDisplay(QStringLiteral("LabelBet"), QRectF(m.left(), m.top() + 46, m.width(), 36), QStringLiteral("TOTAL BET"));
-    scene.addItem(LabelBet);
+    auto led = [&](const char* name, const QRectF& r, const char* caption) {
+        auto* box = new core::LedBox(QString::fromLatin1(name), r, QString::fromLatin1(caption), core::LedLook::Glass,
+                                     colors::Lime);
+        return place(box, Layer::Box)->number();
+    };
+    LabelKred = led("LabelKred", QRectF(m.left(), m.top(), m.width(), 36), "CREDIT");
+    LabelBet = led("LabelBet", QRectF(m.left(), m.top() + 46, m.width(), 36), "TOTAL BET");
     const qreal bw = (m.width() - 12) / 3, by = m.top() + 92, bh = m.bottom() - by;
     BtnKred = button(scene, QStringLiteral("BtnKred"), QRectF(m.left(), by, bw, bh), QStringLiteral("Credit"), 13);
     BtnKred->setToolTip(QStringLiteral("Left click +100\nRight click +1000"));
@@ -303,25 +276,23 @@ void GridoraTable::buildRightColumn()
     BtnBet2 = button(scene, QStringLiteral("BtnBet2"), QRectF(m.left() + 2 * (bw + 6), by, bw, bh), QStringLiteral("Bet -"), 13);
     BtnBet2->setToolTip(QStringLiteral("Left click -1\nRight click -10"));
 
-    royal = new ShieldItem(QStringLiteral("royal"), layout::ShowcaseSpot);
-    royal->setZValue(LabelLayer);
-    scene.addItem(royal);
+    royal = place(new core::ShieldItem(QStringLiteral("royal"), layout::ShowcaseSpot), Layer::Control);
 }
 
 void GridoraTable::buildLaterPieces(const core::PictureSource* pictures)
 {
     gerl = new core::CardItem(QStringLiteral("gerl"), layout::PictureArea.size(), pictures);
     gerl->setPos(layout::PictureArea.topLeft());
-    gerl->setZValue(CardLayer);
-    scene.addItem(gerl);
+    place(gerl, Layer::Card);
 
     const QRectF dp = layout::DoubleUpPanel;
-    Panel2 = new core::TextItem(QStringLiteral("Panel2"), dp);
-    Panel2->setFill(QColor(0x20, 0x08, 0x04, 230), 8);
-    Panel2->setFrame(QPen(QColor(0xd9, 0xa8, 0x3a), 1.4));
-    Panel2->setZValue(PanelLayer);
+    Panel2 = new core::PanelItem(QStringLiteral("Panel2"), dp);
+    Panel2->setFill(QColor(0x20, 0x08, 0x04, 230));
+    Panel2->setBorder(QPen(QColor(0xd9, 0xa8, 0x3a), 1.4));
+    Panel2->setRadius(8);
+    Panel2->setShadow(false);
     Panel2->setVisible(false);
-    scene.addItem(Panel2);
+    place(Panel2, Layer::Panel);
     const qreal bw = (dp.width() - 18) / 2;
     ButDubl = new core::PictureButton(QStringLiteral("ButDubl"), QRectF(dp.left() + 6, dp.top() + 6, bw, dp.height() - 12),
                                       QStringLiteral("Double Up"), Panel2);
@@ -329,7 +300,7 @@ void GridoraTable::buildLaterPieces(const core::PictureSource* pictures)
     ButTake = new core::PictureButton(QStringLiteral("ButTake"), QRectF(dp.left() + 12 + bw, dp.top() + 6, bw, dp.height() - 12),
                                       QStringLiteral("Take"), Panel2);
     ButTake->setFont(core::tableFont(13, QFont::Bold));
-    imDublBlock = new ShieldItem(QStringLiteral("imDublBlock"), dp, Panel2);
+    imDublBlock = new core::ShieldItem(QStringLiteral("imDublBlock"), dp, Panel2);
     imDublBlock->setVisible(false);
 
     HandRK = new core::CardItem(QStringLiteral("HandRK"), QSizeF(106, 120), pictures);
@@ -337,14 +308,12 @@ void GridoraTable::buildLaterPieces(const core::PictureSource* pictures)
     HandLK->setPos(layout::cellRect(16).topLeft());
     HandRK->setPos(layout::cellRect(19).topLeft());
     for (auto* hand : {HandRK, HandLK}) {
-        hand->setZValue(PanelLayer);
         hand->setVisible(false);
-        scene.addItem(hand);
+        place(hand, Layer::Panel);
     }
     Piramid = new core::FrameAnimation(QStringLiteral("Piramid"), QRectF(248, 38, 239, 195), 6, 100, nullptr);
-    Piramid->setZValue(PanelLayer);
     Piramid->setVisible(false);
-    scene.addItem(Piramid);
+    place(Piramid, Layer::Panel);
     Label18 = core::addLabel(scene, QStringLiteral("Label18"), QRectF(248, 236, 239, 24), QStringLiteral("X 50"),
                    core::tableFont(18, QFont::Black), GoldText);
     Label19 = core::addLabel(scene, QStringLiteral("Label19"), layout::InstructionLine, QStringLiteral("You can take a win. Press \"Take\""),
@@ -352,7 +321,7 @@ void GridoraTable::buildLaterPieces(const core::PictureSource* pictures)
     Label20 = core::addLabel(scene, QStringLiteral("Label20"), layout::InstructionLine, QStringLiteral("In which hand a coin?"),
                    core::tableFont(15, QFont::Bold), colors::Yellow);
     for (auto* label : {Label18, Label19, Label20}) {
-        label->setZValue(PanelLayer);
+        core::setLayer(label, Layer::Panel);
         label->setVisible(false);
     }
 }

@@ -1,14 +1,20 @@
 #pragma once
-// The controls of the twelve-lines table, laid out on the 800 x 600 scene.
-// Every control carries its game name as its object name (i1..i25, d1..d24,
-// LabelKred, ...), so tests and accessibility tools find it by that name.
-// The table only builds and holds the controls; TGridora plays on them.
+// The controls of the twelve-lines table, laid out on the 800 x 600 scene
+// the table owns. Every control carries its game name as its object name
+// (i1..i25, d1..d24, LabelKred, ...), so tests and accessibility tools find
+// it by that name. The table only builds and holds the controls; TGridora
+// plays on them.
 
+#include "core/ui/backgrounditem.h"
+#include "core/ui/gametable.h"
+#include "core/ui/ledbox.h"
+#include "core/ui/panelitem.h"
+#include "core/ui/shielditem.h"
 #include "core/ui/tableitems.h"
+#include "core/ui/windowbutton.h"
 #include "rulespanel.h"
 #include "tablecontrols.h"
 
-#include <QGraphicsScene>
 #include <array>
 
 namespace core {
@@ -17,13 +23,12 @@ class PictureSource;
 
 namespace gridora {
 
-class GridoraTable {
+// The background that reports the mouse moving over the bare table.
+using core::BackgroundItem;
+
+class GridoraTable : public core::GameTable {
 public:
     explicit GridoraTable(const core::PictureSource* pictures);
-    GridoraTable(const GridoraTable&) = delete;
-    GridoraTable& operator=(const GridoraTable&) = delete;
-
-    QGraphicsScene scene;
 
     BackgroundItem* Image1 = nullptr;
     std::array<core::CardItem*, 25> cellImage{};    // i1..i25
@@ -36,15 +41,15 @@ public:
     core::TextItem* res = nullptr;
     core::TextItem* resul = nullptr;
 
-    LedDisplay* LabelKred = nullptr;
-    LedDisplay* LabelBet = nullptr;
+    core::LedNumber* LabelKred = nullptr;
+    core::LedNumber* LabelBet = nullptr;
     core::PictureButton* BtnKred = nullptr;
     core::PictureButton* BtnBet = nullptr;
     core::PictureButton* BtnBet2 = nullptr;
 
     core::CardItem* deck = nullptr;
     core::TextItem* labelDeal = nullptr;
-    ShieldItem* Imblock = nullptr;
+    core::ShieldItem* Imblock = nullptr;
     std::array<CheckBoxItem*, 4> CB{};   // CB1..CB4
 
     core::TextItem* RxLabel16 = nullptr;   // "Jacks or Better"
@@ -58,10 +63,10 @@ public:
     core::TextItem* RxLabel20 = nullptr;   // the jackpot
 
     RulesPanel* gamehint = nullptr;
-    ShieldItem* royal = nullptr;
-    core::PictureButton* imwind = nullptr;
-    core::PictureButton* Image2 = nullptr;
-    core::PictureButton* clos = nullptr;
+    core::ShieldItem* royal = nullptr;
+    core::WindowButton* imwind = nullptr;
+    core::WindowButton* Image2 = nullptr;
+    core::WindowButton* clos = nullptr;
     core::PictureButton* tarvel = nullptr;
     core::PictureButton* BtnOptio = nullptr;
     core::PictureButton* BtnTotal = nullptr;
@@ -70,10 +75,10 @@ public:
 
     // The double-up panel and the pieces of the additional games and the
     // picture show; they wait here, hidden or empty, for their rounds.
-    core::TextItem* Panel2 = nullptr;
+    core::PanelItem* Panel2 = nullptr;
     core::PictureButton* ButDubl = nullptr;
     core::PictureButton* ButTake = nullptr;
-    ShieldItem* imDublBlock = nullptr;
+    core::ShieldItem* imDublBlock = nullptr;
     core::CardItem* gerl = nullptr;
     core::CardItem* HandRK = nullptr;
     core::CardItem* HandLK = nullptr;

@@ -233,39 +233,6 @@ void TableBackdrop::paint(QPainter& painter, const QRectF& area)
     painter.drawPixmap(area, cache_, QRectF(QPointF(0, 0), QSizeF(cache_.size())));
 }
 
-FacePainter windowButtonFace(WindowButton which)
-{
-    return [which](QPainter& p, const QRectF& r, bool hovered, bool pressed) {
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF b = r.translated(0, pressed ? 1 : 0);
-        QLinearGradient g(b.topLeft(), b.bottomLeft());
-        const QColor top = which == WindowButton::Close ? QColor(0xe2, 0x4a, 0x3a) : GoldLight;
-        const QColor bottom = which == WindowButton::Close ? QColor(0x8a, 0x12, 0x0a) : GoldDark;
-        g.setColorAt(0, hovered ? top.lighter(115) : top);
-        g.setColorAt(1, hovered ? bottom.lighter(120) : bottom);
-        p.setBrush(g);
-        p.setPen(QPen(QColor(0x30, 0x18, 0x00), 1));
-        p.drawRoundedRect(b, 4, 4);
-        p.setPen(QPen(which == WindowButton::Close ? Qt::white : QColor(0x2b, 0x14, 0x00), 1.8, Qt::SolidLine,
-                      Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        const QRectF i = b.adjusted(b.width() * 0.28, b.height() * 0.28, -b.width() * 0.28, -b.height() * 0.28);
-        switch (which) {
-        case WindowButton::Minimise:
-            p.drawLine(QPointF(i.left(), i.bottom()), QPointF(i.right(), i.bottom()));
-            break;
-        case WindowButton::Mode:
-            p.drawRect(i);
-            p.drawLine(QPointF(i.left(), i.top() + 1.5), QPointF(i.right(), i.top() + 1.5));
-            break;
-        case WindowButton::Close:
-            p.drawLine(i.topLeft(), i.bottomRight());
-            p.drawLine(i.topRight(), i.bottomLeft());
-            break;
-        }
-    };
-}
-
 FacePainter logoFace()
 {
     return [](QPainter& p, const QRectF& r, bool hovered, bool) {

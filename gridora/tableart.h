@@ -1,6 +1,6 @@
 #pragma once
 // The look of the twelve-lines table: the felt with its plates and gold
-// trim, painted once per scale and kept, and the faces of the small buttons.
+// trim, painted once per scale and kept, and the face of the logo button.
 
 #include <QPixmap>
 #include <QRectF>
@@ -24,9 +24,7 @@ private:
 // Draws the static table at 800 x 600 scene units.
 void paintTableArt(QPainter& painter);
 
-enum class WindowButton { Minimise, Mode, Close };
 using FacePainter = std::function<void(QPainter&, const QRectF&, bool hovered, bool pressed)>;
-FacePainter windowButtonFace(WindowButton which);
 // The game's name in gold (the about-box button).
 FacePainter logoFace();
 

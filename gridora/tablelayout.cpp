@@ -94,4 +94,11 @@ QRectF resultRow()
     return QRectF(TableLeft, top, TableWidth, 30);
 }
 
+QRectF windowButton(int place)
+{
+    // Square buttons 2 px apart, the last one flush with the right edge.
+    const qreal side = WindowButtons.height();
+    return QRectF(WindowButtons.right() - (4 - place) * side - (3 - place) * 2, WindowButtons.top(), side, side);
+}
+
 }  // namespace gridora::layout

@@ -58,9 +58,13 @@ constexpr QRectF OptionButtonsPlate{6, 532, 140, 64};
 
 // Right column.
 constexpr QRectF WindowButtons{730, 8, 62, 20};
+QRectF windowButton(int place);   // 1 minimise, 2 mode, 3 close, left to right
 constexpr QRectF BonusPlate{600, 312, 198, 126};
 constexpr QRectF MoneyPlate{600, 446, 198, 150};
 constexpr QRectF ShowcaseSpot{797, 440, 3, 3};     // the hidden "royal" spot
+
+// The rules sheet over the middle of the table at the start.
+constexpr QRectF RulesSheet{150, 10, 446, 552};
 
 // Below the grid: the instruction line of the additional games.
 constexpr QRectF InstructionLine{180, 564, 375, 30};

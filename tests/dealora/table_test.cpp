@@ -1,0 +1,48 @@
+// The stacking of the video poker table: what lies on top where the player
+// looks and clicks.
+#include "dealora/table.h"
+#include "dealora/tablelayout.h"
+
+#include <gtest/gtest.h>
+
+namespace dealora {
+namespace {
+
+// Names of the shown items at a point, topmost first.
+QStringList stackAt(QGraphicsScene& scene, const QPointF& point)
+{
+    QStringList names;
+    for (QGraphicsItem* item : scene.items(point, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder))
+        if (QGraphicsObject* o = item->toGraphicsObject(); o && item->isVisible())
+            names << o->objectName();
+    return names;
+}
+
+TEST(DealoraTableLayers, WhatLiesOnTopWhereThePlayerLooks)
+{
+    Table t(nullptr);
+    struct Case { const char* what; QPointF point; std::function<void()> setUp; QStringList stack; };
+    const Case cases[] = {
+        {"a card over its shadow on the cloth", layout::cardPos(1) + QPointF(60, 80), nullptr,
+         {"Im1", "shade1", "fon"}},
+        {"the pay hint over Deal", layout::Deal.center(), nullptr, {"dealx", "Deal", "fon"}},
+        {"the arrows over the hint", layout::PayArrows.center(), nullptr, {"payment", "dealx", "Deal", "fon"}},
+        {"the bonus bar on its box", layout::BonusBar.center(), nullptr,
+         {"bonusBar", "RxLabel5Box", "fon"}},
+        {"the card table of Red-Black over the paytable", layout::rowCaptionRect(5).center(), [&] { t.RdBl->show(); },
+         {"RdBl", "L5", "paytable", "fon"}},
+        {"the top prize on the ladder over the bonus box", layout::BonusDigits.center(),
+         [&] { t.Duble->show(); t.RxLabel25->show(); },
+         {"RxLabel25", "Duble", "RxLabel5", "RxLabel5Box", "fon"}},
+        {"the game's button bar over the pay hint and the round's buttons", layout::PayArrows.center(),
+         [&] { t.Panel4->show(); }, {"BtnHalf1", "Panel4", "payment", "dealx", "Deal", "fon"}},
+    };
+    for (const Case& c : cases) {
+        if (c.setUp)
+            c.setUp();
+        EXPECT_EQ(stackAt(t.scene, c.point).join(u' ').toStdString(), c.stack.join(u' ').toStdString()) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace dealora
