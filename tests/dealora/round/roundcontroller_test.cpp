@@ -138,18 +138,22 @@ protected:
         form.reset();
         random = core::ScriptedRandom();
         form = std::make_unique<TDealora>(random, sound, ScreenMetrics{1280, 800, 32});
+        form->setUpdatesEnabled(false);   // shown, so the exit can close it; never painted
         form->show();
         c.setUp(*form, random);
         ASSERT_TRUE(RoundController::atRest(form->round().phase()));
     }
+    // Runs the step alone; returns its pauses and keeps what it left.
     int pausesOf(const StepCase& c)
     {
         freshTable(c);
         PressAtPause count(-1, nullptr);
         c.step(*form, random);
         EXPECT_EQ(form->state().Credit, c.credit) << c.what;
+        alone = form->state();
         return count.pauses();
     }
+    RoundState alone;
 };
 
 // An exit pressed in the middle of a step waits for its end: whatever the
@@ -215,7 +219,7 @@ TEST_F(GateDuringSteps, AnExitAtRestActsAtOnce)
     EXPECT_TRUE(form->state().TableCleared);
 }
 
-// Every control clicked with both buttons at every pause of a step: the
+// Every control clicked, with either button, at every pause of a step: the
 // step runs as it would alone, credit bought meanwhile arrives at its end.
 TEST_F(GateDuringSteps, ABurstOfClicksInEveryPauseLeavesTheStepWhole)
 {
@@ -231,12 +235,12 @@ TEST_F(GateDuringSteps, ABurstOfClicksInEveryPauseLeavesTheStepWhole)
             int pays = 0;
             PressAtPause at(n, [&](Phase phase) {
                 EXPECT_FALSE(RoundController::atRest(phase));
-                for (const QString& name : burst)
-                    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
-                        if (name == "btnpay")
-                            ++pays;
-                        clickControl(*form, name, b);
-                    }
+                // Once each (a second click on a card would undo the first).
+                for (int i = 0; i < burst.size(); ++i) {
+                    if (burst[i] == "btnpay")
+                        ++pays;
+                    clickControl(*form, burst[i], i % 2 ? Qt::RightButton : Qt::LeftButton);
+                }
             });
             at.phase = [this] { return form->round().phase(); };
             c.step(*form, random);
@@ -246,6 +250,9 @@ TEST_F(GateDuringSteps, ABurstOfClicksInEveryPauseLeavesTheStepWhole)
             EXPECT_EQ(s.Money.PaidTotal, c.paid);
             EXPECT_EQ(s.Money.ChargedTotal - before.Money.ChargedTotal, before.Credit + c.paid - c.credit);
             EXPECT_EQ(s.Bet, before.Bet);
+            EXPECT_EQ(s.CurrentHand, alone.CurrentHand);
+            EXPECT_EQ(s.Held, alone.Held);
+            EXPECT_EQ(s.RoundPhase, alone.RoundPhase);
             EXPECT_EQ(s.Credit, testing::expectedCredit(s));
             EXPECT_EQ(form->payHintShown(), s.Credit < s.Bet);
         }
