@@ -31,8 +31,9 @@ struct Statistics {
 
 // Money that came and went during this run, and the copy taken while the
 // statistics were valid (no luck setting touched). While the table is open
-// the credit is what was bought plus what was paid in less what was charged
-// (every figure saturates at core::MoneyLimit).
+// the credit is what was bought plus what was paid in less what was charged;
+// the counters record what really moved when the credit stopped at
+// core::MoneyLimit.
 struct Accounting {
     int StakedTotal = 0;   // credit bought
     int TakenTotal = 0;    // credit taken away at the end
