@@ -15,5 +15,5 @@ int main(int argc, char** argv)
     core::SystemRandom random;
     dealora::TDealora form(random, std::make_shared<core::SdlSoundBackend>());
     form.screenControl().applyMode();
-    return core::runGame(app, [&form] { form.close(); });
+    return core::runGame(app, [&form] { form.requestExit(dealora::TDealora::ExitKind::Signal); });
 }

@@ -7,13 +7,13 @@
 // high pair that does not pay feeds the bonus meter of the current
 // threshold. FinishRound turns the cards face down and resets the table.
 //
-// Pauses use core::Delay (the window stays live) or Pause::sleep (no input
-// handled meanwhile); with the time scale at 0 a whole round runs at once,
-// which is how the tests drive this form.
+// The round itself, its decisions and the gate every input passes, is the
+// RoundController; this form builds the table, forwards the table's input
+// to it and shows what it asks for.
 
-#include "dealora/round/betting.h"
-#include "dealora/round/dealing.h"
+#include "dealora/round/roundcontroller.h"
 #include "dealora/round/roundstate.h"
+#include "dealora/round/roundview.h"
 #include "table.h"
 
 #include "core/rules/cards.h"
@@ -33,7 +33,7 @@ namespace dealora {
 
 using ScreenMetrics = core::ScreenMetrics;
 
-class TDealora : public QWidget {
+class TDealora : public QWidget, private RoundView {
     Q_OBJECT
 public:
     TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sound,
@@ -50,8 +50,10 @@ public:
     }
     core::ScreenController& screenControl() { return screen_; }
     core::SoundPlayer& sound() { return sound_; }
-    const RoundState& state() const { return s_; }
-    const core::CardPictureTable& pictureNames() const { return names_; }
+    const RoundState& state() const { return round_.state(); }
+    const Options& options() const { return round_.options(); }
+    RoundController& round() { return round_; }
+    const core::CardPictureTable& pictureNames() const { return round_.pictureNames(); }
     // The picture names loaded for the hand and the additional games.
     const std::array<QString, 14>& pictures() const { return pictures_; }
 
@@ -63,6 +65,11 @@ public:
     void ImClick(int position);   // 1..5
     void DealShowcase();
     void FinishRound();
+
+    // Leaving: the exit button, the close button, or Ctrl+C and kill, which
+    // end the running step and close without asking anything.
+    using ExitKind = RoundController::ExitKind;
+    void requestExit(ExitKind kind);
 
     // Values the options dialog and the stored state feed in.
     void setGameVariant(int variant);   // 0 Joker Poker, 1 Jack or Better, 2 Deuces Wild
@@ -87,48 +94,41 @@ protected:
     virtual void openJackPot();
     void changeEvent(QEvent* event) override;
 
-    // Steps of the round, for the additional games.
-    void winAnnouncement();
-    void setWinAmount(int amount);
-    void setTopPrize(int amount);
-    void updatePayHint();
-
 private:
     void connectControls();
     void restoreScreenMode();
-    void exitGame(bool closeButton);
-    void stepBet(bool down);   // the two bet buttons
+    void menuClick();
 
-    // Dealing with its card turns.
-    void firstDealShown();
-    void drawShown(const HeldCards& held);
-    DealRules dealRules() const;
-    char luckCombination(const Hand& hand);
+    // RoundView: what the round shows.
+    void showCredit(int credit) override;
+    void showBet(int bet) override;
+    void showBonusMeter(int meter, int threshold) override;
+    void showJackpot(int jackpot) override;
+    void showWinAmount(int amount) override;
+    void showTopPrize(int amount) override;
+    void showPaytableValues(const std::array<std::optional<int>, 10>& values) override;
+    void showPayHint(bool shown) override;
+    void setDealEnabled(bool on) override;
+    void setBetsEnabled(bool on) override;
+    void setDealCaption(bool drawing) override;
+    void loadPicture(int position, core::CardCode code) override;
+    void showPicture(int position) override;
+    void showBack(int position) override;
+    void setCardCursors(bool hand) override;
+    void setCardsEnabled(bool on) override;
+    void showHold(int position, bool shown) override;
+    void frameRow(int redRow) override;
+    void setWinCaption(const std::string& caption) override;
+    void showWinCaption(bool shown) override;
+    void showDoubleUpPrompt(bool shown) override;
+    void prepareDoubleUpBars(bool redBlack) override;
+    void resetDoubleUpBars(bool redBlack) override;
+    void stopLadder() override;
+    void putAwayDoubleUpPieces() override;
+    void enterDoubleUpGame() override { EnterDoubleUpGame(); }
+    void startJackPot() override;
+    void closeTable() override;
 
-    // Evaluation and what follows it.
-    void finalEvaluation();
-    void resultStep();
-    void bonusStep();
-    int chooseDoubleUpGame();
-
-    // Display helpers.
-    void loadPicture(int slot, core::CardCode code);
-    void showPicture(int position);   // shows the loaded picture of slot position-1
-    void showBack(int position);
-    void setCardCursors(Qt::CursorShape shape);
-    void showCredit();
-    void showBet();
-    void showBonusMeter();
-    void recomputePaytable();
-    void showPayHint();
-    void hidePayHint();
-    void updateDealCaption();
-    void setRoundButtonsEnabled(bool on);
-    HeldCards heldCards() const;
-    std::array<core::CardValue, 5> cardValues(const Hand& hand) const;
-    core::Variant variant() const { return static_cast<core::Variant>(s_.GameVariant); }
-
-    core::Random& random_;
     core::SoundPlayer sound_;
     core::GameView* view_ = nullptr;
     core::OwnPictures ownPictures_;
@@ -136,11 +136,7 @@ private:
     core::ScreenController screen_;
     core::CardPictureTable names_;
     std::array<QString, 14> pictures_;
-    Dealer dealer_;
-    RoundState s_;
-    DoubleUpChoice doubleUpChoice_ = DoubleUpChoice::RedBlack;
-    bool busy_ = false;      // a Deal press is being played out, or the table cleared
-    bool dealing_ = false;   // cards are being dealt or drawn
+    RoundController round_;
 };
 
 }  // namespace dealora

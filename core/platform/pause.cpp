@@ -9,6 +9,33 @@ namespace core {
 
 double Pause::scale_ = 1.0;
 
+namespace {
+PauseHook& hook()
+{
+    static PauseHook h;
+    return h;
+}
+}  // namespace
+
+PauseHook Pause::setHook(PauseHook h)
+{
+    PauseHook old = std::move(hook());
+    hook() = std::move(h);
+    return old;
+}
+
+// The hook runs outside itself: a pause inside the hook reports nothing.
+void Pause::notify(PauseKind kind, int ms)
+{
+    if (!hook())
+        return;
+    PauseHook running = std::move(hook());
+    hook() = nullptr;
+    running(kind, ms);
+    if (!hook())
+        hook() = std::move(running);
+}
+
 void Pause::setTimeScale(double scale) { scale_ = scale < 0 ? 0 : scale; }
 double Pause::timeScale() { return scale_; }
 
@@ -30,10 +57,22 @@ void waitInLoop(int ms, QEventLoop::ProcessEventsFlags flags)
 }
 }  // namespace
 
-void Pause::delay(int ms) { waitInLoop(ms, QEventLoop::AllEvents); }
+void Pause::delay(int ms)
+{
+    notify(PauseKind::Delay, ms);
+    waitInLoop(ms, QEventLoop::AllEvents);
+}
 
-void Pause::sleep(int ms) { waitInLoop(ms, QEventLoop::ExcludeUserInputEvents); }
+void Pause::sleep(int ms)
+{
+    notify(PauseKind::Sleep, ms);
+    waitInLoop(ms, QEventLoop::ExcludeUserInputEvents);
+}
 
-void Pause::processEvents() { QCoreApplication::processEvents(); }
+void Pause::processEvents()
+{
+    notify(PauseKind::Events, 0);
+    QCoreApplication::processEvents();
+}
 
 }  // namespace core

@@ -1,5 +1,7 @@
 #include "betting.h"
 
+#include "core/rules/money.h"
+
 #include <algorithm>
 
 namespace dealora {
@@ -42,17 +44,17 @@ std::optional<int> creditAfterPurchase(int credit)
 {
     if (credit > CreditPurchaseLimit)
         return std::nullopt;
-    return credit + CreditPurchase;
+    return core::addMoney(credit, CreditPurchase);
 }
 
 BonusStep feedBonus(int meter, int bet, int threshold)
 {
     BonusStep step;
-    step.meter = meter + bet;
+    step.meter = core::addMoney(meter, bet);
     if (step.meter > threshold) {
         step.paid = true;
         step.win = threshold;
-        step.meter -= threshold;
+        step.meter = core::takeMoney(step.meter, threshold);
         step.jackpotRaise = threshold / 5;
         step.topPrize = 4 * threshold;
     }

@@ -21,9 +21,9 @@ void Statistics::countWin(char combination)
 
 int RoundState::BonusMeter() const { return BonusSlots[bonusSlotOf(BonusThreshold)]; }
 
-void RoundState::keepValidMoney()
+void RoundState::keepValidMoney(bool statisticsEnabled)
 {
-    if (!StatisticsEnabled())
+    if (!statisticsEnabled)
         return;
     Money.ValidCredit = Credit;
     Money.ValidStaked = Money.StakedTotal;

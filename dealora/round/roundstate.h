@@ -4,14 +4,13 @@
 
 #include "dealing.h"
 
+#include "dealora/options/options.h"
+
 #include "core/rules/evaluator.h"
 
 #include <array>
 
 namespace dealora {
-
-// Which additional game the options choose after a win.
-enum class DoubleUpChoice { RedBlack, BigSmall, RussianRoulette, Random, None };
 
 // DoubleUpGame values.
 constexpr int RedBlackGame = 0;
@@ -31,10 +30,15 @@ struct Statistics {
 };
 
 // Money that came and went during this run, and the copy taken while the
-// statistics were valid (no luck setting touched).
+// statistics were valid (no luck setting touched). While the table is open
+// the credit is what was bought plus what was paid in less what was charged;
+// the counters record what really moved when the credit stopped at
+// core::MoneyLimit.
 struct Accounting {
     int StakedTotal = 0;   // credit bought
     int TakenTotal = 0;    // credit taken away at the end
+    long long ChargedTotal = 0;   // bets charged by Deal
+    long long PaidTotal = 0;      // wins and bonus payouts counted into the credit
     int ValidCredit = 0;
     int ValidStaked = 0;
     int ValidTaken = 0;
@@ -43,12 +47,12 @@ struct Accounting {
 struct RoundState {
     int Credit = 0;
     int Bet = 1;
-    int GameVariant = 0;          // 0 Joker Poker, 1 Jack or Better, 2 Deuces Wild
     int RoundPhase = 0;           // 0 before the first deal, 1 hold phase, 2 shown or cleared
     bool TableCleared = true;     // the five cards lie face down
     Hand CurrentHand{core::FirstBackIndex, core::FirstBackIndex, core::FirstBackIndex,
                      core::FirstBackIndex, core::FirstBackIndex};
     Hand DealtHand = CurrentHand;
+    HeldCards Held{};             // the HOLD labels lb1..lb5 show these
     core::EvalState Eval;         // Combination, marks, high-pair counter...
 
     bool WinAnnounced = false;
@@ -61,10 +65,6 @@ struct RoundState {
     int PersistedJackpot = 10000;
     int DoubleUpGame = RedBlackGame;
 
-    int LuckDeal = 0;
-    int LuckRedBlack = 0;
-    int LuckBigSmall = 0;
-    int LuckJackPot = 0;
     int LuckRoll = 0;
 
     // Flags and counters of the additional games.
@@ -82,12 +82,8 @@ struct RoundState {
     Statistics Stats;
 
     int BonusMeter() const;
-    bool StatisticsEnabled() const
-    {
-        return LuckDeal == 0 && LuckRedBlack == 0 && LuckBigSmall == 0 && LuckJackPot == 0;
-    }
     // While the statistics are valid, copies the money into Money's Valid* fields.
-    void keepValidMoney();
+    void keepValidMoney(bool statisticsEnabled);
 };
 
 }  // namespace dealora

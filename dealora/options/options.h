@@ -1,0 +1,30 @@
+#pragma once
+// The player's options: a plain value that the options dialog edits and the
+// rules read. The defaults are the ones a fresh installation plays with.
+
+namespace dealora {
+
+// Which additional game the options choose after a win.
+enum class DoubleUpChoice { RedBlack, BigSmall, RussianRoulette, Random, None };
+
+struct Options {
+    int GameVariant = 0;   // 0 Joker Poker, 1 Jack or Better, 2 Deuces Wild
+    DoubleUpChoice DoubleUp = DoubleUpChoice::RedBlack;
+
+    // Luck settings, -100..100 each; 0 is plain chance.
+    int LuckDeal = 0;
+    int LuckRedBlack = 0;
+    int LuckBigSmall = 0;
+    int LuckJackPot = 0;
+
+    bool AlwaysSeven = false;   // the additional games start at the seventh step
+    bool SoundOn = true;
+
+    // Statistics count only while no luck setting is touched.
+    bool StatisticsEnabled() const
+    {
+        return LuckDeal == 0 && LuckRedBlack == 0 && LuckBigSmall == 0 && LuckJackPot == 0;
+    }
+};
+
+}  // namespace dealora

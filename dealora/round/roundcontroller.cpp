@@ -1,0 +1,570 @@
+#include "roundcontroller.h"
+
+#include "cues.h"
+
+#include "core/platform/pause.h"
+#include "core/rules/money.h"
+
+#include <algorithm>
+
+namespace dealora {
+
+using core::Pause;
+
+// One step of the round: the phase it runs in, and, when the outermost step
+// ends, the table at rest again with the inputs that waited for it.
+class RoundController::Step {
+public:
+    Step(RoundController& c, Phase phase) : c_(c), outer_(c.phase_)
+    {
+        c_.phase_ = phase;
+        ++c_.depth_;
+    }
+    ~Step()
+    {
+        if (--c_.depth_ == 0)
+            c_.settle();
+        else
+            c_.phase_ = outer_;
+    }
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+private:
+    RoundController& c_;
+    Phase outer_;
+};
+
+RoundController::Verdict RoundController::gate(Phase phase, Input input)
+{
+    if (input == Input::Window)
+        return Verdict::Act;
+    if (phase == Phase::Closed)
+        return Verdict::Refuse;
+    if (atRest(phase))
+        return Verdict::Act;
+    return input == Input::Pay || input == Input::Exit ? Verdict::Wait : Verdict::Refuse;
+}
+
+const char* RoundController::phaseName(Phase phase)
+{
+    switch (phase) {
+    case Phase::Idle: return "Idle";
+    case Phase::Dealing: return "Dealing";
+    case Phase::Holding: return "Holding";
+    case Phase::Drawing: return "Drawing";
+    case Phase::Announcing: return "Announcing";
+    case Phase::InAdditionalGame: return "InAdditionalGame";
+    case Phase::Finishing: return "Finishing";
+    case Phase::Showcase: return "Showcase";
+    case Phase::Closed: return "Closed";
+    }
+    return "?";
+}
+
+RoundController::RoundController(core::Random& random, core::SoundPlayer& sound, RoundView& view)
+    : random_(random), sound_(sound), view_(view), dealer_(random)
+{
+}
+
+bool RoundController::admit(Input input)
+{
+    switch (gate(phase_, input)) {
+    case Verdict::Act: return true;
+    case Verdict::Wait:
+        if (input == Input::Pay)
+            pendingPays_ = std::min(pendingPays_ + 1, MaxPendingPays);
+        return false;
+    case Verdict::Refuse: return false;
+    }
+    return false;
+}
+
+RoundController::Phase RoundController::restPhase() const
+{
+    return s_.RoundPhase == 1 && !s_.TableCleared ? Phase::Holding : Phase::Idle;
+}
+
+void RoundController::settle()
+{
+    if (closed_) {
+        phase_ = Phase::Closed;
+        pendingExit_.reset();
+        pendingPays_ = 0;
+        return;
+    }
+    phase_ = restPhase();
+    while (pendingPays_ > 0 && atRest(phase_)) {
+        --pendingPays_;
+        buyCredit();
+    }
+    if (pendingExit_ && atRest(phase_)) {
+        const ExitKind kind = *pendingExit_;
+        pendingExit_.reset();
+        exitNow(kind);
+    }
+}
+
+// ---- inputs -------------------------------------------------------------
+
+void RoundController::deal()
+{
+    if (!admit(Input::Deal))
+        return;
+    const HeldCards held = s_.Held;
+    // The pay hint covers Deal whenever the credit cannot pay the bet; should
+    // a press still arrive, it costs nothing and changes nothing.
+    if (!dealAffordable(held, s_.Credit, s_.Bet)) {
+        view_.showPayHint(true);
+        return;
+    }
+    const bool draws = dealDraws(held);
+    Step step(*this, draws ? Phase::Drawing : Phase::Dealing);
+
+    s_.Eval.JacksOrBetterWin = false;
+    view_.setBetsEnabled(false);
+    if (dealIsCharged(held))
+        charge();
+    s_.keepValidMoney(opt_.StatisticsEnabled());
+    view_.prepareDoubleUpBars(opt_.DoubleUp == DoubleUpChoice::RedBlack);
+    updatePayHint();
+
+    if (draws) {
+        drawShown(held);
+        s_.RoundPhase = 2;
+    } else {
+        firstDealShown();
+        s_.RoundPhase = 1;
+    }
+    finalEvaluation();
+    resultStep();
+
+    view_.setBetsEnabled(true);
+    updateDealCaption();
+}
+
+void RoundController::stepBet(bool down)
+{
+    if (!admit(Input::Bet))
+        return;
+    Step step(*this, Phase::Finishing);
+    sound_.play(cue::Bet);
+    s_.Bet = down ? betStepDown(s_.Bet) : betStepUp(s_.Bet);
+    s_.BonusThreshold = thresholdAfterBetStep(s_.Bet, down, s_.BonusThreshold);
+    showBonusMeter();
+    view_.showBet(s_.Bet);
+    recomputePaytable();
+    // A hand in progress is abandoned; its bet stays charged.
+    finishRound();
+    updatePayHint();
+}
+
+void RoundController::buyCredit()
+{
+    if (!admit(Input::Pay))
+        return;
+    if (const auto credit = creditAfterPurchase(s_.Credit)) {
+        const int bought = *credit - s_.Credit;
+        s_.Credit = *credit;
+        core::addMoneyTo(s_.Money.StakedTotal, bought);
+        sound_.CurrentCue = cue::Pay;
+        view_.showCredit(s_.Credit);
+    }
+    sound_.PlayCue();
+    s_.keepValidMoney(opt_.StatisticsEnabled());
+    updatePayHint();
+}
+
+void RoundController::toggleHold(int position)
+{
+    if (!admit(Input::Card))
+        return;
+    if (position < 1 || position > 5 || s_.RoundPhase != 1)
+        return;
+    if (s_.Held[position - 1]) {
+        setHold(position, false);
+    } else {
+        sound_.play(cue::Select);
+        setHold(position, true);
+    }
+    updateDealCaption();
+}
+
+// Five aces, free: the hidden spot on the card table.
+void RoundController::showcase()
+{
+    if (!admit(Input::Showcase))
+        return;
+    Step step(*this, Phase::Showcase);
+    view_.setDealEnabled(false);
+    view_.setBetsEnabled(false);
+    s_.CurrentHand = {1, 14, core::JokerCode, 27, 40};
+    for (int i = 1; i <= 5; ++i) {
+        view_.showBack(i);
+        view_.loadPicture(i, s_.CurrentHand[i - 1]);
+    }
+    view_.setCardCursors(false);
+    Pause::processEvents();
+    Pause::sleep(300);
+    for (int i = 1; i <= 5; ++i) {
+        view_.showPicture(i);
+        Pause::sleep(80);
+    }
+    s_.RoundPhase = 2;
+    s_.TableCleared = false;
+    // Scored with the joker wild whatever the variant: a five of a kind.
+    core::evaluateHand(cardValues(s_.CurrentHand), core::WildMode::Joker, false, core::EvalForm::Plain, s_.Eval);
+    resultStep();
+    view_.setDealEnabled(true);
+    view_.setBetsEnabled(true);
+    updateDealCaption();
+}
+
+void RoundController::requestExit(ExitKind kind)
+{
+    switch (gate(phase_, Input::Exit)) {
+    case Verdict::Act: exitNow(kind); return;
+    case Verdict::Wait:
+        if (!pendingExit_)
+            pendingExit_ = kind;
+        return;
+    case Verdict::Refuse: return;
+    }
+}
+
+// Leaving the table: the round ends and the credit is taken away.
+void RoundController::exitNow(ExitKind kind)
+{
+    Step step(*this, Phase::Finishing);
+    finishRound();
+    s_.Money.TakenTotal = s_.Credit;
+    s_.Credit = 0;
+    view_.showCredit(s_.Credit);
+    if (kind == ExitKind::CloseButton)
+        sound_.play(cue::Home);
+    Pause::processEvents();
+    closed_ = true;
+    view_.closeTable();
+}
+
+// ---- the round ----------------------------------------------------------
+
+void RoundController::charge()
+{
+    const int before = s_.Credit;
+    s_.Credit = core::takeMoney(s_.Credit, s_.Bet);
+    s_.Money.ChargedTotal += before - s_.Credit;
+    view_.showCredit(s_.Credit);
+}
+
+char RoundController::luckCombination(const Hand& hand)
+{
+    // The luck test's evaluations leave their traces in the round's
+    // evaluation state, the high-pair counter included.
+    const EvalMode mode = luckEvalMode(variant());
+    core::evaluateHand(cardValues(hand), mode.wild, s_.RoundPhase == 1, mode.form, s_.Eval);
+    return s_.Eval.Combination;
+}
+
+void RoundController::firstDealShown()
+{
+    sound_.play(cue::Rasd);
+    Pause::processEvents();
+    sound_.CurrentCue = cue::Card;
+    view_.setDealEnabled(false);
+    view_.setCardCursors(true);
+    if (!s_.TableCleared)
+        for (int i = 1; i <= 5; ++i)
+            view_.showBack(i);
+    Pause::processEvents();
+    core::Delay(300);
+
+    s_.CurrentHand = dealer_.firstDeal(dealRules(opt_), s_.LuckRoll, [this](const Hand& h) { return luckCombination(h); });
+    for (int i = 1; i <= 5; ++i)
+        view_.loadPicture(i, s_.CurrentHand[i - 1]);
+
+    for (int i = 1; i <= 5; ++i) {
+        Pause::processEvents();
+        core::Delay(80);
+        view_.showPicture(i);
+        sound_.PlayCue();
+    }
+    s_.TableCleared = false;
+}
+
+void RoundController::drawShown(const HeldCards& held)
+{
+    view_.setDealEnabled(false);
+    sound_.CurrentCue = cue::Card;
+    s_.DealtHand = s_.CurrentHand;
+    if (!s_.TableCleared)
+        for (int i = 0; i < 5; ++i)
+            if (!held[i])
+                view_.showBack(i + 1);
+    Pause::processEvents();
+    core::Delay(300);
+
+    s_.CurrentHand = dealer_.draw(s_.DealtHand, held, dealRules(opt_), s_.LuckRoll,
+                                  [this](const Hand& h) { return luckCombination(h); });
+    for (int i = 0; i < 5; ++i)
+        if (!held[i])
+            view_.loadPicture(i + 1, s_.CurrentHand[i]);
+
+    for (int i = 0; i < 5; ++i) {
+        if (held[i])
+            continue;
+        view_.showPicture(i + 1);
+        Pause::processEvents();
+        sound_.PlayCue();
+        core::Delay(80);
+    }
+    clearHolds();
+    view_.setCardCursors(false);
+    s_.TableCleared = false;
+}
+
+void RoundController::finalEvaluation()
+{
+    const EvalMode mode = finalEvalMode(variant());
+    core::evaluateHand(cardValues(s_.CurrentHand), mode.wild, s_.RoundPhase == 1, mode.form, s_.Eval);
+    if (variant() == core::Variant::JokerPoker && opt_.StatisticsEnabled())
+        ++s_.Stats.deals;
+}
+
+void RoundController::resultStep()
+{
+    updateDealCaption();
+    view_.frameRow(winRow(variant(), s_.Eval));
+    clearHolds();
+
+    const ResultPlan plan = resultPlan(s_.RoundPhase, s_.Eval);
+    if (plan.proposeHold) {
+        // The proposed hold, card by card.
+        sound_.CurrentCue = cue::Select;
+        for (int i = 0; i < 5; ++i) {
+            if (!s_.Eval.CardMarks[i])
+                continue;
+            setHold(i + 1, true);
+            sound_.PlayCue();
+            core::Delay(100);
+        }
+    }
+    if (plan.markWinners)
+        for (int i = 0; i < 5; ++i)
+            setHold(i + 1, s_.Eval.CardMarks[i]);
+    if (plan.announce) {
+        s_.Eval.BonusPairCount = 0;
+        winAnnouncement();
+    }
+    if (plan.feedBonus)
+        bonusStep();
+
+    view_.setDealEnabled(true);
+    s_.Eval.BonusPairCount = 0;
+}
+
+void RoundController::bonusStep()
+{
+    Step step(*this, Phase::Announcing);
+    const int slot = bonusSlotOf(s_.BonusThreshold);
+    const BonusStep fed = feedBonus(s_.BonusMeter(), s_.Bet, s_.BonusThreshold);
+    // The meter shows its full count first, then pays the threshold out of it.
+    s_.BonusSlots[slot] = fed.paid ? core::addMoney(fed.meter, fed.win) : fed.meter;
+    showBonusMeter();
+
+    sound_.play(cue::Bonus1);
+    Pause::processEvents();
+    Pause::sleep(600);
+    if (!fed.paid)
+        return;
+
+    sound_.play(cue::Bonus);
+    Pause::processEvents();
+    Pause::sleep(600);
+    setTopPrize(fed.topPrize);
+    setWinAmount(fed.win);
+    s_.BonusSlots[slot] = fed.meter;
+    core::addMoneyTo(s_.Jackpot, fed.jackpotRaise);
+    view_.showJackpot(s_.Jackpot);
+    if (opt_.StatisticsEnabled())
+        s_.PersistedJackpot = s_.Jackpot;
+    showBonusMeter();
+    s_.BonusWin = true;
+    view_.setWinCaption(core::BonusCaption);
+    s_.Eval.CombinationRank = 4;
+    winAnnouncement();
+}
+
+void RoundController::winAnnouncement()
+{
+    Step step(*this, Phase::Announcing);
+    if (!s_.WinAnnounced) {
+        // A bonus payout keeps its own top prize and the game of the last
+        // ordinary win.
+        if (!s_.BonusWin) {
+            sound_.play(cue::Zvon);
+            s_.DoubleUpGame = chooseDoubleUpGame(opt_.DoubleUp, random_);
+            Pause::processEvents();
+            core::Delay(announcementPauseMs(s_.DoubleUpGame));
+            view_.showDoubleUpPrompt(true);
+            setTopPrize(topPrize(variant(), s_.Bet));
+        }
+        s_.WinAnnounced = true;
+    }
+    // The additional games show the deuces as the plain cards they are.
+    if (variant() == core::Variant::DeucesWild)
+        names_.setWildDeuces(false);
+
+    if (!s_.RedBlackReady) {
+        // The caption names the hand in every variant; a pair is a hand of
+        // its own only as Jacks or Better (a bonus keeps "Bonus..."). The
+        // win is the value of the variant's row, where it has one.
+        const char c = s_.Eval.Combination;
+        const std::string caption = core::announcementCaption(c);
+        if (!caption.empty() && (c != 'w' || s_.Eval.JacksOrBetterWin))
+            view_.setWinCaption(caption);
+        if (const auto amount = winAmount(variant(), s_.Bet, s_.Eval))
+            setWinAmount(*amount);
+        view_.showWinCaption(true);
+        if (variant() == core::Variant::JokerPoker && opt_.StatisticsEnabled())
+            s_.Stats.countWin(c);
+    }
+
+    if (s_.DoubleUpGame == NoDoubleUpGame) {
+        payWin();
+        finishRound();
+    } else {
+        Step game(*this, Phase::InAdditionalGame);
+        view_.enterDoubleUpGame();
+    }
+    s_.BonusWin = false;
+    updatePayHint();
+}
+
+void RoundController::payWin()
+{
+    s_.Money.PaidTotal += core::addMoneyTo(s_.Credit, s_.WinAmount);
+    view_.showCredit(s_.Credit);
+}
+
+void RoundController::finishRound()
+{
+    Step step(*this, Phase::Finishing);
+    view_.showWinCaption(false);
+    if (!s_.TableCleared) {
+        view_.resetDoubleUpBars(opt_.DoubleUp == DoubleUpChoice::RedBlack);
+        setWinAmount(0);
+        s_.RankPickPending = false;
+        s_.WinAnnounced = false;
+        s_.RedBlackReady = false;
+        sound_.CurrentCue = cue::Rasd;
+
+        view_.showDoubleUpPrompt(false);
+        view_.stopLadder();
+        Pause::processEvents();
+        view_.putAwayDoubleUpPieces();
+        s_.ChambersLoaded = 6;
+        s_.ShotsFired = 0;
+        s_.ChamberRoll = 6;
+
+        view_.frameRow(0);
+        clearHolds();
+        view_.setCardsEnabled(true);
+        for (int i = 1; i <= 5; ++i)
+            view_.showBack(i);
+        view_.setCardCursors(false);
+        s_.RoundPhase = 2;
+        s_.TableCleared = true;
+
+        if (opensJackPot(variant(), s_.Eval.Combination))
+            view_.startJackPot();
+        s_.Eval.Combination = 'm';
+    }
+    Pause::processEvents();
+    s_.AlwaysSeven = opt_.AlwaysSeven;
+    if (variant() == core::Variant::DeucesWild)
+        names_.setWildDeuces(true);
+    updateDealCaption();
+}
+
+// ---- values from outside -------------------------------------------------
+
+void RoundController::setVariant(int variantIndex)
+{
+    opt_.GameVariant = std::clamp(variantIndex, 0, 2);
+    names_.setPack(names_.packCharacter(), variant() == core::Variant::DeucesWild);
+    recomputePaytable();
+}
+
+void RoundController::setLuckDeal(int luck) { opt_.LuckDeal = std::clamp(luck, -100, 100); }
+
+void RoundController::setDoubleUpChoice(DoubleUpChoice choice) { opt_.DoubleUp = choice; }
+
+void RoundController::setCredit(int credit)
+{
+    s_.Credit = std::max(0, credit);
+    view_.showCredit(s_.Credit);
+    updatePayHint();
+}
+
+void RoundController::setBonusSlots(const std::array<int, 4>& meters)
+{
+    for (int i = 0; i < 4; ++i)
+        s_.BonusSlots[i] = std::max(0, meters[i]);
+    showBonusMeter();
+}
+
+void RoundController::setJackpot(int jackpot)
+{
+    s_.Jackpot = std::max(0, jackpot);
+    view_.showJackpot(s_.Jackpot);
+}
+
+// ---- mirrors ------------------------------------------------------------
+
+void RoundController::recomputePaytable()
+{
+    view_.showPaytableValues(paytableValues(variant(), s_.Bet));
+    setTopPrize(topPrize(variant(), s_.Bet));
+}
+
+// The pay hint shows exactly while the credit cannot pay the bet.
+void RoundController::updatePayHint() { view_.showPayHint(s_.Credit < s_.Bet); }
+
+void RoundController::setHold(int position, bool held)
+{
+    s_.Held[position - 1] = held;
+    view_.showHold(position, held);
+}
+
+void RoundController::clearHolds()
+{
+    for (int i = 1; i <= 5; ++i)
+        setHold(i, false);
+}
+
+void RoundController::setWinAmount(int amount)
+{
+    s_.WinAmount = amount;
+    view_.showWinAmount(amount);
+}
+
+void RoundController::setTopPrize(int amount)
+{
+    s_.TopPrize = amount;
+    view_.showTopPrize(amount);
+}
+
+void RoundController::showBonusMeter() { view_.showBonusMeter(s_.BonusMeter(), s_.BonusThreshold); }
+
+void RoundController::updateDealCaption() { view_.setDealCaption(s_.RoundPhase == 1 && dealDraws(s_.Held)); }
+
+std::array<core::CardValue, 5> RoundController::cardValues(const Hand& hand) const
+{
+    std::array<core::CardValue, 5> values;
+    for (int i = 0; i < 5; ++i)
+        values[i] = names_.value(std::clamp(hand[i], 0, core::CardPictureTable::Size - 1));
+    return values;
+}
+
+}  // namespace dealora

@@ -1,0 +1,138 @@
+#pragma once
+// The round of video poker: its phase, its decisions and the one gate every
+// input of the table passes.
+//
+// The controller owns the round's state and the options it plays by. It
+// decides when the bet is charged, which hold it proposes, what a hand
+// wins, when the bonus meter pays, which additional game a win enters and
+// when the Jack Pot opens (the arithmetic sits in roundrules.h and
+// betting.h), and it plays each step out on the table through RoundView,
+// with the pauses between the pictures and sounds.
+//
+// Pauses keep the window live, so clicks arrive in the middle of a step.
+// Every handler of the table asks gate() first; the answer depends only on
+// the phase and the kind of input:
+//
+//   phase                         Deal  Bet   Pay   Card  Showcase Menu  Window Exit
+//   Idle, Holding (at rest)       act   act   act   act   act      act   act    act
+//   Dealing, Drawing, Announcing,
+//   InAdditionalGame, Finishing,
+//   Showcase (a step is running)  -     -     wait  -     -        -     act    wait
+//   Closed                        -     -     -     -     -        -     act    -
+//
+//   act: runs now; -: refused, nothing happens; wait: runs when the running
+//   step has ended, never in its middle (bought credit first, then the
+//   exit), so whatever the step pays is in the credit before the exit takes
+//   it. Menu is options, totals, help and about; Window is minimise, the
+//   window mode and dragging, which never touch the round. Exit is the exit
+//   button, the close button and a request from the system (Ctrl+C, kill).
+//   A step is one press played to its end: a deal or draw with its result,
+//   announcement and bonus, a bet change with its table reset, the
+//   showcase, the exit itself.
+
+#include "betting.h"
+#include "dealing.h"
+#include "roundrules.h"
+#include "roundstate.h"
+#include "roundview.h"
+
+#include "dealora/options/options.h"
+
+#include "core/platform/sound.h"
+#include "core/rules/cards.h"
+#include "core/rules/random.h"
+
+#include <QObject>
+#include <optional>
+
+namespace dealora {
+
+class RoundController : public QObject {
+    Q_OBJECT
+public:
+    enum class Phase { Idle, Dealing, Holding, Drawing, Announcing, InAdditionalGame, Finishing, Showcase, Closed };
+    enum class Input { Deal, Bet, Pay, Card, Showcase, Menu, Window, Exit };
+    enum class Verdict { Act, Wait, Refuse };
+    enum class ExitKind { ExitButton, CloseButton, Signal };
+
+    static Verdict gate(Phase phase, Input input);
+    static bool atRest(Phase phase) { return phase == Phase::Idle || phase == Phase::Holding; }
+    static const char* phaseName(Phase phase);
+
+    RoundController(core::Random& random, core::SoundPlayer& sound, RoundView& view);
+
+    Phase phase() const { return phase_; }
+    const RoundState& state() const { return s_; }
+    const Options& options() const { return opt_; }
+    const core::CardPictureTable& pictureNames() const { return names_; }
+    core::Variant variant() const { return static_cast<core::Variant>(opt_.GameVariant); }
+    // Presses waiting for the end of the running step.
+    bool exitPending() const { return pendingExit_.has_value(); }
+
+    // True when this input may act now; a waiting input is kept for the end
+    // of the step and answered false.
+    bool admit(Input input);
+
+    // The table's inputs; each passes the gate itself.
+    void deal();
+    void stepBet(bool down);
+    void buyCredit();
+    void toggleHold(int position);   // 1..5
+    void showcase();
+    void requestExit(ExitKind kind);
+
+    // Steps the additional games and the form use.
+    void finishRound();
+    void payWin();   // WinAmount into the credit
+    void recomputePaytable();
+    void updatePayHint();
+
+    // Values the options and the stored state feed in.
+    void setVariant(int variant);
+    void setLuckDeal(int luck);
+    void setDoubleUpChoice(DoubleUpChoice choice);
+    void setCredit(int credit);
+    void setBonusSlots(const std::array<int, 4>& meters);
+    void setJackpot(int jackpot);
+
+private:
+    class Step;
+
+    void settle();
+    void exitNow(ExitKind kind);
+    Phase restPhase() const;
+
+    void charge();
+    void firstDealShown();
+    void drawShown(const HeldCards& held);
+    void finalEvaluation();
+    void resultStep();
+    void bonusStep();
+    void winAnnouncement();
+
+    void setHold(int position, bool held);
+    void clearHolds();
+    void setWinAmount(int amount);
+    void setTopPrize(int amount);
+    void showBonusMeter();
+    void updateDealCaption();
+    char luckCombination(const Hand& hand);
+    std::array<core::CardValue, 5> cardValues(const Hand& hand) const;
+
+    core::Random& random_;
+    core::SoundPlayer& sound_;
+    RoundView& view_;
+    Dealer dealer_;
+    core::CardPictureTable names_;
+    RoundState s_;
+    Options opt_;
+
+    Phase phase_ = Phase::Idle;
+    int depth_ = 0;   // steps running inside each other
+    bool closed_ = false;
+    std::optional<ExitKind> pendingExit_;
+    int pendingPays_ = 0;
+    static constexpr int MaxPendingPays = 100;
+};
+
+}  // namespace dealora

@@ -1,0 +1,95 @@
+#include "roundrules.h"
+
+#include "betting.h"
+
+#include <algorithm>
+
+namespace dealora {
+
+bool dealDraws(const HeldCards& held) { return std::any_of(held.begin(), held.end(), [](bool h) { return h; }); }
+
+bool dealIsCharged(const HeldCards& held) { return !std::all_of(held.begin(), held.end(), [](bool h) { return h; }); }
+
+bool dealAffordable(const HeldCards& held, int credit, int bet) { return !dealIsCharged(held) || credit >= bet; }
+
+ResultPlan resultPlan(int roundPhase, const core::EvalState& eval)
+{
+    ResultPlan plan;
+    if (roundPhase == 1) {
+        plan.proposeHold = true;
+        return plan;
+    }
+    // A win clears the high-pair counter, so the meter is fed only by a hand
+    // that is not announced.
+    plan.markWinners = plan.announce = eval.CombinationFound && eval.Combination != 'm';
+    plan.feedBonus = !plan.announce && eval.Combination == 'w' && eval.BonusPairCount == 1;
+    return plan;
+}
+
+int winRow(core::Variant variant, const core::EvalState& eval)
+{
+    return core::rowOfCombination(variant, eval.Combination, eval.JacksOrBetterWin);
+}
+
+std::optional<int> winAmount(core::Variant variant, int bet, const core::EvalState& eval)
+{
+    const int row = winRow(variant, eval);
+    if (row <= 0)
+        return std::nullopt;
+    return paytableValues(variant, bet)[row - 1];
+}
+
+int topPrize(core::Variant variant, int bet) { return paytableValues(variant, bet)[0].value_or(0); }
+
+int chooseDoubleUpGame(DoubleUpChoice choice, core::Random& random)
+{
+    switch (choice) {
+    case DoubleUpChoice::RedBlack: return RedBlackGame;
+    case DoubleUpChoice::BigSmall: return BigSmallGame;
+    case DoubleUpChoice::RussianRoulette: return RouletteGame;
+    case DoubleUpChoice::Random: return random.next(3);
+    case DoubleUpChoice::None: return NoDoubleUpGame;
+    }
+    return NoDoubleUpGame;
+}
+
+int announcementPauseMs(int doubleUpGame) { return doubleUpGame == RedBlackGame ? 1000 : 2000; }
+
+bool opensJackPot(core::Variant variant, char combination)
+{
+    if (variant == core::Variant::DeucesWild)
+        return combination == 'u' || combination == 'r';
+    return combination == 'p' || combination == 'r';
+}
+
+EvalMode finalEvalMode(core::Variant variant)
+{
+    EvalMode mode;
+    if (variant == core::Variant::DeucesWild)
+        mode.wild = core::WildMode::Deuces;
+    if (variant == core::Variant::JacksOrBetter)
+        mode.form = core::EvalForm::JacksOrBetterFinal;
+    return mode;
+}
+
+// The luck test's view of a hand: pairs in Deuces Wild do not count.
+EvalMode luckEvalMode(core::Variant variant)
+{
+    EvalMode mode;
+    if (variant == core::Variant::DeucesWild) {
+        mode.wild = core::WildMode::Deuces;
+        mode.form = core::EvalForm::DeucesLuck;
+    }
+    return mode;
+}
+
+DealRules dealRules(const Options& options)
+{
+    DealRules rules;
+    rules.jokerDeck = options.GameVariant == 0;
+    rules.deucesWild = options.GameVariant == 2;
+    rules.luckDeal = options.LuckDeal;
+    return rules;
+}
+
+}  // namespace dealora

@@ -1,0 +1,222 @@
+// A monkey at the real table: random clicks with both buttons on every
+// control, keys, and presses in the middle of steps, with the table's
+// promises checked after every action. MONKEY_ACTIONS sets the number of
+// actions, MONKEY_SEED the seed of both the monkey and the cards.
+#include "dealora/round/roundcontroller.h"
+#include "dealora/tdealora.h"
+#include "tests/dealora/tabledriver.h"
+
+#include "core/platform/pause.h"
+#include "core/platform/sound.h"
+#include "core/rules/money.h"
+#include "core/rules/random.h"
+
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+namespace dealora {
+namespace {
+
+using Phase = RoundController::Phase;
+
+int envNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+class Monkey {
+public:
+    explicit Monkey(unsigned seed) : pick_(seed), random_({}, seed), controls_(testing::clickableControls())
+    {
+        controls_.removeAll(QStringLiteral("btnexit"));
+        controls_.removeAll(QStringLiteral("btnClose"));
+    }
+
+    void run(int actions)
+    {
+        newTable();
+        core::Pause::setHook([this](core::PauseKind, int) { inPause(); });
+        for (action_ = 0; action_ < actions && !::testing::Test::HasFatalFailure(); ++action_) {
+            act();
+            QCoreApplication::processEvents();
+            afterAction();
+        }
+        core::Pause::setHook(nullptr);
+        if (!::testing::Test::HasFatalFailure())
+            playOneMoreRound();
+    }
+
+private:
+    void newTable()
+    {
+        form_.reset();
+        sound_->clear();
+        form_ = std::make_unique<TDealora>(random_, sound_, ScreenMetrics{1280, 800, 32});
+        // The window toggle shows the table; painting it at every turn of
+        // the event loop would only cost time.
+        form_->setUpdatesEnabled(false);
+        form_->setGameVariant(chance(3));
+        const DoubleUpChoice choices[] = {DoubleUpChoice::RedBlack, DoubleUpChoice::Random, DoubleUpChoice::None};
+        form_->setDoubleUpChoice(choices[chance(3)]);
+        form_->control("RdBl")->setVisible(chance(4) == 0);   // the showcase spot now and then
+        ++tables_;
+    }
+
+    int chance(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
+
+    void click(const QString& name)
+    {
+        auto* item = form_->control<core::ClickableItem>(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        item->click(chance(4) == 0 ? Qt::RightButton : Qt::LeftButton);
+    }
+
+    // Pay and Deal get more turns than the rest, so rounds get played;
+    // leaving the table is rarer, or rounds would be short.
+    QString someControl()
+    {
+        if (chance(60) == 0)
+            return chance(2) ? QStringLiteral("btnexit") : QStringLiteral("btnClose");
+        switch (chance(6)) {
+        case 0: return QStringLiteral("btnpay");
+        case 1:
+        case 2: return QStringLiteral("Deal");
+        default: return controls_[chance(controls_.size())];
+        }
+    }
+
+    void act()
+    {
+        switch (chance(10)) {
+        case 0: {
+            const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_F2, Qt::Key_A, Qt::Key_1};
+            QTest::keyClick(form_->view(), static_cast<Qt::Key>(keys[chance(5)]));
+            break;
+        }
+        case 1:
+            // A press waiting in the queue when Deal starts lands in its first pause.
+            QTimer::singleShot(0, form_.get(), [this, name = someControl()] { click(name); });
+            click(QStringLiteral("Deal"));
+            break;
+        default: click(someControl()); break;
+        }
+    }
+
+    // Now and then a press in the middle of a step.
+    void inPause()
+    {
+        if (!form_ || chance(3) != 0)
+            return;
+        ++midStepPresses_;
+        checkBusyTable();
+        click(someControl());
+    }
+
+    void checkBusyTable()
+    {
+        const Phase phase = form_->round().phase();
+        if (phase == Phase::Closed)
+            return;
+        EXPECT_FALSE(RoundController::atRest(phase)) << "a pause at rest";
+        if (phase == Phase::Dealing || phase == Phase::Drawing || phase == Phase::Showcase) {
+            EXPECT_FALSE(form_->table().btnbet1->isEnabled()) << RoundController::phaseName(phase);
+        }
+        checkMoney();
+    }
+
+    void checkMoney()
+    {
+        const RoundState& s = form_->state();
+        ASSERT_GE(s.Credit, 0);
+        ASSERT_LE(s.Credit, core::MoneyLimit);
+        // The credit taken away at the exit is counted with it.
+        ASSERT_EQ(s.Credit + static_cast<long long>(s.Money.TakenTotal), testing::expectedCredit(s))
+            << "action " << action_;
+    }
+
+    void afterAction()
+    {
+        const RoundState& s = form_->state();
+        const Phase phase = form_->round().phase();
+        if (phase == Phase::Closed) {
+            // Everything was paid before the credit was taken away.
+            ASSERT_EQ(s.Credit, 0);
+            ASSERT_EQ(s.Money.TakenTotal, s.Money.StakedTotal + s.Money.PaidTotal - s.Money.ChargedTotal);
+            ASSERT_TRUE(s.TableCleared);
+            newTable();
+            return;
+        }
+        ASSERT_TRUE(RoundController::atRest(phase)) << RoundController::phaseName(phase);
+        checkMoney();
+        EXPECT_EQ(s.Money.TakenTotal, 0);
+        EXPECT_FALSE(form_->round().exitPending());
+        // At rest Deal and the bets take presses; the pay hint covers Deal
+        // exactly while the credit cannot pay the bet.
+        const Table& t = form_->table();
+        ASSERT_TRUE(t.Deal->isEnabled());
+        ASSERT_TRUE(t.btnbet1->isEnabled() && t.btnbet2->isEnabled());
+        ASSERT_EQ(form_->payHintShown(), s.Credit < s.Bet);
+        ASSERT_EQ(phase == Phase::Holding, s.RoundPhase == 1 && !s.TableCleared);
+        if (phase != Phase::Holding) {
+            for (int i = 1; i <= 5; ++i)
+                ASSERT_FALSE(form_->isHeld(i));
+        }
+        if (!s.TableCleared) {
+            std::set<int> seen;
+            for (core::CardCode c : s.CurrentHand) {
+                ASSERT_TRUE(c >= 0 && c <= 52) << c;
+                ASSERT_TRUE(seen.insert(c).second) << "card " << c << " twice, action " << action_;
+            }
+        }
+    }
+
+    // Whatever happened, a round can still be played.
+    void playOneMoreRound()
+    {
+        if (form_->round().phase() == Phase::Closed)
+            newTable();
+        form_->FinishRound();   // a hand held from before would be drawn
+        while (form_->state().Credit < form_->state().Bet)
+            click(QStringLiteral("btnpay"));
+        const long long charged = form_->state().Money.ChargedTotal;
+        click(QStringLiteral("Deal"));
+        EXPECT_EQ(form_->round().phase(), Phase::Holding);
+        if (!form_->isHeld(1))
+            form_->ImClick(1);
+        while (form_->state().Credit < form_->state().Bet)
+            click(QStringLiteral("btnpay"));
+        click(QStringLiteral("Deal"));
+        EXPECT_EQ(form_->state().RoundPhase, 2);
+        EXPECT_EQ(form_->round().phase(), Phase::Idle);
+        EXPECT_GT(form_->state().Money.ChargedTotal, charged);
+        checkMoney();
+        std::cout << "monkey: " << action_ << " actions, " << midStepPresses_ << " in the middle of a step, "
+                  << tables_ << " tables\n";
+    }
+
+    std::mt19937 pick_;
+    core::ScriptedRandom random_;
+    std::shared_ptr<core::RecordingSoundBackend> sound_ = std::make_shared<core::RecordingSoundBackend>();
+    std::unique_ptr<TDealora> form_;
+    QStringList controls_;
+    int action_ = 0;
+    int midStepPresses_ = 0;
+    int tables_ = 0;
+};
+
+TEST(Monkey, TheTableKeepsItsPromisesWhateverIsPressed)
+{
+    const unsigned seed = static_cast<unsigned>(envNumber("MONKEY_SEED", 20261213));
+    Monkey monkey(seed);
+    SCOPED_TRACE(::testing::Message() << "MONKEY_SEED=" << seed);
+    monkey.run(envNumber("MONKEY_ACTIONS", 3000));
+}
+
+}  // namespace
+}  // namespace dealora

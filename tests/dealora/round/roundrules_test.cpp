@@ -1,0 +1,126 @@
+// The decisions of a round: charging, what follows an evaluation, what a
+// hand pays, the additional game, the Jack Pot, and money at its limit.
+#include "dealora/round/betting.h"
+#include "dealora/round/roundrules.h"
+
+#include "core/rules/money.h"
+
+#include <gtest/gtest.h>
+
+namespace dealora {
+namespace {
+
+TEST(DealPress, ChargesEveryPressButAFreeDrawOfAllFive)
+{
+    struct Case {
+        HeldCards held;
+        bool draws, charged;
+        int credit, bet;
+        bool affordable;
+    };
+    const Case cases[] = {
+        {{}, false, true, 5, 5, true},
+        {{}, false, true, 4, 5, false},
+        {{true, false, false, false, false}, true, true, 0, 1, false},
+        {{true, true, true, true, true}, true, false, 0, 100, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dealDraws(c.held), c.draws);
+        EXPECT_EQ(dealIsCharged(c.held), c.charged);
+        EXPECT_EQ(dealAffordable(c.held, c.credit, c.bet), c.affordable);
+    }
+}
+
+TEST(ResultPlan, FollowsThePhaseAndTheHand)
+{
+    struct Case {
+        const char* what;
+        int roundPhase;
+        char combination;
+        bool found;
+        int pairs;
+        ResultPlan plan;
+    };
+    const Case cases[] = {
+        {"first deal proposes a hold, even a winner", 1, 'h', true, 0, {true, false, false, false}},
+        {"a won draw is marked and announced", 2, 'h', true, 0, {false, true, true, false}},
+        {"a paid pair is announced, never fed", 2, 'w', true, 1, {false, true, true, false}},
+        {"one unpaid high pair feeds the meter", 2, 'w', false, 1, {false, false, false, true}},
+        {"two high pairs do not", 2, 'w', false, 2, {false, false, false, false}},
+        {"a cleared table announces nothing", 2, 'm', true, 0, {false, false, false, false}},
+        {"nothing", 2, 'x', false, 0, {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        core::EvalState eval;
+        eval.Combination = c.combination;
+        eval.CombinationFound = c.found;
+        eval.BonusPairCount = c.pairs;
+        const ResultPlan plan = resultPlan(c.roundPhase, eval);
+        EXPECT_EQ(plan.proposeHold, c.plan.proposeHold) << c.what;
+        EXPECT_EQ(plan.markWinners, c.plan.markWinners) << c.what;
+        EXPECT_EQ(plan.announce, c.plan.announce) << c.what;
+        EXPECT_EQ(plan.feedBonus, c.plan.feedBonus) << c.what;
+    }
+}
+
+TEST(WinAmount, IsTheValueOfTheVariantsRowAtTheBet)
+{
+    struct Case {
+        core::Variant variant;
+        char combination;
+        bool jacks;
+        int bet;
+        std::optional<int> won;
+    };
+    const Case cases[] = {
+        {core::Variant::JokerPoker, 'p', false, 1, 300},
+        {core::Variant::JokerPoker, 'h', false, 5, 60},
+        {core::Variant::JokerPoker, 'w', false, 5, std::nullopt},   // a bonus keeps its own amount
+        {core::Variant::JacksOrBetter, 'p', false, 1, std::nullopt},
+        {core::Variant::JacksOrBetter, 'w', true, 2, 2},
+        {core::Variant::DeucesWild, 'p', false, 1, 15},
+        {core::Variant::DeucesWild, 't', false, 3, 3},
+    };
+    for (const Case& c : cases) {
+        core::EvalState eval;
+        eval.Combination = c.combination;
+        eval.JacksOrBetterWin = c.jacks;
+        EXPECT_EQ(winAmount(c.variant, c.bet, eval), c.won) << c.combination << " variant " << int(c.variant);
+    }
+    EXPECT_EQ(topPrize(core::Variant::JokerPoker, 5), 1500);
+}
+
+TEST(JackPot, OpensAfterTheTopHandsOfEachVariant)
+{
+    for (char c : {'p', 'r'})
+        EXPECT_TRUE(opensJackPot(core::Variant::JokerPoker, c));
+    EXPECT_TRUE(opensJackPot(core::Variant::JacksOrBetter, 'r'));
+    EXPECT_TRUE(opensJackPot(core::Variant::DeucesWild, 'u'));
+    EXPECT_FALSE(opensJackPot(core::Variant::DeucesWild, 'p'));
+    EXPECT_FALSE(opensJackPot(core::Variant::JokerPoker, 'k'));
+}
+
+TEST(DoubleUpGame, FollowsTheChoiceAndRandomPicksOneOfThree)
+{
+    core::ScriptedRandom random({0, 1, 2, 5});
+    EXPECT_EQ(chooseDoubleUpGame(DoubleUpChoice::None, random), NoDoubleUpGame);
+    EXPECT_EQ(chooseDoubleUpGame(DoubleUpChoice::BigSmall, random), BigSmallGame);
+    EXPECT_EQ(random.draws(), 0);
+    for (int game : {RedBlackGame, BigSmallGame, RouletteGame, RouletteGame})
+        EXPECT_EQ(chooseDoubleUpGame(DoubleUpChoice::Random, random), game);
+    EXPECT_EQ(announcementPauseMs(RedBlackGame), 1000);
+    EXPECT_EQ(announcementPauseMs(RouletteGame), 2000);
+}
+
+// Every amount the rules add stops at the limit instead of wrapping.
+TEST(MoneyRules, StopAtTheLimit)
+{
+    const BonusStep full = feedBonus(core::MoneyLimit - 1, 100, 1000);
+    EXPECT_TRUE(full.paid);
+    EXPECT_EQ(full.meter, core::MoneyLimit - 1000);
+    EXPECT_EQ(creditAfterPurchase(CreditPurchaseLimit), CreditPurchaseLimit + CreditPurchase);
+    EXPECT_EQ(creditAfterPurchase(CreditPurchaseLimit + 1), std::nullopt);
+}
+
+}  // namespace
+}  // namespace dealora

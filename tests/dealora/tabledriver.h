@@ -1,0 +1,36 @@
+#pragma once
+// Helpers for driving the real video poker table in tests.
+
+#include "dealora/tdealora.h"
+
+#include "core/rules/cards.h"
+
+#include <QStringList>
+
+namespace dealora::testing {
+
+// Card code of a picture name such as "AH", "1B" (ten of diamonds) or "PP".
+inline int card(const char* name)
+{
+    const core::CardValue v = core::cardValueOfName(name);
+    return v.rank == 15 ? core::JokerCode : core::cardCode(v.rank, v.suit, core::RankOrder::AceFirst);
+}
+
+// Every named control a player can click.
+inline QStringList clickableControls()
+{
+    QStringList names{"Deal",     "btnbet1", "btnbet2", "btnpay",  "Image6",      "btnoptions", "btntotal",
+                      "btnhelp",  "btnabout", "btnminimize", "Imminim", "Imwind", "btnexit",    "btnClose"};
+    for (int i = 1; i <= 5; ++i)
+        names << QStringLiteral("Im%1").arg(i);
+    return names;
+}
+
+// Money conservation while the table is open: the credit is what was bought
+// and paid in, less what was charged.
+inline long long expectedCredit(const RoundState& s)
+{
+    return s.Money.StakedTotal + s.Money.PaidTotal - s.Money.ChargedTotal;
+}
+
+}  // namespace dealora::testing
