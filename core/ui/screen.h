@@ -8,9 +8,8 @@
 // scaling). The games never change the real display mode, so the desktop
 // keeps its resolution.
 //
-// Where the old display switch compared the window with the desktop, we
-// compare the play area: on a desktop that is 800 wide or 600 high, full
-// screen and window are the same thing, so leaving full screen does nothing.
+// On a desktop that is 800 wide or 600 high, full screen and window are the
+// same thing, so leaving full screen does nothing there.
 
 #include "core/platform/sound.h"
 

@@ -91,7 +91,7 @@ BonusPayout bonusPayout(int amount, BonusMeters::Kind kind)
     p.winUnits = std::max(0, amount);
     if (kind == BonusMeters::Kind::Jacks && amount <= 800)
         p.winPauseMs = 30;
-    const int n = (amount - 1) / 2;   // C++ division truncates toward zero, as the game counts
+    const int n = (amount - 1) / 2;   // truncated toward zero: an amount of 0 raises the jackpot by 1
     p.jackpotUnits = std::max(0, n + 1);
     p.jackpotPauseMs = n < 800 ? 30 : 0;
     return p;
