@@ -5,20 +5,33 @@
 // HKEY_CURRENT_USER\Software\Locallesem2 (one subkey per section); elsewhere
 // in one INI file, Locallesem2.ini, in the user's configuration folder. Both
 // games share the store. Integers are kept as decimal text; a missing or
-// malformed value (not a number, empty, beyond the range of an int) reads as
-// the caller's default. Writes go out whole (lock file, temporary file,
-// rename), so a crash never leaves half a file.
+// malformed value (not a number, empty, beyond the range of an int, a typed
+// value such as "@Variant(...)") reads as the caller's default.
+//
+// Writes are kept in memory until sync() or the end of the store. Saving
+// takes the file's lock, reads the file again, applies this store's changes
+// to it (so values another program wrote meanwhile and lines the store does
+// not understand stay as they are), writes a temporary file beside it,
+// flushes it to disk and renames it over the old one: a crash leaves either
+// the old file or the new one, never half a file. Something that is not a
+// regular file in the file's place (a folder, a FIFO, a device) is neither
+// read nor replaced, nor is a file without write permission or one that
+// cannot be read. A failed save is tried once more, then reported by sync()
+// and status() and logged as a warning; the changes stay in memory and go out
+// with the next save. The lock and temporary files that a killed program
+// leaves behind are removed when the next store opens.
 
 #include <QString>
 #include <memory>
-
-class QSettings;
 
 namespace core {
 
 class SettingsStore {
 public:
+    enum class Status { Ok, WriteFailed };
+
     SettingsStore();
+    // Saves what is still unsaved; a failure is logged.
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -30,8 +43,13 @@ public:
     bool valueExists(const QString& section, const QString& ident) const;
     void deleteKey(const QString& section, const QString& ident);
 
-    // Flushes to disk; false when the file could not be written.
+    // Saves the changes; false when they could not be written (twice). A
+    // file that held lines the store does not understand is no failure.
     bool sync();
+    // The outcome of the last save; Ok before any.
+    Status status() const;
+    // Why the last save failed, for the log; empty after a good one.
+    QString errorString() const;
     QString fileName() const;
 
     // Redirects every store to an INI file in this folder (tests, portable
@@ -40,7 +58,8 @@ public:
     static QString location();
 
 private:
-    std::unique_ptr<QSettings> settings_;
+    struct Impl;
+    std::unique_ptr<Impl> d_;
 };
 
 // Parses decimal text as an int; false for anything else.
