@@ -6,17 +6,27 @@
 
 namespace dealora {
 
-bool sameValue(const HoldOutcome& a, const HoldOutcome& b)
+namespace {
+
+// -1, 0 or 1 as a is worth less than, as much as or more than b. Draws
+// compare exactly as fractions (payout - charge x draws) / draws.
+int compareValue(const HoldOutcome& a, const HoldOutcome& b)
 {
-    return static_cast<__int128>(a.payout) * b.draws == static_cast<__int128>(b.payout) * a.draws;
+    if (a.newDeal || b.newDeal)
+        return (a.value() > b.value()) - (a.value() < b.value());
+    const __int128 left = static_cast<__int128>(a.payout - a.charge * a.draws) * b.draws;
+    const __int128 right = static_cast<__int128>(b.payout - b.charge * b.draws) * a.draws;
+    return (left > right) - (left < right);
 }
+
+}  // namespace
+
+bool sameValue(const HoldOutcome& a, const HoldOutcome& b) { return compareValue(a, b) == 0; }
 
 bool ranksBefore(const HoldOutcome& a, const HoldOutcome& b)
 {
-    const __int128 left = static_cast<__int128>(a.payout) * b.draws;
-    const __int128 right = static_cast<__int128>(b.payout) * a.draws;
-    if (left != right)
-        return left > right;
+    if (const int order = compareValue(a, b); order != 0)
+        return order > 0;
     if (a.heldCount != b.heldCount)
         return a.heldCount > b.heldCount;
     const unsigned differ = a.held ^ b.held;
@@ -30,7 +40,10 @@ HandAnalysis::HandAnalysis(const std::array<HoldOutcome, 32>& byHeld) : ranked_(
         placeOf_[ranked_[i].held] = static_cast<std::uint8_t>(i);
 }
 
-HoldAnalyzer::HoldAnalyzer(const DrawCounts& tables, const Pays& pays) : tables_(tables), pays_(pays) {}
+HoldAnalyzer::HoldAnalyzer(const DrawCounts& tables, const Pays& pays, Charging charging, double newHandValue)
+    : tables_(tables), pays_(pays), charging_(charging), newHandValue_(newHandValue)
+{
+}
 
 std::array<HoldOutcome, 32> HoldAnalyzer::outcomes(const std::array<int, 5>& cards) const
 {
@@ -73,6 +86,15 @@ std::array<HoldOutcome, 32> HoldAnalyzer::outcomes(const std::array<int, 5>& car
         out.draws = choose(rest, 5 - out.heldCount);
         for (int c = 0; c < FinalClasses; ++c)
             out.payout += out.finals[c] * pays_.perClass[c];
+        if (charging_ == Charging::AsDealora) {
+            out.charge = held == 31 ? 0 : 1;
+            out.newDeal = held == 0;
+            out.newDealValue = newHandValue_ - 1.0;
+            if (out.newDeal) {   // the table never deals these draws
+                out.finals = {};
+                out.draws = out.payout = 0;
+            }
+        }
     }
     return result;
 }

@@ -15,9 +15,17 @@
 // rows, as Pays gives them, averaged over the draws. A win at bet b is b
 // times as much.
 //
-// Ties: holds are ranked by expected value (compared exactly, as fractions);
-// between holds of equal value the one that keeps more cards comes first,
-// then the one whose first differing position is held (the leftmost cards).
+// Charges: the usual count of video poker is one bet per round, the draw
+// free (Charging::OncePerRound; published returns use it). The dealora table
+// charges differently: every press of Deal costs the bet, so a draw costs
+// the bet again unless all five cards are held, and Deal with nothing held
+// is no draw at all but a new deal (Charging::AsDealora). Under it a hold's
+// value is its expected payout less the bet its draw costs, and holding
+// nothing is worth what a new hand is worth less its bet.
+//
+// Ties: holds are ranked by value (compared exactly, as fractions); between
+// holds of equal value the one that keeps more cards comes first, then the
+// one whose first differing position is held (the leftmost cards).
 
 #include "drawcounts.h"
 #include "pays.h"
@@ -29,13 +37,22 @@ namespace dealora {
 
 using DealtHand = std::array<core::CardCode, 5>;
 
+enum class Charging { OncePerRound, AsDealora };
+
 struct HoldOutcome {
     unsigned held = 0;        // bit i: position i + 1 is held
     int heldCount = 0;
     ClassCounts finals{};     // final hands per class; they sum to draws
-    std::int64_t draws = 0;   // the possible draws of this hold
+    std::int64_t draws = 0;   // the possible draws of this hold (none for a new deal)
     std::int64_t payout = 0;  // sum of finals x multiplier
-    double ev() const { return static_cast<double>(payout) / static_cast<double>(draws); }
+    std::int64_t charge = 0;  // bets the draw costs on top of the deal
+    bool newDeal = false;     // AsDealora, nothing held: Deal deals a new hand
+    double newDealValue = 0;  // then: what that new hand is worth, less its bet
+
+    // Expected payout of the draw per unit bet.
+    double ev() const { return draws ? static_cast<double>(payout) / static_cast<double>(draws) : 0.0; }
+    // What the hold is worth: the payout less the draw's charge, or the new deal.
+    double value() const { return newDeal ? newDealValue : ev() - static_cast<double>(charge); }
 };
 
 // True when hold a ranks before hold b (the tie rule above).
@@ -55,7 +72,7 @@ public:
     // Whether a hold is as good as the best one (a tie counts as best).
     bool optimal(unsigned held) const { return sameValue(hold(held), best()); }
     // What a hold gives away against the best, per unit bet (0 when optimal).
-    double cost(unsigned held) const { return optimal(held) ? 0.0 : best().ev() - hold(held).ev(); }
+    double cost(unsigned held) const { return optimal(held) ? 0.0 : best().value() - hold(held).value(); }
 
 private:
     std::array<HoldOutcome, 32> ranked_;
@@ -65,7 +82,11 @@ private:
 class HoldAnalyzer {
 public:
     // The tables must be the pays' variant's and outlive the analyzer.
-    HoldAnalyzer(const DrawCounts& tables, const Pays& pays);
+    // newHandValue is, under AsDealora, what a freshly dealt hand is worth
+    // (OptimalReturn::newHandValue); the default 0 never prefers a new deal
+    // to standing pat, which is right whenever a hand is worth at most a bet.
+    HoldAnalyzer(const DrawCounts& tables, const Pays& pays, Charging charging = Charging::OncePerRound,
+                 double newHandValue = 0.0);
 
     // Nothing when the hand is not five different cards of the variant's
     // deck (the joker only in Joker Poker).
@@ -81,6 +102,8 @@ public:
 private:
     const DrawCounts& tables_;
     Pays pays_;
+    Charging charging_;
+    double newHandValue_;
 };
 
 }  // namespace dealora

@@ -3,6 +3,8 @@
 #include "holdanalyzer.h"
 #include "spread.h"
 
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace dealora {
@@ -47,6 +49,8 @@ struct Sums {
     // By number of held cards (which fixes the number of draws).
     std::array<__int128, 6> payout{};
     std::array<ClassCounts, 6> finals{};
+    std::int64_t drawCharges = 0;
+    std::int64_t newDeals = 0;
     std::int64_t hands = 0;
     std::int64_t distinct = 0;
 
@@ -57,16 +61,16 @@ struct Sums {
             for (int c = 0; c < FinalClasses; ++c)
                 finals[k][c] += other.finals[k][c];
         }
+        drawCharges += other.drawCharges;
+        newDeals += other.newDeals;
         hands += other.hands;
         distinct += other.distinct;
     }
 };
 
-}  // namespace
-
-OptimalReturn optimalReturn(const DrawCounts& tables, const Pays& pays, int threads)
+// One pass over every suit family, playing each hand's best hold.
+Sums playEveryHand(const DrawCounts& tables, const HoldAnalyzer& analyzer, int threads)
 {
-    const HoldAnalyzer analyzer(tables, pays);
     const int n = tables.deckSize();
     Sums total;
     std::mutex merge;
@@ -91,26 +95,59 @@ OptimalReturn optimalReturn(const DrawCounts& tables, const Pays& pays, int thre
                         sums.payout[best->heldCount] += static_cast<__int128>(weight) * best->payout;
                         for (int c = 0; c < FinalClasses; ++c)
                             sums.finals[best->heldCount][c] += weight * best->finals[c];
+                        sums.drawCharges += weight * best->charge;
+                        sums.newDeals += best->newDeal ? weight : 0;
                         sums.hands += weight;
                         ++sums.distinct;
                     }
         const std::lock_guard lock(merge);
         total.add(sums);
     });
+    return total;
+}
+
+}  // namespace
+
+OptimalReturn optimalReturn(const DrawCounts& tables, const Pays& pays, int threads, Charging charging)
+{
+    const int n = tables.deckSize();
+    Sums total;
+    long double payout = 0;   // per dealt hand
+    double newHand = 0.0;
+    for (int pass = 0; pass < 100; ++pass) {
+        total = playEveryHand(tables, HoldAnalyzer(tables, pays, charging, newHand), threads);
+        payout = 0;
+        for (int k = 0; k <= 5; ++k)
+            payout += static_cast<long double>(total.payout[k]) / static_cast<long double>(choose(n - 5, 5 - k));
+        payout /= static_cast<long double>(total.hands);
+        const long double charges = static_cast<long double>(total.drawCharges) / total.hands;
+        const long double newDeals = static_cast<long double>(total.newDeals) / total.hands;
+        // With these choices a new hand is worth V = A + s (V - 1) (A the
+        // payout less the draws' bets, s the share thrown back): solve for V,
+        // then choose again with it until the choices stand.
+        if (newDeals >= 1.0L)
+            break;   // nothing is ever played out: no value to find
+        const double next = static_cast<double>((payout - charges - newDeals) / (1.0L - newDeals));
+        const bool settled = total.newDeals == 0 ? next <= 1.0 || charging == Charging::OncePerRound
+                                                 : std::abs(next - newHand) <= 1e-12 * std::max(1.0, std::abs(next));
+        newHand = next;
+        if (settled)
+            break;
+    }
 
     OptimalReturn result;
     result.dealtHands = total.hands;
     result.distinctHands = total.distinct;
-    long double value = 0;
-    std::array<long double, FinalClasses> probability{};
-    for (int k = 0; k <= 5; ++k) {
-        const long double draws = static_cast<long double>(choose(n - 5, 5 - k));
-        value += static_cast<long double>(total.payout[k]) / draws;
-        for (int c = 0; c < FinalClasses; ++c)
-            probability[c] += static_cast<long double>(total.finals[k][c]) / draws;
-    }
+    result.newHandValue = newHand;
     const long double hands = static_cast<long double>(total.hands);
-    result.value = static_cast<double>(value / hands);
+    result.betsPerRound = static_cast<double>(1.0L + static_cast<long double>(total.drawCharges) / hands);
+    result.newDealShare = static_cast<double>(static_cast<long double>(total.newDeals) / hands);
+    result.value = static_cast<double>(payout / result.betsPerRound);
+    std::array<long double, FinalClasses> probability{};
+    probability[0] = static_cast<long double>(total.newDeals);
+    for (int k = 0; k <= 5; ++k)
+        for (int c = 0; c < FinalClasses; ++c)
+            probability[c] += static_cast<long double>(total.finals[k][c]) / static_cast<long double>(choose(n - 5, 5 - k));
     for (int c = 0; c < FinalClasses; ++c)
         result.probability[c] = static_cast<double>(probability[c] / hands);
     return result;

@@ -105,6 +105,17 @@ TEST(Vpcalc, HoldsListsAllThirtyTwoBestFirst)
     EXPECT_TRUE(std::equal(pat.begin(), pat.end(), worst.begin())) << run.outLines[32];
 }
 
+// As the table charges, no draw of a hand of nothing is worth a second bet.
+TEST(Vpcalc, DealoraChargesStandPatOnNothing)
+{
+    const Outcome run = vpcalc("holds jacks 2H 7B 9V JK 4H --dealora-charges");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.outLines.size(), 33u);
+    const std::vector<std::string> best = wordsOf(run.outLines[1]);
+    const std::vector<std::string> pat{"2H", "7B", "9V", "JK", "4H", "0.00000000", "0.00000000"};
+    EXPECT_TRUE(std::equal(pat.begin(), pat.end(), best.begin())) << run.outLines[1];
+}
+
 TEST(Vpcalc, ReturnPrintsTheValueThenEveryPayingRow)
 {
     const Outcome run = vpcalc("return jacks --pays=800,50,25,9,6,4,3,2,1");

@@ -13,6 +13,13 @@
 // K), PP for the joker. --pays gives one multiplier per paying row of the
 // variant, top row first; without it the game's own paytable is used.
 //
+// --dealora-charges counts what the dealora table charges: a draw costs the
+// bet again unless all five cards are held, and Deal with nothing held deals
+// a new hand. The value of a hold is then its payout less the draw's bet;
+// the return is the payout per bet charged, followed by a line with the bets
+// charged per dealt hand. Without it, one bet pays for the whole round, as
+// video poker is usually counted.
+//
 // Bad arguments print one line to the standard error and end with status 2.
 #include "dealora/analysis/drawcounts.h"
 #include "dealora/analysis/holdanalyzer.h"
@@ -33,7 +40,8 @@ namespace {
 
 constexpr int BadArguments = 2;
 constexpr const char* Usage =
-    "usage: vpcalc return VARIANT [--pays P1,P2,...] | vpcalc holds VARIANT C1 C2 C3 C4 C5 [--pays P1,P2,...]";
+    "usage: vpcalc return VARIANT [--pays P1,P2,...] [--dealora-charges] | "
+    "vpcalc holds VARIANT C1 C2 C3 C4 C5 [--pays P1,P2,...] [--dealora-charges]";
 
 struct Failure {
     std::string message;
@@ -104,6 +112,7 @@ struct Request {
     core::Variant variant = core::Variant::JokerPoker;
     std::vector<std::string> cards;
     std::optional<std::string> pays;
+    dealora::Charging charging = dealora::Charging::OncePerRound;
 };
 
 Request parseArguments(int argc, char** argv)
@@ -118,6 +127,8 @@ Request parseArguments(int argc, char** argv)
             request.pays = argv[++i];
         } else if (arg.rfind("--pays=", 0) == 0) {
             request.pays = arg.substr(7);
+        } else if (arg == "--dealora-charges") {
+            request.charging = dealora::Charging::AsDealora;
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw Failure{"unknown option '" + arg + "'"};
         } else {
@@ -143,7 +154,7 @@ int threads() { return static_cast<int>(std::max(1u, std::thread::hardware_concu
 void printReturn(const Request& request, const dealora::Pays& pays)
 {
     const dealora::DrawCounts tables(request.variant, threads());
-    const dealora::OptimalReturn result = dealora::optimalReturn(tables, pays, threads());
+    const dealora::OptimalReturn result = dealora::optimalReturn(tables, pays, threads(), request.charging);
     std::printf("%.10f\n", result.value);
     std::size_t width = 0;
     for (int row : dealora::Pays::payingRows(request.variant))
@@ -152,6 +163,8 @@ void printReturn(const Request& request, const dealora::Pays& pays)
         std::printf("%-*s  %7lld  %.10f\n", static_cast<int>(width),
                     dealora::Pays::className(request.variant, row).c_str(),
                     static_cast<long long>(pays.perClass[row]), result.probability[row]);
+    if (request.charging == dealora::Charging::AsDealora)
+        std::printf("%-*s  %7s  %.10f\n", static_cast<int>(width), "Bets per round", "", result.betsPerRound);
 }
 
 void printHolds(const Request& request, const dealora::Pays& pays)
@@ -164,12 +177,20 @@ void printHolds(const Request& request, const dealora::Pays& pays)
                 throw Failure{"the card " + request.cards[i] + " is dealt twice"};
     }
     const dealora::DrawCounts tables(request.variant, threads());
-    const auto analysis = dealora::HoldAnalyzer(tables, pays).analyze(hand);
+    // What a new deal is worth matters only when a hand is worth more than
+    // a bet; only then is the whole paytable played out first.
+    double newHand = 0.0;
+    if (request.charging == dealora::Charging::AsDealora) {
+        const double bound = dealora::optimalReturn(tables, pays, threads(), request.charging).newHandValue;
+        newHand = bound > 1.0 ? bound : 0.0;
+    }
+    const auto analysis = dealora::HoldAnalyzer(tables, pays, request.charging, newHand).analyze(hand);
 
     // Columns: the classes that pay, then "No win".
     std::vector<int> classes = dealora::Pays::payingRows(request.variant);
     classes.push_back(0);
-    std::printf("%-14s  %12s  %12s", "Hold", "EV", "Cost");
+    const bool net = request.charging == dealora::Charging::AsDealora;
+    std::printf("%-14s  %12s  %12s", "Hold", net ? "Value" : "EV", "Cost");
     for (int c : classes)
         std::printf("  %s", dealora::Pays::className(request.variant, c).c_str());
     std::printf("\n");
@@ -178,7 +199,7 @@ void printHolds(const Request& request, const dealora::Pays& pays)
         for (int i = 0; i < 5; ++i)
             held += (i ? " " : "") +
                     ((hold.held & (1u << i)) ? core::cardName(hand[i], core::RankOrder::AceFirst) : std::string("--"));
-        std::printf("%-14s  %12.8f  %12.8f", held.c_str(), hold.ev(), analysis->cost(hold.held));
+        std::printf("%-14s  %12.8f  %12.8f", held.c_str(), hold.value(), analysis->cost(hold.held));
         for (int c : classes)
             std::printf("  %*lld", static_cast<int>(dealora::Pays::className(request.variant, c).size()),
                         static_cast<long long>(hold.finals[c]));

@@ -163,6 +163,33 @@ TEST(HoldAnalyzer, RanksByValueThenMoreCardsThenLeftmostCards)
         EXPECT_FALSE(ranksBefore(kings.ranked()[i], kings.ranked()[i - 1]));
 }
 
+// The table charges every press of Deal: a draw costs the bet again unless
+// all five are held, and Deal with nothing held deals a new hand.
+TEST(HoldAnalyzer, AsDealoraADrawCostsTheBetAgain)
+{
+    const DrawCounts& tables = DrawCounts::of(Variant::JacksOrBetter);
+    const Pays pays = Pays::ofGame(Variant::JacksOrBetter);
+    const HoldAnalyzer once(tables, pays);
+    const HoldAnalyzer table(tables, pays, Charging::AsDealora);
+
+    const DealtHand nothing = hand("2H", "7B", "9V", "JK", "4H");
+    const HandAnalysis free = *once.analyze(nothing);
+    const HandAnalysis charged = *table.analyze(nothing);
+    EXPECT_EQ(free.best().held, 8u);       // the jack, when the draw is free
+    EXPECT_EQ(charged.best().held, 31u);   // no draw is worth a bet: stand pat
+    for (unsigned held = 1; held < 31; ++held)
+        EXPECT_DOUBLE_EQ(charged.hold(held).value(), free.hold(held).ev() - 1.0) << held;
+    EXPECT_TRUE(charged.hold(0).newDeal);
+    EXPECT_EQ(charged.hold(0).draws, 0);
+    EXPECT_DOUBLE_EQ(charged.hold(0).value(), -1.0);
+    EXPECT_DOUBLE_EQ(charged.cost(8u), 1.0 - free.hold(8u).ev());
+
+    // Four to the royal is still worth the draw's bet.
+    const HandAnalysis royal = *table.analyze(hand("AH", "KH", "QH", "JH", "9V"));
+    EXPECT_EQ(royal.best().held, 15u);
+    EXPECT_DOUBLE_EQ(royal.cost(31u), 6.0 + 32.0 / 47.0 - 1.0);
+}
+
 TEST(HoldAnalyzer, RefusesWhatTheDeckCannotDeal)
 {
     const HoldAnalyzer jacks(DrawCounts::of(Variant::JacksOrBetter), Pays::ofGame(Variant::JacksOrBetter));
@@ -207,6 +234,26 @@ TEST(OptimalReturn, CountsEveryJokerDeckHandOnce)
     EXPECT_EQ(result.dealtHands, 2'869'685);
     EXPECT_EQ(result.distinctHands, 134'459 + 16'432);
     EXPECT_NEAR(std::accumulate(result.probability.begin(), result.probability.end(), 0.0), 1.0, 1e-12);
+}
+
+// A high pair paying ten makes a fresh hand worth more than its bet: then a
+// hand of nothing is thrown back for a new deal rather than stood on, and
+// what the new deal is worth must come out of the return itself.
+TEST(OptimalReturn, AsDealoraDealsAnewWhenAHandIsWorthMoreThanABet)
+{
+    const DrawCounts& tables = DrawCounts::of(Variant::JacksOrBetter);
+    const auto pays = Pays::fromList(Variant::JacksOrBetter, {800, 50, 25, 9, 6, 4, 3, 2, 10});
+    const OptimalReturn result = optimalReturn(tables, *pays, 2, Charging::AsDealora);
+    EXPECT_GT(result.newHandValue, 1.0);
+    EXPECT_GT(result.newDealShare, 0.0);
+    EXPECT_GT(result.betsPerRound, 1.0);
+    EXPECT_LT(result.betsPerRound, 2.0);
+    EXPECT_NEAR(std::accumulate(result.probability.begin(), result.probability.end(), 0.0), 1.0, 1e-12);
+
+    const HoldAnalyzer table(tables, *pays, Charging::AsDealora, result.newHandValue);
+    const HandAnalysis nothing = *table.analyze(hand("2H", "7B", "9V", "4K", "6V"));
+    EXPECT_TRUE(nothing.best().newDeal);
+    EXPECT_DOUBLE_EQ(nothing.best().value(), result.newHandValue - 1.0);
 }
 
 }  // namespace
