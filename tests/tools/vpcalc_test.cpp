@@ -1,0 +1,135 @@
+// vpcalc run as a program: what it prints and how it refuses bad arguments.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::vector<std::string> outLines;
+    std::string err;
+};
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+// Runs vpcalc with these arguments (plain words, no quoting needed).
+Outcome vpcalc(const std::string& arguments)
+{
+    char errPath[] = "/tmp/vpcalc_test_XXXXXX";
+    const int fd = mkstemp(errPath);
+    close(fd);
+    const std::string command = std::string("'") + VPCALC_BINARY + "' " + arguments + " 2>" + errPath;
+    Outcome run;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream err(errPath);
+    run.err.assign(std::istreambuf_iterator<char>(err), {});
+    std::remove(errPath);
+    run.outLines = linesOf(run.out);
+    return run;
+}
+
+TEST(Vpcalc, RefusesBadArgumentsWithOneLineAndStatusTwo)
+{
+    const char* cases[] = {
+        "return poker",                                         // unknown variant
+        "holds jacks AH KH QH JH AH",                           // a card twice
+        "holds jacks PP KH QH JH 9V",                           // a joker outside joker
+        "holds deuces 2H 2B PP JH 9V",
+        "return jacks --pays 800,50,25,9,6,4,3,2",              // one multiplier short
+        "return deuces --pays 800,200,25,15,9,5,3,2,2,1,1",     // one too many
+        "return joker --pays 300,150,80,40,12,9,7,5,x",         // not a number
+        "return joker --pays 300,150,80,40,12,9,7,5,-3",
+        "holds joker PP KH QH JH",                              // four cards
+        "holds joker PP KH QH JH 10V",                          // the ten is "1"
+        "holds joker",
+        "",
+        "deal joker",
+        "return jacks --pays",
+    };
+    for (const char* arguments : cases) {
+        const Outcome run = vpcalc(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_TRUE(run.out.empty()) << arguments;
+        EXPECT_EQ(linesOf(run.err).size(), 1u) << arguments << ": " << run.err;
+        EXPECT_EQ(run.err.rfind("vpcalc: ", 0), 0u) << arguments << ": " << run.err;
+    }
+}
+
+TEST(Vpcalc, HoldsListsAllThirtyTwoBestFirst)
+{
+    const Outcome run = vpcalc("holds jacks ah KH QH JH 9V");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.outLines.size(), 33u);   // a header and the 32 holds
+    EXPECT_NE(run.outLines[0].find("Royal Flush"), std::string::npos);
+    EXPECT_NE(run.outLines[0].find("No win"), std::string::npos);
+    // Four to the royal: 1 royal, 8 flushes, 3 straights, 12 high pairs, 23
+    // losers of the 47 draws; 6 + 32/47 per unit bet.
+    const std::vector<std::string> words = wordsOf(run.outLines[1]);
+    const std::vector<std::string> expected{"AH", "KH", "QH", "JH", "--", "6.68085106", "0.00000000",
+                                            "1",  "0",  "0",  "0",  "8",  "3",          "0",
+                                            "0",  "12", "23"};
+    EXPECT_EQ(words, expected);
+    // Standing pat on nothing is the worst hold: it pays nothing at all.
+    const std::vector<std::string> worst = wordsOf(run.outLines[32]);
+    const std::vector<std::string> pat{"AH", "KH", "QH", "JH", "9V", "0.00000000"};
+    EXPECT_TRUE(std::equal(pat.begin(), pat.end(), worst.begin())) << run.outLines[32];
+}
+
+// As the table charges, no draw of a hand of nothing is worth a second bet.
+TEST(Vpcalc, DealoraChargesStandPatOnNothing)
+{
+    const Outcome run = vpcalc("holds jacks 2H 7B 9V JK 4H --dealora-charges");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.outLines.size(), 33u);
+    const std::vector<std::string> best = wordsOf(run.outLines[1]);
+    const std::vector<std::string> pat{"2H", "7B", "9V", "JK", "4H", "0.00000000", "0.00000000"};
+    EXPECT_TRUE(std::equal(pat.begin(), pat.end(), best.begin())) << run.outLines[1];
+}
+
+TEST(Vpcalc, ReturnPrintsTheValueThenEveryPayingRow)
+{
+    const Outcome run = vpcalc("return jacks --pays=800,50,25,9,6,4,3,2,1");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.outLines.size(), 10u);
+    EXPECT_EQ(run.outLines[0].substr(0, 10), "0.99543904");
+    EXPECT_GE(run.outLines[0].size() - run.outLines[0].find('.') - 1, 8u);
+    std::istringstream royal(run.outLines[1]);
+    std::string a, b, pays, probability;
+    royal >> a >> b >> pays >> probability;
+    EXPECT_EQ(a + " " + b, "Royal Flush");
+    EXPECT_EQ(pays, "800");
+    EXPECT_EQ(probability.substr(0, 9), "0.0000247");
+    EXPECT_EQ(run.outLines[9].rfind("Jacks or Better", 0), 0u);
+}
+
+}  // namespace
