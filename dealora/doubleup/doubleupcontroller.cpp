@@ -179,8 +179,10 @@ void DoubleUpController::colourGuess(Colour colour, bool randomPick)
         Pause::sleep(700);
     } else {
         // After a forced loss the stake stays shown until FinishRound.
-        if (luck == doubleup::Luck::Natural)
+        if (luck == doubleup::Luck::Natural) {
+            st.Money.DoubleUpLost += st.WinAmount;
             setWin(0);
+        }
         sound_.play(cue::No);
         if (randomPick) {
             Pause::sleep(2000);
@@ -446,6 +448,7 @@ void DoubleUpController::pick(int position)
 
     switch (game.result(dealer, card)) {
     case doubleup::PickResult::Lost:
+        st.Money.DoubleUpLost += st.WinAmount;
         setWin(0);
         sound_.play(cue::No);
         Pause::processEvents();
