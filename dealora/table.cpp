@@ -3,6 +3,10 @@
 #include "core/rules/paytables.h"
 #include "tablelayout.h"
 
+#include "dealora/doubleup/ladderpanel.h"
+#include "dealora/doubleup/redblackpanel.h"
+#include "dealora/doubleup/roulettepanel.h"
+
 #include <QPainter>
 
 namespace dealora {
@@ -236,45 +240,102 @@ void Table::buildDoubleUpPieces(const core::PictureSource* pictures)
     // The card table of Red-Black and Big-Small lies over the paytable.
     RdBl = panel(QStringLiteral("RdBl"), layout::Paytable, Layer::Overlay);
     RdBl->setColors(QColor(0x0c, 0x5a, 0x2c), QColor(0x04, 0x2c, 0x14));
+    RdBl->setBorder(QPen(Gold, 2.5), QPen(QColor(0xff, 0xf0, 0xb0, 90), 1));
+    RdBl->setRadius(10);
     RdBl->hide();
+    auto* felt = new CardTableFelt(layout::Paytable, RdBl);
+    felt->setObjectName(QStringLiteral("Image5"));
     Image6 = new core::ShieldItem(QStringLiteral("Image6"), layout::ShowcaseSpot, RdBl);
+    cards1 = new core::PanelItem(QStringLiteral("cards1"), layout::deckShade(), RdBl);
+    cards1->setColors(QColor(0, 0, 0, 110), QColor(0, 0, 0, 110));
+    cards1->setBorder(Qt::NoPen);
+    cards = new core::CardItem(QStringLiteral("cards"), layout::SmallCard, pictures, RdBl);
+    cards->setPos(layout::DeckPos);
     for (int k = 0; k < 7; ++k) {
         cr[k] = new core::PanelItem(QStringLiteral("cr%1").arg(k + 1), layout::smallCardShade(k + 1), RdBl);
-        cr[k]->setColors(QColor(0, 0, 0, 90), QColor(0, 0, 0, 90));
-        cr[k]->setBorder(Qt::NoPen);
+        cr[k]->setColors(QColor(0, 0, 0, 110), QColor(0, 0, 0, 110));
+        cr[k]->setBorder(QPen(QColor(0xf2, 0xc8, 0x4b, 150), 1));
+        cr[k]->setRadius(6);
         cr[k]->hide();
         crd[k] = new core::CardItem(QStringLiteral("crd%1").arg(k + 1), layout::SmallCard, pictures, RdBl);
         crd[k]->setPos(layout::smallCardPos(k + 1));
         crd[k]->hide();
     }
+    Rxlabel28 = new core::TextItem(QStringLiteral("Rxlabel28"), layout::DoubleUpWinCaption, QStringLiteral("You win"), RdBl);
+    Rxlabel28->setFont(core::tableFont(18, QFont::Black, true));
+    Rxlabel28->setColor(PaleGold);
+    Rxlabel28->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Rxlabel28->setShadow(true, QColor(0, 0, 0, 200), QPointF(1, 1));
     RxLabel23 = new core::TextItem(QStringLiteral("RxLabel23"), layout::DoubleUpWin, QStringLiteral("0"), RdBl);
-    RxLabel23->setFont(core::tableFont(22));
+    RxLabel23->setFont(core::tableFont(24, QFont::Black));
+    RxLabel23->setColor(QColor(0xff, 0xe2, 0x4a));
+    RxLabel23->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    RxLabel23->setShadow(true, QColor(0, 0, 0, 200), QPointF(1, 1));
 
+    // The roulette table at the same place.
     RusRul = panel(QStringLiteral("RusRul"), layout::Paytable, Layer::Overlay);
-    RusRul->setColors(QColor(0x40, 0x08, 0x08), QColor(0x18, 0x02, 0x02));
+    RusRul->setColors(QColor(0x4a, 0x0a, 0x0a), QColor(0x14, 0x02, 0x02));
+    RusRul->setBorder(QPen(Gold, 2.5), QPen(QColor(0xff, 0xf0, 0xb0, 90), 1));
+    RusRul->setRadius(10);
     RusRul->hide();
-    pist = new core::FrameAnimation(QStringLiteral("pist"), layout::Revolver, 7, 100, paintPistol, RusRul);
+    auto* baize = new RouletteBaize(layout::Paytable, RusRul);
+    baize->setObjectName(QStringLiteral("Image1"));
+    pist = new core::FrameAnimation(QStringLiteral("pist"), layout::Revolver, 7, 100, paintRevolver, RusRul);
+    colt = new core::FrameAnimation(QStringLiteral("colt"), layout::Drum, 12, 80, paintDrum, RusRul);
+    RxLabel26 = new core::TextItem(QStringLiteral("RxLabel26"), layout::RouletteCaption, QStringLiteral("You win"), RusRul);
+    RxLabel26->setFont(core::tableFont(20, QFont::Black, true));
+    RxLabel26->setColor(PaleGold);
+    RxLabel26->setShadow(true, QColor(0, 0, 0, 200), QPointF(1, 1));
+    RxLabel27 = new core::TextItem(QStringLiteral("RxLabel27"), layout::RouletteAmount, QStringLiteral("0"), RusRul);
+    RxLabel27->setFont(core::tableFont(34, QFont::Black));
+    RxLabel27->setColor(QColor(0xff, 0xe2, 0x4a));
+    RxLabel27->setShadow(true, QColor(0, 0, 0, 220), QPointF(2, 2));
 
     // The button bars of the additional games lie over the round's buttons.
     Panel3 = panel(QStringLiteral("Panel3"), layout::GameButtonBar, Layer::Overlay);
     Panel3->setColors(QColor(0x20, 0x10, 0x04), QColor(0x08, 0x04, 0x00));
+    Panel3->setBorder(QPen(Gold, 1.5));
     Panel3->hide();
-    BtnCash = new core::PictureButton(QStringLiteral("BtnCash"), layout::TakeButton, QStringLiteral("TAKE"), Panel3);
+    BtnRed = new core::PictureButton(QStringLiteral("BtnRed"), layout::RedButton, QStringLiteral("RED"), Panel3);
+    BtnRed->setColors(QColor(0xff, 0x60, 0x50), QColor(0x9a, 0x08, 0x08), Qt::white);
+    BtnNo = new core::PictureButton(QStringLiteral("BtnNo"), layout::AnyButton, QStringLiteral("?"), Panel3);
+    BtnBlack = new core::PictureButton(QStringLiteral("BtnBlack"), layout::BlackButton, QStringLiteral("BLACK"), Panel3);
+    BtnBlack->setColors(QColor(0x60, 0x64, 0x70), QColor(0x08, 0x08, 0x0c), Qt::white);
     Btn12 = new core::PictureButton(QStringLiteral("Btn12"), layout::HalfButton, QStringLiteral("HALF"), Panel3);
+    CashOut = new core::FrameAnimation(QStringLiteral("CashOut"), layout::CashOutArrows, 6, 110, paintPayArrows, Panel3);
+    BtnCash = new core::PictureButton(QStringLiteral("BtnCash"), layout::TakeButton, QStringLiteral("TAKE"), Panel3);
+    BtnCash->setColors(QColor(0x7c, 0xe0, 0x6a), QColor(0x1a, 0x7a, 0x22), QColor(0x04, 0x24, 0x06));
+    for (core::PictureButton* b : {BtnRed, BtnNo, BtnBlack, Btn12, BtnCash})
+        b->setFont(core::tableFont(b == BtnNo ? 22 : 16, QFont::Black));
 
     Panel4 = panel(QStringLiteral("Panel4"), layout::GameButtonBar, Layer::Overlay);
     Panel4->setColors(QColor(0x20, 0x10, 0x04), QColor(0x08, 0x04, 0x00));
+    Panel4->setBorder(QPen(Gold, 1.5));
     Panel4->hide();
     BtnYes1 = new core::PictureButton(QStringLiteral("BtnYes1"), layout::DoubleButton, QStringLiteral("DOUBLE"), Panel4);
     BtnHalf1 = new core::PictureButton(QStringLiteral("BtnHalf1"), layout::HalfButton, QStringLiteral("HALF"), Panel4);
+    CashOut1 = new core::FrameAnimation(QStringLiteral("CashOut1"), layout::CashOutArrows, 6, 110, paintPayArrows, Panel4);
     BtnCash1 = new core::PictureButton(QStringLiteral("BtnCash1"), layout::TakeButton, QStringLiteral("TAKE"), Panel4);
+    BtnCash1->setColors(QColor(0x7c, 0xe0, 0x6a), QColor(0x1a, 0x7a, 0x22), QColor(0x04, 0x24, 0x06));
+    for (core::PictureButton* b : {BtnYes1, BtnHalf1, BtnCash1})
+        b->setFont(core::tableFont(16, QFont::Black));
 
     // The ladder over the bonus box, with the top prize on it.
     Duble = place(new core::FrameAnimation(QStringLiteral("Duble"), layout::BonusBox, 8, 300, paintLadder), Layer::Overlay);
     Duble->hide();
-    RxLabel25 = label(QStringLiteral("RxLabel25"), layout::BonusBox, QStringLiteral("300"), core::tableFont(26), PaleGold,
-                      Qt::AlignCenter, Layer::OverlayLabel);
+    RxLabel25 = label(QStringLiteral("RxLabel25"), layout::TopPrizeOnLadder, QStringLiteral("300"),
+                      core::tableFont(24, QFont::Black), PaleGold, Qt::AlignRight | Qt::AlignVCenter,
+                      Layer::OverlayLabel);
+    RxLabel25->setShadow(true, QColor(0, 0, 0, 220), QPointF(2, 2));
     RxLabel25->hide();
+
+    // A shot: the whole window red for a moment.
+    blood = place(new core::PanelItem(QStringLiteral("blood"), scene.sceneRect()), Layer::Cover);
+    blood->setColors(QColor(0xd0, 0x00, 0x00), QColor(0x90, 0x00, 0x00));
+    blood->setBorder(Qt::NoPen);
+    blood->setRadius(0);
+    blood->setShadow(false);
+    blood->hide();
 }
 
 }  // namespace dealora

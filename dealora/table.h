@@ -93,6 +93,18 @@ public:
     core::PictureButton* BtnHalf1 = nullptr;
     core::PictureButton* BtnYes1 = nullptr;
     core::FrameAnimation* Duble = nullptr;
+    core::CardItem* cards = nullptr;       // the deck on the card table
+    core::PanelItem* cards1 = nullptr;     // its shadow
+    core::TextItem* Rxlabel28 = nullptr;   // "You win"
+    core::PictureButton* BtnRed = nullptr;
+    core::PictureButton* BtnBlack = nullptr;
+    core::PictureButton* BtnNo = nullptr;
+    core::FrameAnimation* CashOut = nullptr;
+    core::FrameAnimation* CashOut1 = nullptr;
+    core::FrameAnimation* colt = nullptr;  // the drum
+    core::TextItem* RxLabel26 = nullptr;   // "You win" on the roulette table
+    core::TextItem* RxLabel27 = nullptr;   // the roulette amount
+    core::PanelItem* blood = nullptr;      // the red flash of a shot
 
 private:
     void buildPaytable();

@@ -6,7 +6,7 @@ namespace {
 constexpr qreal RowTop = 19;
 constexpr qreal RowPitch = 19;
 constexpr qreal RowHeight = 18;
-constexpr qreal SmallCardPitch = 58;
+constexpr qreal SmallCardPitch = 56;
 }  // namespace
 
 QRectF rowCaptionRect(int row) { return QRectF(24, RowTop + (row - 1) * RowPitch, 372, RowHeight); }
@@ -28,8 +28,8 @@ QRectF smallButton(int row, int column)
     return QRectF(18 + (column - 1) * 86, row == 1 ? SmallRow1 : SmallRow2, SmallWidth, SmallHeight);
 }
 
-QRectF smallCardShade(int k) { return QRectF(120 + (k - 1) * SmallCardPitch, 40, 82, 112); }
+QRectF smallCardShade(int k) { return QRectF(126 + (k - 1) * SmallCardPitch, 34, 82, 112); }
 
-QPointF smallCardPos(int k) { return QPointF(118 + (k - 1) * SmallCardPitch, 38); }
+QPointF smallCardPos(int k) { return QPointF(124 + (k - 1) * SmallCardPitch, 32); }
 
 }  // namespace dealora::layout

@@ -77,11 +77,22 @@ constexpr QRectF ShowcaseSpot{534, 15, 3, 3};   // the hidden corner of the card
 constexpr QSizeF SmallCard{78, 106};
 QRectF smallCardShade(int k);                   // k 1..7, along the card table
 QPointF smallCardPos(int k);
-constexpr QRectF DoubleUpWin{20, 170, 200, 30};
-constexpr QRectF Revolver{360, 40, 140, 140};
-constexpr QRectF GameButtonBar{284, 528, 502, 64};
-constexpr QRectF DoubleButton{300, ButtonTop, 150, ButtonHeight};
-constexpr QRectF HalfButton{560, ButtonTop, 100, ButtonHeight};
+constexpr QPointF DeckPos{30, 38};
+constexpr QRectF deckShade() { return QRectF(34, 42, 78, 106); }
+constexpr QRectF DoubleUpWinCaption{240, 172, 140, 30};
+constexpr QRectF DoubleUpWin{386, 172, 150, 30};
+constexpr QRectF Revolver{40, 22, 300, 170};
+constexpr QRectF Drum{350, 26, 100, 100};
+constexpr QRectF RouletteCaption{296, 130, 150, 26};
+constexpr QRectF RouletteAmount{296, 154, 150, 40};
+constexpr QRectF GameButtonBar{284, 526, 502, 68};
+constexpr QRectF DoubleButton{296, ButtonTop, 170, ButtonHeight};
+constexpr QRectF RedButton{296, ButtonTop, 96, ButtonHeight};
+constexpr QRectF AnyButton{398, ButtonTop + 8, 40, 40};
+constexpr QRectF BlackButton{444, ButtonTop, 96, ButtonHeight};
+constexpr QRectF HalfButton{548, ButtonTop, 86, ButtonHeight};
+constexpr QRectF CashOutArrows{636, ButtonTop + 14, 30, 28};
 constexpr QRectF TakeButton = Pay;
+constexpr QRectF TopPrizeOnLadder{560, 462, 210, 48};
 
 }  // namespace dealora::layout

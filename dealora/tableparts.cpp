@@ -78,30 +78,4 @@ void paintPayArrows(QPainter& p, const QRectF& r, int frame)
     }
 }
 
-void paintLadder(QPainter& p, const QRectF& r, int frame)
-{
-    // Seven rungs; the rungs climbed so far are lit.
-    const qreal rung = r.height() / 7;
-    for (int i = 0; i < 7; ++i) {
-        const QRectF step(r.left(), r.bottom() - (i + 1) * rung + 1, r.width(), rung - 2);
-        const bool lit = i < frame;
-        p.setPen(QPen(QColor(0xd8, 0xa8, 0x30), 1));
-        p.setBrush(lit ? QColor(0xe0, 0x30, 0x20) : QColor(0x20, 0x10, 0x10));
-        p.drawRoundedRect(step, 3, 3);
-    }
-}
-
-void paintPistol(QPainter& p, const QRectF& r, int frame)
-{
-    // Six chambers; the ones fired are dark.
-    const qreal d = std::min(r.width(), r.height()) / 3.2;
-    for (int i = 0; i < 6; ++i) {
-        const qreal a = i * M_PI / 3;
-        const QPointF c = r.center() + QPointF(std::cos(a), std::sin(a)) * d;
-        p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
-        p.setBrush(i < frame ? QColor(0x10, 0x10, 0x10) : QColor(0xc8, 0xa0, 0x40));
-        p.drawEllipse(c, d / 2.4, d / 2.4);
-    }
-}
-
 }  // namespace dealora

@@ -9,7 +9,5 @@ namespace dealora {
 
 void paintCabinet(QPainter& painter, const QRectF& area);
 void paintPayArrows(QPainter& painter, const QRectF& rect, int frame);   // 6 frames
-void paintLadder(QPainter& painter, const QRectF& rect, int frame);      // 8 frames
-void paintPistol(QPainter& painter, const QRectF& rect, int frame);      // 7 frames
 
 }  // namespace dealora

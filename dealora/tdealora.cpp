@@ -3,6 +3,9 @@
 #include "dealora/round/cues.h"
 
 #include <QEvent>
+#include <QTimer>
+
+#include "core/platform/pause.h"
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -15,7 +18,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       sound_(core::Game::Dealora, std::move(sound)),
       screen_(this),
-      round_(random, sound_, *this)
+      round_(random, sound_, *this, *this)
 {
     setWindowTitle(QStringLiteral("Dealora"));
     setObjectName(QStringLiteral("TDealora"));
@@ -49,6 +52,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     showPayHint(true);
     setDealCaption(false);
     connectControls();
+    jackPot_ = std::make_unique<TAboutBox4>(round_, random, sound_, ownPictures_, this);
 }
 
 TDealora::~TDealora() = default;
@@ -64,6 +68,14 @@ void TDealora::connectControls()
     for (int i = 0; i < 5; ++i)
         connect(t.Im[i], &core::ClickableItem::clicked, this, [this, i] { ImClick(i + 1); });
     connect(t.Image6, &core::ClickableItem::clicked, this, [this] { DealShowcase(); });
+    connect(t.BtnRed, &core::ClickableItem::clicked, this, [this] { BtnRedClick(); });
+    connect(t.BtnBlack, &core::ClickableItem::clicked, this, [this] { BtnBlackClick(); });
+    connect(t.BtnNo, &core::ClickableItem::clicked, this, [this] { BtnNoClick(); });
+    connect(t.BtnCash, &core::ClickableItem::clicked, this, [this] { BtnCashClick(); });
+    connect(t.Btn12, &core::ClickableItem::clicked, this, [this] { Btn12Click(); });
+    connect(t.BtnYes1, &core::ClickableItem::clicked, this, [this] { BtnYes1Click(); });
+    connect(t.BtnHalf1, &core::ClickableItem::clicked, this, [this] { BtnHalf1Click(); });
+    connect(t.BtnCash1, &core::ClickableItem::clicked, this, [this] { BtnCash1Click(); });
 
     // The windows behind these buttons come later; for now they only click.
     for (core::PictureButton* b : {t.btnoptions, t.btntotal, t.btnhelp, t.btnabout})
@@ -103,19 +115,30 @@ void TDealora::DealClick() { round_.deal(); }
 void TDealora::btnbet1Click() { round_.stepBet(true); }
 void TDealora::btnbet2Click() { round_.stepBet(false); }
 void TDealora::btnpayClick() { round_.buyCredit(); }
-void TDealora::ImClick(int position) { round_.toggleHold(position); }
+void TDealora::ImClick(int position)
+{
+    // The hold toggle of the round, or a pick while the dealer's card lies.
+    if (state().PickAwaited)
+        round_.doubleUp().pick(position);
+    else
+        round_.toggleHold(position);
+}
+
+void TDealora::BtnRedClick() { round_.doubleUp().guess(doubleup::Colour::Red); }
+void TDealora::BtnBlackClick() { round_.doubleUp().guess(doubleup::Colour::Black); }
+void TDealora::BtnNoClick() { round_.doubleUp().randomGuess(); }
+void TDealora::BtnCashClick() { round_.doubleUp().takeRedBlack(); }
+void TDealora::Btn12Click() { round_.doubleUp().halfRedBlack(); }
+void TDealora::BtnYes1Click() { round_.doubleUp().go(); }
+void TDealora::BtnHalf1Click() { round_.doubleUp().half(); }
+void TDealora::BtnCash1Click() { round_.doubleUp().take(); }
 void TDealora::DealShowcase() { round_.showcase(); }
 void TDealora::FinishRound() { round_.finishRound(); }
 void TDealora::requestExit(ExitKind kind) { round_.requestExit(kind); }
 
-void TDealora::EnterDoubleUpGame()
-{
-    // The additional games are not on the table yet: the win is paid.
-    round_.payWin();
-    round_.finishRound();
-}
+void TDealora::EnterDoubleUpGame() { round_.enterDoubleUpGame(); }
 
-void TDealora::openJackPot() {}
+void TDealora::openJackPot() { jackPot_->run(state().Jackpot); }
 
 void TDealora::startJackPot()
 {
@@ -150,6 +173,12 @@ void TDealora::setGameVariant(int variantIndex)
 
 void TDealora::setLuckDeal(int luck) { round_.setLuckDeal(luck); }
 void TDealora::setDoubleUpChoice(DoubleUpChoice choice) { round_.setDoubleUpChoice(choice); }
+void TDealora::setOptions(const Options& options)
+{
+    setGameVariant(options.GameVariant);
+    round_.setOptions(options);
+    sound_.SoundOn = round_.options().SoundOn;
+}
 void TDealora::setCredit(int credit) { round_.setCredit(credit); }
 void TDealora::setBonusSlots(const std::array<int, 4>& meters) { round_.setBonusSlots(meters); }
 void TDealora::setJackpot(int jackpot) { round_.setJackpot(jackpot); }
@@ -324,6 +353,13 @@ void TDealora::putAwayDoubleUpPieces()
     Table& t = *table_;
     t.Duble->rewind();
     t.pist->rewind();
+    t.colt->stop();
+    t.colt->rewind();
+    t.CashOut->stop();
+    t.CashOut->rewind();
+    t.CashOut1->stop();
+    t.CashOut1->rewind();
+    t.RxLabel27->setValue(0);
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{t.RusRul, t.Panel3, t.Panel4, t.Duble, t.RxLabel25})
         item->hide();
     for (int k = 0; k < 7; ++k) {
@@ -331,5 +367,142 @@ void TDealora::putAwayDoubleUpPieces()
         t.crd[k]->hide();
     }
 }
+
+// ---- what the additional games show ----------------------------------------
+
+core::PictureButton* TDealora::barButton(BarButton button) const
+{
+    const Table& t = *table_;
+    switch (button) {
+    case BarButton::BtnRed: return t.BtnRed;
+    case BarButton::BtnBlack: return t.BtnBlack;
+    case BarButton::BtnNo: return t.BtnNo;
+    case BarButton::BtnCash: return t.BtnCash;
+    case BarButton::Btn12: return t.Btn12;
+    case BarButton::BtnYes1: return t.BtnYes1;
+    case BarButton::BtnHalf1: return t.BtnHalf1;
+    case BarButton::BtnCash1: return t.BtnCash1;
+    }
+    return t.BtnCash;
+}
+
+void TDealora::showButton(BarButton button, bool shown) { barButton(button)->setVisible(shown); }
+void TDealora::enableButton(BarButton button, bool on) { barButton(button)->setEnabled(on); }
+
+// Shown on its bar: the bar itself may still be hidden.
+bool TDealora::buttonShown(BarButton button) const
+{
+    core::PictureButton* b = barButton(button);
+    return b->isVisible() && b->isEnabled();
+}
+
+void TDealora::showMessage(const std::string& text)
+{
+    table_->message1->setText(QString::fromStdString(text));
+    table_->message1->show();
+}
+
+void TDealora::hideMessage() { table_->message1->hide(); }
+
+void TDealora::showCardTable(bool redBlack)
+{
+    Table& t = *table_;
+    t.pist->hide();
+    t.colt->hide();
+    t.RusRul->hide();
+    t.Duble->show();
+    t.RxLabel25->show();
+    t.RdBl->show();
+    t.Panel3->setVisible(redBlack);
+    t.Panel4->setVisible(!redBlack);
+}
+
+bool TDealora::cardTableShown() const { return table_->RdBl->isVisible(); }
+
+void TDealora::showRouletteTable()
+{
+    Table& t = *table_;
+    t.RdBl->hide();
+    t.Panel3->hide();
+    t.Panel4->show();
+    t.RusRul->show();
+    t.Duble->show();
+    t.pist->show();
+    t.colt->show();
+    t.RxLabel25->show();
+    t.RxLabel26->setText(QStringLiteral("You win"));
+}
+
+void TDealora::setLadderFrame(int frame) { table_->Duble->setFrame(frame); }
+
+void TDealora::runLadder(bool run)
+{
+    if (run)
+        table_->Duble->start();
+    else
+        table_->Duble->stop();
+}
+
+void TDealora::runCashOut(bool redBlack, bool run)
+{
+    core::FrameAnimation* a = redBlack ? table_->CashOut : table_->CashOut1;
+    if (run) {
+        a->start();
+    } else {
+        a->stop();
+        a->rewind();
+    }
+}
+
+void TDealora::showDeckBack()
+{
+    table_->cards->setPicture(QString::fromStdString(pictureNames().name(state().BackIndex)));
+}
+
+void TDealora::showRowBack(int place)
+{
+    Table& t = *table_;
+    t.cr[place - 1]->show();
+    t.crd[place - 1]->show();
+    t.crd[place - 1]->setPicture(QString::fromStdString(pictureNames().name(state().BackIndex)));
+}
+
+void TDealora::showRowFace(int place, core::CardCode card)
+{
+    table_->crd[place - 1]->setPicture(
+        QString::fromStdString(pictureNames().name(std::clamp(card, 0, core::CardPictureTable::Size - 1))));
+}
+
+void TDealora::hideRowCard(int place)
+{
+    table_->cr[place - 1]->hide();
+    table_->crd[place - 1]->hide();
+}
+
+// A card on its edge, half turned.
+void TDealora::showTurning(int position)
+{
+    core::CardItem* card = table_->Im[position - 1];
+    card->setPictureSize(QSizeF(Table::BackSize.width() * 0.3, Table::BackSize.height()));
+    card->setPicture(QString::fromStdString(pictureNames().name(state().BackIndex)));
+}
+
+void TDealora::showRouletteAmount(int amount) { table_->RxLabel27->setValue(amount); }
+
+void TDealora::setPistolFrame(int frame) { table_->pist->setFrame(frame); }
+
+// The drum turns once.
+void TDealora::spinDrum()
+{
+    core::FrameAnimation* drum = table_->colt;
+    drum->rewind();
+    drum->start();
+    QTimer::singleShot(std::max(0, static_cast<int>(960 * core::Pause::timeScale())), drum, [drum] {
+        drum->stop();
+        drum->rewind();
+    });
+}
+
+void TDealora::flashBlood(bool red) { table_->blood->setVisible(red); }
 
 }  // namespace dealora

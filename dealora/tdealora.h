@@ -11,6 +11,8 @@
 // RoundController; this form builds the table, forwards the table's input
 // to it and shows what it asks for.
 
+#include "dealora/doubleup/doubleupview.h"
+#include "dealora/jackpot/jackpotwindow.h"
 #include "dealora/round/roundcontroller.h"
 #include "dealora/round/roundstate.h"
 #include "dealora/round/roundview.h"
@@ -33,7 +35,7 @@ namespace dealora {
 
 using ScreenMetrics = core::ScreenMetrics;
 
-class TDealora : public QWidget, private RoundView {
+class TDealora : public QWidget, private RoundView, private DoubleUpView {
     Q_OBJECT
 public:
     TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sound,
@@ -75,9 +77,23 @@ public:
     void setGameVariant(int variant);   // 0 Joker Poker, 1 Jack or Better, 2 Deuces Wild
     void setLuckDeal(int luck);         // -100..100
     void setDoubleUpChoice(DoubleUpChoice choice);
+    void setOptions(const Options& options);
     void setCredit(int credit);
     void setBonusSlots(const std::array<int, 4>& meters);
     void setJackpot(int jackpot);
+
+    // The Jack Pot window, created once and shown at every Jack Pot game.
+    TAboutBox4& jackPotWindow() { return *jackPot_; }
+
+    // Handlers of the additional games' bars.
+    void BtnRedClick();
+    void BtnBlackClick();
+    void BtnNoClick();
+    void BtnCashClick();
+    void Btn12Click();
+    void BtnYes1Click();
+    void BtnHalf1Click();
+    void BtnCash1Click();
 
     bool payHintShown() const;
     bool isHeld(int position) const;   // 1..5: its HOLD label shows
@@ -87,8 +103,8 @@ signals:
     void jackPotDue();
 
 protected:
-    // Starts the additional game chosen for this win. Until the additional
-    // games exist the win goes straight to the credit.
+    // Starts the additional game chosen for this win (and, in Red-Black,
+    // shows the prompt again after every right guess).
     virtual void EnterDoubleUpGame();
     // The Jack Pot game after a five of a kind or a royal flush.
     virtual void openJackPot();
@@ -129,6 +145,29 @@ private:
     void startJackPot() override;
     void closeTable() override;
 
+    // DoubleUpView: what the additional games show.
+    void showButton(BarButton button, bool shown) override;
+    void enableButton(BarButton button, bool on) override;
+    bool buttonShown(BarButton button) const override;
+    void showMessage(const std::string& text) override;
+    void hideMessage() override;
+    void showCardTable(bool redBlack) override;
+    bool cardTableShown() const override;
+    void showRouletteTable() override;
+    void setLadderFrame(int frame) override;
+    void runLadder(bool run) override;
+    void runCashOut(bool redBlack, bool run) override;
+    void showDeckBack() override;
+    void showRowBack(int place) override;
+    void showRowFace(int place, core::CardCode card) override;
+    void hideRowCard(int place) override;
+    void showTurning(int position) override;
+    void showRouletteAmount(int amount) override;
+    void setPistolFrame(int frame) override;
+    void spinDrum() override;
+    void flashBlood(bool red) override;
+    core::PictureButton* barButton(BarButton button) const;
+
     core::SoundPlayer sound_;
     core::GameView* view_ = nullptr;
     core::OwnPictures ownPictures_;
@@ -137,6 +176,7 @@ private:
     core::CardPictureTable names_;
     std::array<QString, 14> pictures_;
     RoundController round_;
+    std::unique_ptr<TAboutBox4> jackPot_;
 };
 
 }  // namespace dealora

@@ -18,6 +18,10 @@ struct Options {
     int LuckJackPot = 0;
 
     bool AlwaysSeven = false;   // the additional games start at the seventh step
+    bool SeeNextCard = false;         // Red-Black: "Take money and see the next card"
+    bool ShowCardsAfterLoss = true;   // Big-Small: the other cards after a lost pick
+    int ShowCardsDelay = 1;           // ... and how many seconds they stay, 1..10
+    bool DisableBlood = false;        // Russian roulette: no red flash at a shot
     bool SoundOn = true;
 
     // Statistics count only while no luck setting is touched.

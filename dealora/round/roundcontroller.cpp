@@ -11,29 +11,29 @@ namespace dealora {
 
 using core::Pause;
 
-// One step of the round: the phase it runs in, and, when the outermost step
-// ends, the table at rest again with the inputs that waited for it.
-class RoundController::Step {
-public:
-    Step(RoundController& c, Phase phase) : c_(c), outer_(c.phase_)
-    {
-        c_.phase_ = phase;
-        ++c_.depth_;
-    }
-    ~Step()
-    {
-        if (--c_.depth_ == 0)
-            c_.settle();
-        else
-            c_.phase_ = outer_;
-    }
-    Step(const Step&) = delete;
-    Step& operator=(const Step&) = delete;
+namespace {
 
-private:
-    RoundController& c_;
-    Phase outer_;
-};
+bool gameInput(RoundController::Input input)
+{
+    using Input = RoundController::Input;
+    switch (input) {
+    case Input::Red:
+    case Input::Black:
+    case Input::RandomGuess:
+    case Input::Take:
+    case Input::Half:
+    case Input::Go: return true;
+    default: return false;
+    }
+}
+
+bool roundInput(RoundController::Input input)
+{
+    using Input = RoundController::Input;
+    return static_cast<int>(input) <= static_cast<int>(Input::Exit);
+}
+
+}  // namespace
 
 RoundController::Verdict RoundController::gate(Phase phase, Input input)
 {
@@ -42,7 +42,22 @@ RoundController::Verdict RoundController::gate(Phase phase, Input input)
     if (phase == Phase::Closed)
         return Verdict::Refuse;
     if (atRest(phase))
-        return Verdict::Act;
+        return roundInput(input) ? Verdict::Act : Verdict::Refuse;
+    switch (phase) {
+    case Phase::DoubleUpWaits:
+        return input == Input::Menu || input == Input::Exit || gameInput(input) ? Verdict::Act : Verdict::Refuse;
+    case Phase::PickWaits:
+        return input == Input::Menu || input == Input::Exit || input == Input::Pick ? Verdict::Act : Verdict::Refuse;
+    case Phase::JackPotCounting:
+        if (input == Input::JackPotKey || input == Input::JackPotCard)
+            return Verdict::Act;
+        break;
+    case Phase::JackPotChoosing:
+        if (input == Input::JackPotKey || input == Input::JackPotCard || input == Input::JackPotConfirm)
+            return Verdict::Act;
+        break;
+    default: break;
+    }
     return input == Input::Pay || input == Input::Exit ? Verdict::Wait : Verdict::Refuse;
 }
 
@@ -58,12 +73,17 @@ const char* RoundController::phaseName(Phase phase)
     case Phase::Finishing: return "Finishing";
     case Phase::Showcase: return "Showcase";
     case Phase::Closed: return "Closed";
+    case Phase::DoubleUpWaits: return "DoubleUpWaits";
+    case Phase::PickWaits: return "PickWaits";
+    case Phase::JackPotCounting: return "JackPotCounting";
+    case Phase::JackPotChoosing: return "JackPotChoosing";
+    case Phase::JackPotPaying: return "JackPotPaying";
     }
     return "?";
 }
 
-RoundController::RoundController(core::Random& random, core::SoundPlayer& sound, RoundView& view)
-    : random_(random), sound_(sound), view_(view), dealer_(random)
+RoundController::RoundController(core::Random& random, core::SoundPlayer& sound, RoundView& view, DoubleUpView& games)
+    : random_(random), sound_(sound), view_(view), dealer_(random), doubleUp_(*this, random, sound, games)
 {
 }
 
@@ -82,6 +102,8 @@ bool RoundController::admit(Input input)
 
 RoundController::Phase RoundController::restPhase() const
 {
+    if (s_.SeriesOn)
+        return s_.PickAwaited ? Phase::PickWaits : Phase::DoubleUpWaits;
     return s_.RoundPhase == 1 && !s_.TableCleared ? Phase::Holding : Phase::Idle;
 }
 
@@ -94,11 +116,13 @@ void RoundController::settle()
         return;
     }
     phase_ = restPhase();
-    while (pendingPays_ > 0 && atRest(phase_)) {
+    // Presses of pay that waited were made while the button showed: they
+    // buy credit now, even when the step ends in a series over the button.
+    while (pendingPays_ > 0) {
         --pendingPays_;
-        buyCredit();
+        purchase();
     }
-    if (pendingExit_ && atRest(phase_)) {
+    if (pendingExit_ && waitsForPlayer(phase_)) {
         const ExitKind kind = *pendingExit_;
         pendingExit_.reset();
         exitNow(kind);
@@ -161,8 +185,12 @@ void RoundController::stepBet(bool down)
 
 void RoundController::buyCredit()
 {
-    if (!admit(Input::Pay))
-        return;
+    if (admit(Input::Pay))
+        purchase();
+}
+
+void RoundController::purchase()
+{
     if (const auto credit = creditAfterPurchase(s_.Credit)) {
         const int bought = *credit - s_.Credit;
         s_.Credit = *credit;
@@ -451,6 +479,13 @@ void RoundController::finishRound()
 {
     Step step(*this, Phase::Finishing);
     view_.showWinCaption(false);
+    if (s_.SeriesOn) {
+        // Whatever is still at stake is lost: a lost guess, pick or pull,
+        // or an exit in the middle of a series.
+        s_.Money.DoubleUpLost += s_.WinAmount;
+        s_.SeriesOn = false;
+    }
+    s_.PickAwaited = false;
     if (!s_.TableCleared) {
         view_.resetDoubleUpBars(opt_.DoubleUp == DoubleUpChoice::RedBlack);
         setWinAmount(0);
@@ -476,8 +511,10 @@ void RoundController::finishRound()
         s_.RoundPhase = 2;
         s_.TableCleared = true;
 
-        if (opensJackPot(variant(), s_.Eval.Combination))
+        if (opensJackPot(variant(), s_.Eval.Combination)) {
+            Step jackPot(*this, Phase::JackPotCounting);
             view_.startJackPot();
+        }
         s_.Eval.Combination = 'm';
     }
     Pause::processEvents();
@@ -499,6 +536,29 @@ void RoundController::setVariant(int variantIndex)
 void RoundController::setLuckDeal(int luck) { opt_.LuckDeal = std::clamp(luck, -100, 100); }
 
 void RoundController::setDoubleUpChoice(DoubleUpChoice choice) { opt_.DoubleUp = choice; }
+
+void RoundController::setOptions(const Options& options)
+{
+    opt_ = options;
+    for (int* luck : {&opt_.LuckDeal, &opt_.LuckRedBlack, &opt_.LuckBigSmall, &opt_.LuckJackPot})
+        *luck = std::clamp(*luck, -100, 100);
+    opt_.ShowCardsDelay = std::clamp(opt_.ShowCardsDelay, 1, 10);
+    sound_.SoundOn = opt_.SoundOn;
+    s_.AlwaysSeven = opt_.AlwaysSeven;
+    setVariant(opt_.GameVariant);
+}
+
+void RoundController::setJackPotPhase(Phase phase) { phase_ = phase; }
+
+void RoundController::jackPotClosed(int meter, int won)
+{
+    s_.Jackpot = std::max(0, meter);
+    view_.showJackpot(s_.Jackpot);
+    if (opt_.StatisticsEnabled())
+        s_.PersistedJackpot = s_.Jackpot;
+    s_.Money.JackpotPaid += core::addMoneyTo(s_.Credit, std::max(0, won));
+    view_.showCredit(s_.Credit);
+}
 
 void RoundController::setCredit(int credit)
 {

@@ -13,12 +13,17 @@
 // Every handler of the table asks gate() first; the answer depends only on
 // the phase and the kind of input:
 //
-//   phase                         Deal  Bet   Pay   Card  Showcase Menu  Window Exit
-//   Idle, Holding (at rest)       act   act   act   act   act      act   act    act
+//   phase                         Deal  Bet   Pay   Card  Showcase Menu  Window Exit  Game  Pick  JackPot
+//   Idle, Holding (at rest)       act   act   act   act   act      act   act    act   -     -     -
+//   DoubleUpWaits                 -     -     -     -     -        act   act    act   act   -     -
+//   PickWaits                     -     -     -     -     -        act   act    act   -     act   -
+//   JackPotCounting               -     -     wait  -     -        -     act    wait  -     -     key, card
+//   JackPotChoosing               -     -     wait  -     -        -     act    wait  -     -     key, card, confirm
 //   Dealing, Drawing, Announcing,
 //   InAdditionalGame, Finishing,
-//   Showcase (a step is running)  -     -     wait  -     -        -     act    wait
-//   Closed                        -     -     -     -     -        -     act    -
+//   Showcase, JackPotPaying
+//   (a step is running)           -     -     wait  -     -        -     act    wait  -     -     -
+//   Closed                        -     -     -     -     -        -     act    -     -     -     -
 //
 //   act: runs now; -: refused, nothing happens; wait: runs when the running
 //   step has ended, never in its middle (bought credit first, then the
@@ -28,7 +33,16 @@
 //   button, the close button and a request from the system (Ctrl+C, kill).
 //   A step is one press played to its end: a deal or draw with its result,
 //   announcement and bonus, a bet change with its table reset, the
-//   showcase, the exit itself.
+//   showcase, a press in an additional game, the exit itself.
+//
+//   Game is a press on the bars of the additional games (BtnRed, BtnBlack,
+//   BtnNo, BtnCash, Btn12, BtnYes1 or the revolver, BtnHalf1, BtnCash1);
+//   Pick is a hand card clicked while the dealer's card of Big-Small lies.
+//   Between two presses a series waits for the player (DoubleUpWaits,
+//   PickWaits): its bar lies over Deal, the bets and pay, and an exit then
+//   ends the round as it stands, the stake with it. The Jack Pot window
+//   opens in the middle of FinishRound; while it counts or waits for a
+//   choice only its own keys and cards act, and the main table waits.
 
 #include "betting.h"
 #include "dealing.h"
@@ -36,6 +50,8 @@
 #include "roundstate.h"
 #include "roundview.h"
 
+#include "dealora/doubleup/doubleupcontroller.h"
+#include "dealora/doubleup/doubleupview.h"
 #include "dealora/options/options.h"
 
 #include "core/platform/sound.h"
@@ -50,22 +66,34 @@ namespace dealora {
 class RoundController : public QObject {
     Q_OBJECT
 public:
-    enum class Phase { Idle, Dealing, Holding, Drawing, Announcing, InAdditionalGame, Finishing, Showcase, Closed };
-    enum class Input { Deal, Bet, Pay, Card, Showcase, Menu, Window, Exit };
+    enum class Phase {
+        Idle, Dealing, Holding, Drawing, Announcing, InAdditionalGame, Finishing, Showcase, Closed,
+        DoubleUpWaits, PickWaits, JackPotCounting, JackPotChoosing, JackPotPaying
+    };
+    enum class Input {
+        Deal, Bet, Pay, Card, Showcase, Menu, Window, Exit,
+        Red, Black, RandomGuess, Take, Half, Go, Pick, JackPotKey, JackPotCard, JackPotConfirm
+    };
     enum class Verdict { Act, Wait, Refuse };
     enum class ExitKind { ExitButton, CloseButton, Signal };
 
     static Verdict gate(Phase phase, Input input);
     static bool atRest(Phase phase) { return phase == Phase::Idle || phase == Phase::Holding; }
+    // At rest, or a series waiting for the player's next press.
+    static bool waitsForPlayer(Phase phase)
+    {
+        return atRest(phase) || phase == Phase::DoubleUpWaits || phase == Phase::PickWaits;
+    }
     static const char* phaseName(Phase phase);
 
-    RoundController(core::Random& random, core::SoundPlayer& sound, RoundView& view);
+    RoundController(core::Random& random, core::SoundPlayer& sound, RoundView& view, DoubleUpView& games);
 
     Phase phase() const { return phase_; }
     const RoundState& state() const { return s_; }
     const Options& options() const { return opt_; }
     const core::CardPictureTable& pictureNames() const { return names_; }
     core::Variant variant() const { return static_cast<core::Variant>(opt_.GameVariant); }
+    DoubleUpController& doubleUp() { return doubleUp_; }
     // Presses waiting for the end of the running step.
     bool exitPending() const { return pendingExit_.has_value(); }
 
@@ -80,6 +108,13 @@ public:
     void toggleHold(int position);   // 1..5
     void showcase();
     void requestExit(ExitKind kind);
+    void enterDoubleUpGame() { doubleUp_.enter(); }
+
+    // The Jack Pot window: the phase of its game while it is open, and what
+    // it leaves when it closes (the meter, and the finds for the credit).
+    void setJackPotPhase(Phase phase);
+    void jackPotClosed(int meter, int won);
+    void showJackpotMeter(int meter) { view_.showJackpot(meter); }
 
     // Steps the additional games and the form use.
     void finishRound();
@@ -91,15 +126,19 @@ public:
     void setVariant(int variant);
     void setLuckDeal(int luck);
     void setDoubleUpChoice(DoubleUpChoice choice);
+    // Every option at once (the luck values clamped to -100..100).
+    void setOptions(const Options& options);
     void setCredit(int credit);
     void setBonusSlots(const std::array<int, 4>& meters);
     void setJackpot(int jackpot);
 
 private:
+    friend class DoubleUpController;
     class Step;
 
     void settle();
     void exitNow(ExitKind kind);
+    void purchase();
     Phase restPhase() const;
 
     void charge();
@@ -126,6 +165,7 @@ private:
     core::CardPictureTable names_;
     RoundState s_;
     Options opt_;
+    DoubleUpController doubleUp_;
 
     Phase phase_ = Phase::Idle;
     int depth_ = 0;   // steps running inside each other
@@ -133,6 +173,30 @@ private:
     std::optional<ExitKind> pendingExit_;
     int pendingPays_ = 0;
     static constexpr int MaxPendingPays = 100;
+};
+
+// One step of the round: the phase it runs in, and, when the outermost step
+// ends, the table at rest again with the inputs that waited for it.
+class RoundController::Step {
+public:
+    Step(RoundController& c, Phase phase) : c_(c), outer_(c.phase_)
+    {
+        c_.phase_ = phase;
+        ++c_.depth_;
+    }
+    ~Step()
+    {
+        if (--c_.depth_ == 0)
+            c_.settle();
+        else
+            c_.phase_ = outer_;
+    }
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+private:
+    RoundController& c_;
+    Phase outer_;
 };
 
 }  // namespace dealora

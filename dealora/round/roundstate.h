@@ -25,6 +25,11 @@ constexpr std::array<char, 9> CountedCombinations{'p', 'r', 'q', 'k', 'h', 'f', 
 struct Statistics {
     std::array<int, 9> wins{};   // per CountedCombinations letter
     int deals = 0;               // final evaluations in Joker Poker
+    // The colour guesses and picks of the two card games.
+    int RedBlackAttempts = 0;
+    int RedBlackVictories = 0;
+    int BigSmallAttempts = 0;
+    int BigSmallVictories = 0;
     int winsOf(char combination) const;
     void countWin(char combination);
 };
@@ -39,6 +44,9 @@ struct Accounting {
     int TakenTotal = 0;    // credit taken away at the end
     long long ChargedTotal = 0;   // bets charged by Deal
     long long PaidTotal = 0;      // wins and bonus payouts counted into the credit
+    long long DoubleUpPaid = 0;   // stakes of the additional games taken, whole or by half
+    long long JackpotPaid = 0;    // finds of the Jack Pot game
+    long long DoubleUpLost = 0;   // stakes lost in the additional games (and at an exit)
     int ValidCredit = 0;
     int ValidStaked = 0;
     int ValidTaken = 0;
@@ -67,10 +75,17 @@ struct RoundState {
 
     int LuckRoll = 0;
 
-    // Flags and counters of the additional games.
+    // The series of an additional game.
+    bool SeriesOn = false;        // from the entry to FinishRound
+    int DoubleStage = 9;          // 9: seven steps to the top ... 2 or 1: the top
     bool RedBlackReady = false;
     bool RankPickPending = false;
+    bool PickAwaited = false;     // the dealer's card lies; the hand cards take a pick
     bool AlwaysSeven = false;
+    std::array<core::CardCode, 7> RowCards{};   // the row of the card table
+    int PickedSlot = -1;          // the position picked in a lost step (0..4)
+    int RouletteAmount = 0;
+    int RouletteBase = 0;
     int ChambersLoaded = 6;
     int ShotsFired = 0;
     int ChamberRoll = 6;

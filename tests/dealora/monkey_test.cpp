@@ -36,6 +36,9 @@ public:
     {
         controls_.removeAll(QStringLiteral("btnexit"));
         controls_.removeAll(QStringLiteral("btnClose"));
+        controls_ << QStringLiteral("BtnRed") << QStringLiteral("BtnBlack") << QStringLiteral("BtnNo")
+                  << QStringLiteral("BtnCash") << QStringLiteral("Btn12") << QStringLiteral("BtnYes1")
+                  << QStringLiteral("BtnHalf1") << QStringLiteral("BtnCash1");
     }
 
     void run(int actions)
@@ -61,11 +64,45 @@ private:
         // The window toggle shows the table; painting it at every turn of
         // the event loop would only cost time.
         form_->setUpdatesEnabled(false);
-        form_->setGameVariant(chance(3));
-        const DoubleUpChoice choices[] = {DoubleUpChoice::RedBlack, DoubleUpChoice::Random, DoubleUpChoice::None};
-        form_->setDoubleUpChoice(choices[chance(3)]);
+        Options options;
+        options.GameVariant = chance(3);
+        const DoubleUpChoice choices[] = {DoubleUpChoice::RedBlack, DoubleUpChoice::BigSmall,
+                                          DoubleUpChoice::RussianRoulette, DoubleUpChoice::Random,
+                                          DoubleUpChoice::None};
+        options.DoubleUp = choices[chance(5)];
+        options.AlwaysSeven = chance(3) == 0;
+        options.SeeNextCard = chance(2) == 0;
+        options.ShowCardsAfterLoss = chance(2) == 0;
+        options.DisableBlood = chance(2) == 0;
+        if (chance(3) == 0) {
+            options.LuckRedBlack = chance(201) - 100;
+            options.LuckBigSmall = chance(201) - 100;
+            options.LuckJackPot = chance(3) - 1;
+        }
+        form_->setOptions(options);
+        QObject::connect(&form_->jackPotWindow(), &TAboutBox4::opened, form_.get(), [this] { playJackPot(); });
         form_->control("RdBl")->setVisible(chance(4) == 0);   // the showcase spot now and then
         ++tables_;
+    }
+
+    // The Jack Pot window, pressed at random until it closes itself.
+    void playJackPot()
+    {
+        ++jackPots_;
+        TAboutBox4& box = form_->jackPotWindow();
+        const long long before = form_->state().Money.JackpotPaid;
+        for (int i = 0; i < 10000 && box.isVisible(); ++i) {
+            switch (chance(4)) {
+            case 0: QTest::keyClick(&box, chance(4) == 0 ? Qt::Key_F12 : Qt::Key_Space); break;
+            case 1: box.BitBtn1Click(); break;
+            default: box.ImageClick(chance(3)); break;
+            }
+            QCoreApplication::processEvents();
+        }
+        ASSERT_FALSE(box.isVisible()) << "the Jack Pot window never closed";
+        ASSERT_GE(form_->state().Jackpot, JackPotGame::MeterFloor);
+        if (form_->state().Money.JackpotPaid > before)
+            ++jackPotWins_;
     }
 
     int chance(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
@@ -147,15 +184,25 @@ private:
         if (phase == Phase::Closed) {
             // Everything was paid before the credit was taken away.
             ASSERT_EQ(s.Credit, 0);
-            ASSERT_EQ(s.Money.TakenTotal, s.Money.StakedTotal + s.Money.PaidTotal - s.Money.ChargedTotal);
+            ASSERT_EQ(s.Money.TakenTotal, testing::expectedCredit(s));
             ASSERT_TRUE(s.TableCleared);
             newTable();
             return;
         }
-        ASSERT_TRUE(RoundController::atRest(phase)) << RoundController::phaseName(phase);
+        ASSERT_TRUE(RoundController::waitsForPlayer(phase)) << RoundController::phaseName(phase);
         checkMoney();
         EXPECT_EQ(s.Money.TakenTotal, 0);
         EXPECT_FALSE(form_->round().exitPending());
+        if (s.SeriesOn) {
+            // A series waits: its bar lies over Deal, the bets and pay.
+            ++seriesSeen_[s.DoubleUpGame];
+            const Table& t = form_->table();
+            ASSERT_TRUE(t.Panel3->isVisible() || t.Panel4->isVisible());
+            ASSERT_EQ(phase == Phase::PickWaits, s.PickAwaited);
+            ASSERT_GE(s.WinAmount, 0);
+            ASSERT_TRUE(s.DoubleStage >= 1 && s.DoubleStage <= 10) << s.DoubleStage;
+            return;
+        }
         // At rest Deal and the bets take presses; the pay hint covers Deal
         // exactly while the credit cannot pay the bet.
         const Table& t = form_->table();
@@ -181,7 +228,7 @@ private:
     {
         if (form_->round().phase() == Phase::Closed)
             newTable();
-        form_->FinishRound();   // a hand held from before would be drawn
+        form_->FinishRound();   // a hand held from before would be drawn, a series ends
         while (form_->state().Credit < form_->state().Bet)
             click(QStringLiteral("btnpay"));
         const long long charged = form_->state().Money.ChargedTotal;
@@ -197,7 +244,14 @@ private:
         EXPECT_GT(form_->state().Money.ChargedTotal, charged);
         checkMoney();
         std::cout << "monkey: " << action_ << " actions, " << midStepPresses_ << " in the middle of a step, "
-                  << tables_ << " tables\n";
+                  << tables_ << " tables; series waits: red-black " << seriesSeen_[0] << ", big-small "
+                  << seriesSeen_[1] << ", roulette " << seriesSeen_[2] << "; jack pots " << jackPots_ << " ("
+                  << jackPotWins_ << " with a find)\n";
+        // Every game and the Jack Pot window were reached.
+        EXPECT_GT(seriesSeen_[0], 0);
+        EXPECT_GT(seriesSeen_[1], 0);
+        EXPECT_GT(seriesSeen_[2], 0);
+        EXPECT_GT(jackPots_, 0);
     }
 
     std::mt19937 pick_;
@@ -208,6 +262,9 @@ private:
     int action_ = 0;
     int midStepPresses_ = 0;
     int tables_ = 0;
+    int seriesSeen_[3] = {};
+    int jackPots_ = 0;
+    int jackPotWins_ = 0;
 };
 
 TEST(Monkey, TheTableKeepsItsPromisesWhateverIsPressed)

@@ -91,6 +91,110 @@ void runDeuces()
     settle(200);
 }
 
+// The additional games at a middle step and at the top, and the Jack Pot window.
+void runGames()
+{
+    using dealora::DoubleUpChoice;
+    auto card = [](const char* n) {
+        const core::CardValue v = core::cardValueOfName(n);
+        return v.rank == 15 ? core::JokerCode : core::cardCode(v.rank, v.suit, core::RankOrder::AceFirst);
+    };
+    auto table = [&](core::ScriptedRandom& random, DoubleUpChoice game) {
+        auto form = std::make_unique<dealora::TDealora>(random, std::make_shared<core::RecordingSoundBackend>());
+        dealora::Options o;
+        o.DoubleUp = game;
+        form->setOptions(o);
+        form->screenControl().applyMode();
+        if (QWindow* w = form->windowHandle())
+            (void)QTest::qWaitForWindowExposed(w);
+        core::Pause::setTimeScale(0);
+        form->btnpayClick();
+        random.push(100);
+        for (const char* c : {"KH", "KB", "4V", "4K", "9V"})
+            random.push(card(c));
+        form->DealClick();
+        random.push(card("2H"));
+        form->DealClick();
+        return form;
+    };
+    {
+        core::ScriptedRandom random;
+        auto form = table(random, DoubleUpChoice::RedBlack);
+        for (const char* c : {"AH", "3B", "JH"}) {
+            random.pushAll({50, card(c)});
+            form->BtnRedClick();
+        }
+        save(*form, 0, QStringLiteral("redblack-middle"));
+        for (const char* c : {"5H", "QB", "7H", "8H"}) {
+            random.pushAll({50, card(c)});
+            form->BtnRedClick();
+        }
+        save(*form, 0, QStringLiteral("redblack-top"));
+        form->close();
+    }
+    {
+        core::ScriptedRandom random;
+        auto form = table(random, DoubleUpChoice::BigSmall);
+        random.push(card("7V"));
+        form->BtnYes1Click();
+        save(*form, 0, QStringLiteral("bigsmall-pick"));
+        random.pushAll({0, card("QH")});
+        form->ImClick(2);
+        save(*form, 0, QStringLiteral("bigsmall-middle"));
+        for (int i = 0; i < 6; ++i) {
+            random.push(card("3V"));
+            form->BtnYes1Click();
+            random.pushAll({0, core::JokerCode});
+            form->ImClick(1 + i % 5);
+        }
+        save(*form, 0, QStringLiteral("bigsmall-top"));
+        form->close();
+    }
+    {
+        core::ScriptedRandom random;
+        auto form = table(random, DoubleUpChoice::RussianRoulette);
+        for (int i = 0; i < 2; ++i) {
+            random.push(0);
+            form->BtnYes1Click();
+        }
+        save(*form, 0, QStringLiteral("roulette-middle"));
+        for (int i = 0; i < 3; ++i) {
+            random.push(0);
+            form->BtnYes1Click();
+        }
+        save(*form, 0, QStringLiteral("roulette-top"));
+        form->close();
+    }
+    {
+        core::ScriptedRandom random;
+        dealora::TDealora form(random, std::make_shared<core::RecordingSoundBackend>());
+        dealora::Options o;
+        o.DoubleUp = DoubleUpChoice::None;
+        form.setOptions(o);
+        form.screenControl().applyMode();
+        if (QWindow* w = form.windowHandle())
+            (void)QTest::qWaitForWindowExposed(w);
+        core::Pause::setTimeScale(1);
+        dealora::TAboutBox4& box = form.jackPotWindow();
+        int shot = 0;
+        QObject::connect(&box, &dealora::TAboutBox4::opened, &form, [&] {
+            settle(600);
+            save(box, 0, QStringLiteral("jackpot-count"));
+            QTest::keyClick(&box, Qt::Key_Space);
+            box.ImageClick(1);
+            save(box, 0, QStringLiteral("jackpot-choose"));
+            ++shot;
+            box.BitBtn1Click();
+        });
+        core::Pause::setTimeScale(0.05);
+        form.control("RdBl")->show();
+        form.DealShowcase();
+        core::Pause::setTimeScale(0);
+        form.close();
+    }
+    settle(200);
+}
+
 double cpuSeconds()
 {
     rusage u{};
@@ -138,5 +242,6 @@ int main(int argc, char** argv)
     run(0);
     run(1);
     runDeuces();
+    runGames();
     return 0;
 }

@@ -30,7 +30,7 @@ TEST(DealoraTableLayers, WhatLiesOnTopWhereThePlayerLooks)
         {"the bonus bar on its box", layout::BonusBar.center(), nullptr,
          {"bonusBar", "RxLabel5Box", "fon"}},
         {"the card table of Red-Black over the paytable", layout::rowCaptionRect(5).center(), [&] { t.RdBl->show(); },
-         {"RdBl", "L5", "paytable", "fon"}},
+         {"Image5", "RdBl", "L5", "paytable", "fon"}},
         {"the top prize on the ladder over the bonus box", layout::BonusDigits.center(),
          [&] { t.Duble->show(); t.RxLabel25->show(); },
          {"RxLabel25", "Duble", "RxLabel5", "RxLabel5Box", "fon"}},

@@ -17,6 +17,27 @@ inline int card(const char* name)
 }
 
 // Every named control a player can click.
+// A table whose Jack Pot game is only counted, for tests of the round
+// around it (the window itself is driven by its own tests).
+class QuietJackPotTable : public TDealora {
+public:
+    using TDealora::TDealora;
+    int jackPots = 0;
+
+protected:
+    void openJackPot() override { ++jackPots; }
+};
+
+// Takes whatever an additional game has at stake, with its take button.
+inline void takeTheStake(TDealora& form)
+{
+    Table& t = form.table();
+    if (t.Panel3->isVisible() && t.BtnCash->isVisible())
+        form.BtnCashClick();
+    else if (t.Panel4->isVisible() && t.BtnCash1->isVisible())
+        form.BtnCash1Click();
+}
+
 inline QStringList clickableControls()
 {
     QStringList names{"Deal",     "btnbet1", "btnbet2", "btnpay",  "Image6",      "btnoptions", "btntotal",
@@ -27,10 +48,12 @@ inline QStringList clickableControls()
 }
 
 // Money conservation while the table is open: the credit is what was bought
-// and paid in, less what was charged.
+// and paid in (wins, stakes taken from the additional games, jackpot finds),
+// less what was charged.
 inline long long expectedCredit(const RoundState& s)
 {
-    return s.Money.StakedTotal + s.Money.PaidTotal - s.Money.ChargedTotal;
+    return s.Money.StakedTotal + s.Money.PaidTotal + s.Money.DoubleUpPaid + s.Money.JackpotPaid -
+           s.Money.ChargedTotal;
 }
 
 }  // namespace dealora::testing

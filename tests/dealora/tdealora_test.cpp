@@ -1,6 +1,7 @@
 // Rounds played through the real table: scripted cards, instant pauses,
 // recorded sounds.
 #include "dealora/tdealora.h"
+#include "tests/dealora/tabledriver.h"
 
 #include "core/rules/cards.h"
 #include "core/rules/random.h"
@@ -26,13 +27,20 @@ int card(const char* name)
 }
 
 // The table, with a look at the moment a win would enter the additional game.
+// Wins go straight to the credit unless a test chooses an additional game.
 class TestTable : public TDealora {
 public:
-    using TDealora::TDealora;
+    template <class... Args>
+    explicit TestTable(Args&&... args) : TDealora(std::forward<Args>(args)...)
+    {
+        setDoubleUpChoice(DoubleUpChoice::None);
+    }
     std::function<void()> onDoubleUp;
     int doubleUps = 0;
+    int jackPots = 0;
 
 protected:
+    void openJackPot() override { ++jackPots; }
     void EnterDoubleUpGame() override
     {
         ++doubleUps;
@@ -282,6 +290,7 @@ TEST_F(DealoraTable, TheProposedHoldIsShownCardByCardAndCanBeChanged)
 
 TEST_F(DealoraTable, AWinningDrawFramesItsRowAnnouncesAndPays)
 {
+    form->setDoubleUpChoice(DoubleUpChoice::RedBlack);
     click("btnpay");
     setBet(5);
     deal({"AH", "AB", "PP", "7K", "3V"});   // aces and joker held
@@ -304,6 +313,7 @@ TEST_F(DealoraTable, AWinningDrawFramesItsRowAnnouncesAndPays)
     draw({"7H", "7V"});
     EXPECT_TRUE(checked);
     EXPECT_TRUE(sound->effectNames().contains("zvon"));
+    click("BtnCash");   // taken from Red-Black as it stands
 
     // Paid, and the table is cleared for the next round.
     EXPECT_EQ(state().Credit, 95 - 5 + 60);
@@ -364,6 +374,7 @@ TEST_F(DealoraTable, HighPairsFeedTheBonusMeter)
         holdAll();
         sound->clear();
         click("Deal");
+        testing::takeTheStake(*form);   // a bonus goes the way of the last ordinary win: Red-Black
         EXPECT_EQ(number("RxLabel5"), c.meterAfter);
         EXPECT_EQ(state().BonusSlots[0], c.meterAfter);
         EXPECT_EQ(state().Credit, 100 - c.bet + c.won);
@@ -391,8 +402,9 @@ TEST_F(DealoraTable, ABonusPayoutIsAnnouncedWithItsOwnTopPrize)
     };
     sound->clear();
     click("Deal");
+    click("BtnCash");   // Red-Black, the game before any ordinary win
     EXPECT_EQ(seen, (QStringList{"Bonus...", "400", "1600", ""}));
-    EXPECT_EQ(sound->effectNames(), (QStringList{"bonus1", "bonus"}));
+    EXPECT_EQ(sound->effectNames().mid(0, 2), (QStringList{"bonus1", "bonus"}));
     EXPECT_EQ(state().Credit, 100 - 40 + 400);
     EXPECT_EQ(number("RxLabel5"), 30);
     EXPECT_EQ(state().BonusSlots, (std::array<int, 4>{0, 30, 0, 0}));
@@ -593,18 +605,23 @@ TEST_F(DealoraTable, TheShowcaseIsAnnouncedInEveryVariant)
         QSignalSpy spy(form.get(), &TDealora::jackPotDue);
         QString caption;
         int redRow = -1;
+        int announced = -1;
         form->onDoubleUp = [&] {
             caption = text("RxLabel24");
+            announced = number("RxLabel23");
             redRow = 0;
             for (int row = 1; row <= 10; ++row)
                 if (form->table().rowFramedRed(row))
                     redRow = row;
         };
+        form->setDoubleUpChoice(DoubleUpChoice::RedBlack);
         item<QGraphicsObject>("RdBl")->show();
         click("Image6");
+        testing::takeTheStake(*form);
         EXPECT_EQ(caption, "5 of a kind...");
         EXPECT_EQ(redRow, c.redRow);
-        EXPECT_EQ(state().Credit, c.won);
+        // What the hand is worth goes into the additional game as its stake.
+        EXPECT_EQ(announced, c.won);
         EXPECT_EQ(spy.count(), c.jackPot ? 1 : 0);
     }
 }

@@ -113,6 +113,13 @@ std::vector<StepCase> stepCases()
          [](TDealora& f, core::ScriptedRandom& r) {
              f.setBonusSlots({95, 0, 0, 0});
              clickControl(f, "btnpay");
+             // An ordinary win first: a bonus goes the way of the last one,
+             // here straight to the credit.
+             deal(f, r, {"9H", "9B", "9V", "2K", "5H"});
+             for (int i = 1; i <= 5; ++i)
+                 if (!f.isHeld(i))
+                     f.ImClick(i);
+             clickControl(f, "Deal");
              for (int i = 0; i < 5; ++i)
                  clickControl(f, "btnbet2");   // bet 10
              deal(f, r, {"PP", "QH", "2B", "7V", "9K"});
@@ -120,7 +127,7 @@ std::vector<StepCase> stepCases()
                  if (!f.isHeld(i))
                      f.ImClick(i);
          },
-         [](TDealora& f, core::ScriptedRandom&) { clickControl(f, "Deal"); }, 90 + 100, 100},
+         [](TDealora& f, core::ScriptedRandom&) { clickControl(f, "Deal"); }, 99 + 5 - 10 + 100, 100},
         {"the showcase",
          [](TDealora& f, core::ScriptedRandom&) { f.control("RdBl")->show(); },
          [](TDealora& f, core::ScriptedRandom&) { clickControl(f, "Image6"); }, 300, 300},
@@ -131,15 +138,16 @@ class GateDuringSteps : public ::testing::Test {
 protected:
     core::ScriptedRandom random;
     std::shared_ptr<core::RecordingSoundBackend> sound = std::make_shared<core::RecordingSoundBackend>();
-    std::unique_ptr<TDealora> form;
+    std::unique_ptr<testing::QuietJackPotTable> form;
 
     void freshTable(const StepCase& c)
     {
         form.reset();
         random = core::ScriptedRandom();
-        form = std::make_unique<TDealora>(random, sound, ScreenMetrics{1280, 800, 32});
+        form = std::make_unique<testing::QuietJackPotTable>(random, sound, ScreenMetrics{1280, 800, 32});
         form->setUpdatesEnabled(false);   // shown, so the exit can close it; never painted
         form->show();
+        form->setDoubleUpChoice(DoubleUpChoice::None);   // wins go straight to the credit
         c.setUp(*form, random);
         ASSERT_TRUE(RoundController::atRest(form->round().phase()));
     }
@@ -179,6 +187,7 @@ TEST_F(GateDuringSteps, AnExitInTheMiddleOfAStepWaitsForItsEnd)
                 SCOPED_TRACE(::testing::Message() << c.what << ", " << e.what << " at pause " << n);
                 freshTable(c);
                 const int stakedBefore = form->state().Money.StakedTotal;
+                const long long paidBefore = form->state().Money.PaidTotal;
                 bool pressed = false;
                 PressAtPause at(n, [&](Phase) {
                     pressed = true;
@@ -195,7 +204,7 @@ TEST_F(GateDuringSteps, AnExitInTheMiddleOfAStepWaitsForItsEnd)
                 EXPECT_FALSE(form->isVisible());
                 EXPECT_EQ(form->state().Money.TakenTotal, c.credit);
                 EXPECT_EQ(form->state().Credit, 0);
-                EXPECT_EQ(form->state().Money.PaidTotal, c.paid);
+                EXPECT_EQ(form->state().Money.PaidTotal - paidBefore, c.paid);
                 EXPECT_EQ(form->state().Money.StakedTotal, stakedBefore);
                 EXPECT_TRUE(form->state().TableCleared);
                 EXPECT_EQ(sound->effectNames().endsWith("home"), e.homeCue);
@@ -247,7 +256,7 @@ TEST_F(GateDuringSteps, ABurstOfClicksInEveryPauseLeavesTheStepWhole)
             const RoundState& s = form->state();
             EXPECT_TRUE(RoundController::atRest(form->round().phase()));
             EXPECT_EQ(s.Credit, c.credit + 100 * pays);
-            EXPECT_EQ(s.Money.PaidTotal, c.paid);
+            EXPECT_EQ(s.Money.PaidTotal - before.Money.PaidTotal, c.paid);
             EXPECT_EQ(s.Money.ChargedTotal - before.Money.ChargedTotal, before.Credit + c.paid - c.credit);
             EXPECT_EQ(s.Bet, before.Bet);
             EXPECT_EQ(s.CurrentHand, alone.CurrentHand);
@@ -279,7 +288,7 @@ TEST(MoneyAtTheLimit, WinsBonusesAndTheJackpotStopAtTheLimit)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         core::ScriptedRandom random;
-        TDealora form(random, std::make_shared<core::RecordingSoundBackend>(), ScreenMetrics{1280, 800, 32});
+        testing::QuietJackPotTable form(random, std::make_shared<core::RecordingSoundBackend>(), ScreenMetrics{1280, 800, 32});
         form.setDoubleUpChoice(DoubleUpChoice::None);
         form.setCredit(c.credit);
         form.setJackpot(c.jackpot);
@@ -291,10 +300,11 @@ TEST(MoneyAtTheLimit, WinsBonusesAndTheJackpotStopAtTheLimit)
             if (!form.isHeld(i))
                 form.ImClick(i);
         clickControl(form, "Deal");
+        testing::takeTheStake(form);   // a bonus goes the way of the last ordinary win: Red-Black
         EXPECT_EQ(form.state().Credit, c.creditAfter);
         EXPECT_EQ(form.control<core::TextItem>("RxLabel7")->value(), c.creditAfter);
         EXPECT_EQ(form.state().Jackpot, c.jackpotAfter);
-        EXPECT_EQ(form.state().Money.PaidTotal, c.paid);
+        EXPECT_EQ(form.state().Money.PaidTotal + form.state().Money.DoubleUpPaid, c.paid);
         EXPECT_GE(form.state().BonusMeter(), 0);
     }
 }

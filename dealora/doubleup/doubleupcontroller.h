@@ -1,0 +1,71 @@
+#pragma once
+// The series of an additional game after a win: Red-Black, Big-Small or
+// Russian roulette, up the ladder of seven steps to the top prize, ended by
+// a take, a half that leaves nothing, the top taken or a loss.
+//
+// The round controller enters the series from its win announcement and
+// ends it with FinishRound. Between the presses the series waits for the
+// player (phases DoubleUpWaits and PickWaits of the round's gate); each
+// press runs as one step of the round (InAdditionalGame), so Deal, the
+// bets and the exit wait or are refused as the gate says. The arithmetic
+// sits in series.h, redblack.h, bigsmall.h and roulette.h.
+
+#include "doubleupview.h"
+#include "redblack.h"
+
+#include "core/platform/sound.h"
+#include "core/rules/random.h"
+
+namespace dealora {
+
+class RoundController;
+struct RoundState;
+
+class DoubleUpController {
+public:
+    DoubleUpController(RoundController& round, core::Random& random, core::SoundPlayer& sound, DoubleUpView& view);
+
+    // EnterDoubleUpGame: the start of a series, and in Red-Black the prompt
+    // again after every right guess.
+    void enter();
+
+    // Red-Black.
+    void guess(doubleup::Colour colour);   // BtnRed, BtnBlack
+    void randomGuess();                    // BtnNo
+    void takeRedBlack();                   // BtnCash
+    void halfRedBlack();                   // Btn12
+    // Big-Small and Russian roulette.
+    void go();                             // BtnYes1 (the trigger in the roulette)
+    void take();                           // BtnCash1
+    void half();                           // BtnHalf1
+    void pick(int position);               // Im1..Im5 while the dealer's card lies
+
+private:
+    RoundState& s();
+    bool statistics() const;
+    bool jokerPoker() const;
+    void credit(int amount);
+    void startTopMusic();
+    void stopTopMusic();
+    void showRedBlackButtons(bool shown);
+    void showChoiceButtons(bool shown);
+    void ladderStage(int stage, bool beat);
+
+    void redBlackPrompt();
+    void colourGuess(doubleup::Colour colour, bool random);
+    void drawRowCard(doubleup::RedBlack::Draw kind);
+    void doubleUpPrompt();
+    void dealDealerCard();
+    void showCardsAfterLoss();
+    void setupRoulette();
+    void pull();
+    void setWin(int amount);
+    void setTop(int amount);
+
+    RoundController& round_;
+    core::Random& random_;
+    core::SoundPlayer& sound_;
+    DoubleUpView& view_;
+};
+
+}  // namespace dealora
