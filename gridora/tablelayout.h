@@ -74,7 +74,7 @@ constexpr QSizeF HandSize{106, 120};
 constexpr QPointF LeftHand{190, 326};
 constexpr QPointF RightHand{439, 326};
 // The jackpot indicator, left of the jackpot while a bonus runs.
-constexpr QRectF JackpotIndicator{609, 396, 30, 30};
+constexpr QRectF JackpotIndicator{612, 409, 25, 25};
 
 // Below the grid: the instruction line of the additional games.
 constexpr QRectF InstructionLine{180, 557, 375, 22};

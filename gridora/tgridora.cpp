@@ -386,7 +386,7 @@ void TGridora::Timer4Timer() { timer1_.stop(); }
 void TGridora::showJokerBonus(bool running)
 {
     table_->jpota->setVisible(running);
-    table_->RxLabel17->setColor(running ? colors::Yellow : colors::Black);
+    lightBonusCaption(table_->RxLabel17, running);
 }
 
 void TGridora::showEmptyTable()

@@ -4,6 +4,7 @@
 #include "pictureshow.h"
 
 #include <QLinearGradient>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -341,7 +342,12 @@ void paintShowPicture(QPainter& p, const QRectF& area, int set, int step)
     p.drawEllipse(area.center(), area.width() * 0.7, area.width() * 0.7);
     // Title.
     const qreal titleH = area.height() * 0.1;
-    p.setFont(core::tableFont(titleH * 0.62, QFont::Black, true));
+    QFont titleFont = core::tableFont(titleH * 0.62, QFont::Black, true);
+    const qreal room = area.width() - 12;
+    const qreal wide = QFontMetricsF(titleFont).horizontalAdvance(QString::fromLatin1(look.title));
+    if (wide > room)
+        titleFont.setPixelSize(std::max(6, static_cast<int>(titleFont.pixelSize() * room / wide)));
+    p.setFont(titleFont);
     p.setPen(QColor(0, 0, 0, 160));
     const QRectF title(area.left(), area.top() + 6, area.width(), titleH);
     p.drawText(title.translated(1, 1), Qt::AlignCenter, QString::fromLatin1(look.title));

@@ -10,7 +10,7 @@
 //   gridora-hand-<mode>.png    a deal by hand half way
 //   gridora-bonus-<mode>.png   a full jacks meter paying its bonus
 //   gridora-offer-window.png   a win on the double-up panel
-//   gridora-coin-window.png    the coin game: the closed hands, then one open
+//   gridora-coin-window.png    the coin game: the closed hands, then both open
 //   gridora-coinopen-window.png
 //   gridora-cards-window.png   Big-Small in the grid, a pick turned up
 //   gridora-top-window.png     the top of the pyramid, a picture of the show
@@ -105,6 +105,9 @@ void winOffered(Session& s)
     click(s.form, "deck");
     s.random.pushAll(Draw);
     click(s.form, "deck");
+    // What the draw did not take of the script goes, so the games get theirs.
+    while (!s.random.exhausted())
+        s.random.next(2);
 }
 
 void doubleUpShots(const QString& folder, QSize desktop)
@@ -115,13 +118,11 @@ void doubleUpShots(const QString& folder, QSize desktop)
         save(s.form, folder, QStringLiteral("offer-window"));
         click(s.form, "ButDubl");
         save(s.form, folder, QStringLiteral("coin-window"));
-        bool shot = false;
+        int opened = 0;
         s.form.setPauseFunction([&](int ms) {
             core::Pause::processEvents();
-            if (ms == 1000 && !shot) {
-                shot = true;
+            if (ms == 1000 && ++opened == 2)   // both hands open
                 save(s.form, folder, QStringLiteral("coinopen-window"));
-            }
         });
         s.random.push(1);
         click(s.form, "HandLK");

@@ -3,6 +3,9 @@
 #include "gridora_testing.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -78,6 +81,34 @@ TEST_F(DoubleUp, CoinSeriesDoublesToTheTopAndTakeCountsItIn)
     EXPECT_FALSE(visible(QStringLiteral("Panel2")));
     EXPECT_FALSE(visible(QStringLiteral("Piramid")));
     EXPECT_EQ(form->round().ledger.atStake(), 0);
+}
+
+// The top plays "temp.mid" from the working folder when it is there, and
+// Take stops it; without the file the pyramid animates in silence.
+TEST_F(DoubleUp, TheTopPlaysTheMusicWhenItsFileIsThere)
+{
+    for (bool file : {true, false}) {
+        SCOPED_TRACE(file);
+        SetUp();
+        QTemporaryDir folder;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        if (file) {
+            QFile mid(QStringLiteral("temp.mid"));
+            ASSERT_TRUE(mid.open(QIODevice::WriteOnly));
+        }
+        winOffered();
+        click(QStringLiteral("ButDubl"));
+        for (int step = 1; step <= 5; ++step)
+            coinStep(true);
+        EXPECT_TRUE(item<PyramidView>(QStringLiteral("Piramid"))->isRunning());
+        EXPECT_EQ(sound->musicPlaying, file);
+        EXPECT_EQ(form->sound().musicTimerActive(), file);
+        click(QStringLiteral("ButTake"));
+        EXPECT_FALSE(sound->musicPlaying);
+        EXPECT_FALSE(form->sound().musicTimerActive());
+        QDir::setCurrent(before);
+    }
 }
 
 TEST_F(DoubleUp, TakeFromAThousandCountsWithoutPausesAndRightAfterDoubleUpKeepsTheAmount)
