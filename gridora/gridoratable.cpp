@@ -303,23 +303,36 @@ void GridoraTable::buildLaterPieces(const core::PictureSource* pictures)
     imDublBlock = new core::ShieldItem(QStringLiteral("imDublBlock"), dp, Panel2);
     imDublBlock->setVisible(false);
 
-    HandRK = new core::CardItem(QStringLiteral("HandRK"), QSizeF(106, 120), pictures);
-    HandLK = new core::CardItem(QStringLiteral("HandLK"), QSizeF(106, 120), pictures);
-    HandLK->setPos(layout::cellRect(16).topLeft());
-    HandRK->setPos(layout::cellRect(19).topLeft());
+    // The hands lie over the fourth row, the left one on the left.
+    HandRK = new core::CardItem(QStringLiteral("HandRK"), layout::HandSize, pictures);
+    HandLK = new core::CardItem(QStringLiteral("HandLK"), layout::HandSize, pictures);
+    HandLK->setPos(layout::LeftHand);
+    HandRK->setPos(layout::RightHand);
     for (auto* hand : {HandRK, HandLK}) {
         hand->setVisible(false);
+        hand->setClickable(true);
+        hand->setCursor(Qt::PointingHandCursor);
         place(hand, Layer::Panel);
     }
-    Piramid = new core::FrameAnimation(QStringLiteral("Piramid"), QRectF(248, 38, 239, 195), 6, 100, nullptr);
+    Piramid = new PyramidView(QStringLiteral("Piramid"), layout::PyramidRect);
     Piramid->setVisible(false);
     place(Piramid, Layer::Panel);
-    Label18 = core::addLabel(scene, QStringLiteral("Label18"), QRectF(248, 236, 239, 24), QStringLiteral("X 50"),
-                   core::tableFont(18, QFont::Black), GoldText);
-    Label19 = core::addLabel(scene, QStringLiteral("Label19"), layout::InstructionLine, QStringLiteral("You can take a win. Press \"Take\""),
-                   core::tableFont(13, QFont::Bold), Parchment);
+    Label18 = core::addLabel(scene, QStringLiteral("Label18"), layout::TopPrizeRect, QStringLiteral("X 50"),
+                   core::tableFont(20, QFont::Black), GoldText);
+    Label18->setFill(QBrush(QColor(0x20, 0x08, 0x04, 220)), 6);
+    Label18->setFrame(QPen(QColor(0xd9, 0xa8, 0x3a), 1.2));
+    Label18->setShadow(true);
+    jpota = new core::CardItem(QStringLiteral("jpota"), layout::JackpotIndicator.size(), pictures);
+    jpota->setPos(layout::JackpotIndicator.topLeft());
+    jpota->setPicture(QStringLiteral("jpota"));
+    jpota->setVisible(false);
+    place(jpota, Layer::Panel);
+    Label19 = core::addLabel(scene, QStringLiteral("Label19"), layout::TakeReminderLine, QStringLiteral("You can take a win. Press \"Take\""),
+                   core::tableFont(12, QFont::Bold), Parchment);
     Label20 = core::addLabel(scene, QStringLiteral("Label20"), layout::InstructionLine, QStringLiteral("In which hand a coin?"),
                    core::tableFont(15, QFont::Bold), colors::Yellow);
+    Label19->setShadow(true);
+    Label20->setShadow(true);
     for (auto* label : {Label18, Label19, Label20}) {
         core::setLayer(label, Layer::Panel);
         label->setVisible(false);

@@ -12,6 +12,7 @@
 #include "core/ui/shielditem.h"
 #include "core/ui/tableitems.h"
 #include "core/ui/windowbutton.h"
+#include "bonus/pyramidview.h"
 #include "rulespanel.h"
 #include "tablecontrols.h"
 
@@ -73,8 +74,8 @@ public:
     core::PictureButton* BtnHelp = nullptr;
     core::PictureButton* BtnExit = nullptr;
 
-    // The double-up panel and the pieces of the additional games and the
-    // picture show; they wait here, hidden or empty, for their rounds.
+    // The double-up panel, the pieces of the additional games, the picture
+    // show and the jackpot indicator; hidden or empty until they are played.
     core::PanelItem* Panel2 = nullptr;
     core::PictureButton* ButDubl = nullptr;
     core::PictureButton* ButTake = nullptr;
@@ -82,7 +83,8 @@ public:
     core::CardItem* gerl = nullptr;
     core::CardItem* HandRK = nullptr;
     core::CardItem* HandLK = nullptr;
-    core::FrameAnimation* Piramid = nullptr;
+    PyramidView* Piramid = nullptr;
+    core::CardItem* jpota = nullptr;
     core::TextItem* Label18 = nullptr;
     core::TextItem* Label19 = nullptr;
     core::TextItem* Label20 = nullptr;

@@ -66,7 +66,19 @@ constexpr QRectF ShowcaseSpot{797, 440, 3, 3};     // the hidden "royal" spot
 // The rules sheet over the middle of the table at the start.
 constexpr QRectF RulesSheet{150, 10, 446, 552};
 
+// The double-up over the grid: the pyramid and the top prize above the
+// dealer's card (cell 13), the hands over the fourth row.
+constexpr QRectF PyramidRect{256, 38, 223, 166};
+constexpr QRectF TopPrizeRect{300, 206, 135, 26};
+constexpr QSizeF HandSize{106, 120};
+constexpr QPointF LeftHand{190, 326};
+constexpr QPointF RightHand{439, 326};
+// The jackpot indicator, left of the jackpot while a bonus runs.
+constexpr QRectF JackpotIndicator{612, 409, 25, 25};
+
 // Below the grid: the instruction line of the additional games.
-constexpr QRectF InstructionLine{180, 564, 375, 30};
+constexpr QRectF InstructionLine{180, 557, 375, 22};
+// Under it, the reminder that Take is open.
+constexpr QRectF TakeReminderLine{180, 579, 375, 17};
 
 }  // namespace gridora::layout

@@ -97,8 +97,11 @@ void TGridora::wire()
     connect(t.BtnExit, &core::ClickableItem::clicked, this, left([this] { BtnExitClick(); }));
     for (core::ClickableItem* item : {t.BtnOptio, t.BtnTotal, t.BtnHelp, t.tarvel})
         connect(item, &core::ClickableItem::clicked, this, left([this] { windowsClick(); }));
-    for (core::ClickableItem* item : {t.ButTake, t.ButDubl})
-        connect(item, &core::ClickableItem::clicked, this, left([this] { doubleUpClick(); }));
+    connect(t.ButDubl, &core::ClickableItem::clicked, this, left([this] { ButDublClick(); }));
+    connect(t.ButTake, &core::ClickableItem::clicked, this, left([this] { ButTakeClick(); }));
+    connect(t.HandRK, &core::ClickableItem::clicked, this, left([this] { HandRKClick(); }));
+    connect(t.HandLK, &core::ClickableItem::clicked, this, left([this] { HandLKClick(); }));
+    connect(sound_.get(), &core::SoundPlayer::musicStopped, this, &TGridora::Timer4Timer);
 }
 
 void TGridora::setPauseFunction(std::function<void(int)> pause) { pause_ = std::move(pause); }
@@ -285,10 +288,105 @@ void TGridora::endBonus(BonusMeters::Kind kind)
     table_->imDublBlock->setVisible(false);
 }
 
-void TGridora::disableDoubleUpButtons()
+// ---- DoubleUpView ---------------------------------------------------------
+
+void TGridora::showDoubleUpPanel(bool shown) { table_->Panel2->setVisible(shown); }
+
+void TGridora::enableDoubleUpButtons(bool doubleUp, bool take)
 {
-    table_->ButTake->setEnabled(false);
-    table_->ButDubl->setEnabled(false);
+    table_->ButDubl->setEnabled(doubleUp);
+    table_->ButTake->setEnabled(take);
+}
+
+void TGridora::showPanelShield(bool shown) { table_->imDublBlock->setVisible(shown); }
+
+void TGridora::showPictureArea() { table_->gerl->setVisible(true); }
+
+void TGridora::showShowPicture(const std::string& name) { table_->gerl->setPicture(QString::fromStdString(name)); }
+
+void TGridora::showHands(bool shown)
+{
+    for (Hand hand : {Hand::Right, Hand::Left}) {
+        core::CardItem* item = hand == Hand::Right ? table_->HandRK : table_->HandLK;
+        item->setPicture(QString::fromLatin1(closedHandPicture(hand)));
+        item->setEnabled(true);
+        item->setVisible(shown);
+    }
+}
+
+void TGridora::showHand(Hand hand, const char* picture)
+{
+    (hand == Hand::Right ? table_->HandRK : table_->HandLK)->setPicture(QString::fromLatin1(picture));
+}
+
+void TGridora::enableHand(Hand hand, bool enabled)
+{
+    (hand == Hand::Right ? table_->HandRK : table_->HandLK)->setEnabled(enabled);
+}
+
+void TGridora::showTopPrize(int prize)
+{
+    table_->Label18->setValue(prize);
+    table_->Label18->setVisible(true);
+}
+
+void TGridora::hideTopPrize() { table_->Label18->setVisible(false); }
+
+void TGridora::showTakeReminder(bool shown) { table_->Label19->setVisible(shown); }
+
+void TGridora::showInstruction(const char* text)
+{
+    table_->Label20->setText(QString::fromLatin1(text));
+    table_->Label20->setVisible(true);
+}
+
+void TGridora::hideInstruction() { table_->Label20->setVisible(false); }
+
+void TGridora::showPickCursors(bool hand)
+{
+    for (int cell = 16; cell <= 20; ++cell) {
+        if (hand)
+            table_->hold(cell)->setCursor(Qt::PointingHandCursor);
+        else
+            table_->hold(cell)->unsetCursor();
+    }
+}
+
+void TGridora::showCardAt(int cell, int card) { table_->cell(cell)->setPicture(QString::fromLatin1(pictureOfCard(card))); }
+
+void TGridora::showLadder(int step)
+{
+    table_->Piramid->setFrame(step);
+    table_->Piramid->setVisible(true);
+}
+
+void TGridora::completeLadder() { table_->Piramid->start(); }
+
+void TGridora::hideLadder()
+{
+    table_->Piramid->setVisible(false);
+    table_->Piramid->stop();
+    table_->Piramid->rewind();
+}
+
+void TGridora::startTopMusic() { sound_->PlayMusic(); }
+
+void TGridora::stopTopMusic()
+{
+    sound_->StopMusic();
+    timer1_.stop();
+}
+
+bool TGridora::topMusicPlaying() const { return sound_->musicTimerActive(); }
+
+void TGridora::Timer4Timer() { timer1_.stop(); }
+
+// ---- JokerBonusView --------------------------------------------------------
+
+void TGridora::showJokerBonus(bool running)
+{
+    table_->jpota->setVisible(running);
+    lightBonusCaption(table_->RxLabel17, running);
 }
 
 void TGridora::showEmptyTable()
@@ -297,9 +395,7 @@ void TGridora::showEmptyTable()
     table_->Panel2->setVisible(false);
     table_->HandRK->setVisible(false);
     table_->HandLK->setVisible(false);
-    table_->Piramid->setVisible(false);
-    table_->Piramid->stop();
-    table_->Piramid->rewind();
+    hideLadder();
     table_->Label18->setVisible(false);
     table_->Label19->setVisible(false);
     table_->Label20->setVisible(false);
@@ -362,13 +458,22 @@ void TGridora::gamehintClick()
 
 void TGridora::royalClick() { round_.playShowcase(); }
 
-// Options, totals, help, the about box and the double-up buttons open
-// windows and games that come with their own rounds; until then a click on
-// them does nothing at all (no sound either: a cue would cut off the one
-// playing).
+// Options, totals, help and the about box open windows that come with their
+// own rounds; until then a click on them does nothing at all (no sound
+// either: a cue would cut off the one playing).
 void TGridora::windowsClick() { (void)round_.admits(Input::Windows); }
 
-void TGridora::doubleUpClick() { (void)round_.admits(Input::DoubleUp); }
+void TGridora::ButDublClick() { round_.doubleUp().ButDublClick(); }
+
+void TGridora::ButTakeClick() { round_.doubleUp().ButTakeClick(); }
+
+void TGridora::HandRKClick() { round_.doubleUp().HandRKClick(); }
+
+void TGridora::HandLKClick() { round_.doubleUp().HandLKClick(); }
+
+void TGridora::Timer2Timer() { round_.jokerBonus().Timer2Timer(); }
+
+void TGridora::Timer3Timer() { round_.jokerBonus().Timer3Timer(); }
 
 // ---- window -------------------------------------------------------------------
 

@@ -19,6 +19,7 @@
 #include "core/rules/random.h"
 #include "core/ui/screen.h"
 #include "gridora/round/roundcontroller.h"
+#include "gridorapictures.h"
 #include "gridoratable.h"
 #include "tableart.h"
 
@@ -70,8 +71,11 @@ public:
     int& PictureSet = round_.PictureSet;
     int& ShufflePhase = round_.ShufflePhase;
     bool& RankPickPending = round_.RankPickPending;
-    int& DoubleUpBase = round_.DoubleUpBase;
-    int& DoubleUpStep = round_.DoubleUpStep;
+    bool& ColourPickPending = round_.ColourPickPending;
+    bool& JokerPickPending = round_.JokerPickPending;
+    int& DoubleUpBase = round_.series.DoubleUpBase;
+    int& DoubleUpStep = round_.series.DoubleUpStep;
+    bool& PictureShow = round_.options.PictureShow;
     core::EvalState& Eval = round_.Eval;
     BonusMeters& meters = round_.meters;
 
@@ -92,7 +96,13 @@ public:
     void gamehintClick();
     void royalClick();                 // the showcase deal
     void windowsClick();               // options, totals, help, about
-    void doubleUpClick();              // Take, Double Up
+    void ButDublClick();
+    void ButTakeClick();
+    void HandRKClick();
+    void HandLKClick();
+    void Timer2Timer();                // the find-the-joker shuffle
+    void Timer3Timer();
+    void Timer4Timer();                // the top-prize music ends
     void imwindClick();
     void Image2Click();
     void closClick();
@@ -123,6 +133,8 @@ public:
     core::SoundPlayer& sound() { return *sound_; }
     core::ScreenController& screenController() { return *screen_; }
     QTimer& Timer1() { return timer1_; }
+    QTimer& Timer2() { return round_.jokerBonus().Timer2(); }
+    QTimer& Timer3() { return round_.jokerBonus().Timer3(); }
     // The credit when the game closed; nothing while it has not.
     std::optional<int> creditAtClose() const { return creditAtClose_; }
     // Every pause of the game goes through here (tests record them).
@@ -163,14 +175,37 @@ private:
     void showJackpot(int jackpot) override;
     void showJackpotCounting(bool counting) override;
     void endBonus(BonusMeters::Kind kind) override;
-    void disableDoubleUpButtons() override;
+    // DoubleUpView
+    void showDoubleUpPanel(bool shown) override;
+    void enableDoubleUpButtons(bool doubleUp, bool take) override;
+    void showPanelShield(bool shown) override;
+    void showPictureArea() override;
+    void showShowPicture(const std::string& name) override;
+    void showHands(bool shown) override;
+    void showHand(Hand hand, const char* picture) override;
+    void enableHand(Hand hand, bool enabled) override;
+    void showTopPrize(int prize) override;
+    void hideTopPrize() override;
+    void showTakeReminder(bool shown) override;
+    void showInstruction(const char* text) override;
+    void hideInstruction() override;
+    void showPickCursors(bool hand) override;
+    void showCardAt(int cell, int card) override;
+    void showLadder(int step) override;
+    void completeLadder() override;
+    void hideLadder() override;
+    void startTopMusic() override;
+    void stopTopMusic() override;
+    bool topMusicPlaying() const override;
+    // JokerBonusView
+    void showJokerBonus(bool running) override;
     void showEmptyTable() override;
     void closeGame() override;
 
     void wire();
     void showHoldMark(int cell);
 
-    core::OwnPictures pictures_;
+    GridoraPictures pictures_;
     std::unique_ptr<GridoraTable> table_;
     core::GameView* view_ = nullptr;
     std::unique_ptr<core::SoundPlayer> sound_;

@@ -2,6 +2,8 @@
 
 #include "core/rules/money.h"
 #include "cues.h"
+#include "gridora/bonus/findjoker.h"
+#include "gridora/doubleup/cardgames.h"
 
 #include <QElapsedTimer>
 
@@ -32,6 +34,7 @@ private:
 RoundController::RoundController(core::Random& random, RoundView& view)
     : random_(random), view_(view), dealer_(grid, random, view)
 {
+    ledger.jackpotStart = Jackpot;
 }
 
 void RoundController::runStep(RoundStage stage, const std::function<void()>& step)
@@ -56,6 +59,19 @@ RoundStage RoundController::restingStage() const
 {
     if (PlayerDealActive)
         return RoundStage::DealingByHand;
+    if (JokerPickPending)
+        return RoundStage::JokerPicking;
+    if (bonus_.shuffling())
+        return RoundStage::JokerShuffle;
+    if (DoubleUpOffered) {
+        if (RankPickPending || ColourPickPending)
+            return RoundStage::PickingCard;
+        if (CoinShown)
+            return RoundStage::ChoosingHand;
+        if (series.atTop())
+            return RoundStage::TopPrize;
+        return RoundStage::OfferingDoubleUp;
+    }
     if (RoundPhase == 1 && HoldAllowed)
         return RoundStage::Holding;
     return RoundStage::Idle;
@@ -209,9 +225,19 @@ void RoundController::pressDeck()
 void RoundController::clickCell(int cell)
 {
     random_.reseed();
+    // A card game waiting for its pick takes the click first; the joker
+    // bonus's pick comes after what a cell click does otherwise, which in
+    // the bonus is nothing.
+    if (isPickCell(cell) && (RankPickPending || ColourPickPending)) {
+        doubleUp_.pickCard(cell);
+        return;
+    }
+    if (isJokerCell(cell) && JokerPickPending) {
+        bonus_.JokerPick(cell);
+        return;
+    }
     if (!admits(Input::Cell))
         return;
-    // (Cells 16..20: the card pick of the additional card games goes here first.)
     if (PlayerDealActive && grid.marker(cell) == 0) {
         runStep(RoundStage::DealingByHand, [this, cell] {
             dealer_.dealByHand(cell);
@@ -223,7 +249,6 @@ void RoundController::clickCell(int cell)
         view_.showHoldMarks();
         SyncHoldMarks();
     }
-    // (Cells 12..14: the find-the-joker pick goes here.)
 }
 
 void RoundController::CellDealtByHand()
@@ -310,6 +335,10 @@ void RoundController::EndOfScoring()
         view_.pump();
         meters.FourKindMeter = 0;
     }
+    // The bonus a "5 of a kind" starts pays its first third: set before the
+    // round is settled, since settling may end the round and start it.
+    if (FiveKindFlag)
+        JackpotDivisor = 3;
     if (RoundPhase == 2) {
         const Settlement plan = settleWin(WinAmount, options.AdditionalGame);
         view_.playCue(plan.cue);
@@ -317,21 +346,12 @@ void RoundController::EndOfScoring()
         if (plan.outcome == Settlement::Outcome::NoWin) {
             view_.pause(plan.pauseMs);
             ResetRound();
-        } else if (plan.outcome == Settlement::Outcome::CountWin || !OfferDoubleUp()) {
+        } else if (plan.outcome == Settlement::Outcome::CountWin || !doubleUp_.OfferDoubleUp()) {
             view_.pump();
             view_.pause(plan.pauseMs);
             CollectWin();
         }
     }
-    if (FiveKindFlag)
-        JackpotDivisor = 3;
-}
-
-bool RoundController::OfferDoubleUp()
-{
-    // The double-up panel comes with the additional games; until then every
-    // win is counted into the credit.
-    return false;
 }
 
 void RoundController::PayJacksBonus() { payBonus(BonusMeters::Kind::Jacks); }
@@ -366,7 +386,7 @@ void RoundController::payBonus(BonusMeters::Kind kind)
 
         view_.showJackpotCounting(true);
         for (int i = 0; i < plan.jackpotUnits; ++i) {
-            core::addMoneyTo(Jackpot, 1);
+            ledger.jackpotRaised += core::addMoneyTo(Jackpot, 1);
             view_.showJackpot(Jackpot);
             if (plan.jackpotPauseMs > 0) {
                 view_.pump();
@@ -388,47 +408,54 @@ void RoundController::payBonus(BonusMeters::Kind kind)
 void RoundController::CollectWin()
 {
     runStep(RoundStage::CountingWin, [this] {
-        view_.disableDoubleUpButtons();
-        const int n = WinAmount;
-        const int ms = collectPauseMs(n);
-        CountPump quickPump(view_);
-        for (int i = 0; i < n; ++i) {
-            ledger.won += core::addMoneyTo(purse.Credit, 1);
-            view_.showCredit(purse.Credit);
-            view_.showWin(n - 1 - i);
-            EnableFundedDeal();
-            if (ms > 0) {
-                view_.pump();
-                view_.pause(ms);
-            } else {
-                quickPump();
-            }
-        }
+        view_.enableDoubleUpButtons(false, false);
+        long long units = 0;
+        countIntoCredit(WinAmount, units);
         view_.pump();
         ResetRound();
     });
 }
 
+void RoundController::countIntoCredit(int amount, long long& counted)
+{
+    const int ms = collectPauseMs(amount);
+    CountPump quickPump(view_);
+    for (int i = 0; i < amount; ++i) {
+        ledger.won += core::addMoneyTo(purse.Credit, 1);
+        ++counted;
+        view_.showCredit(purse.Credit);
+        view_.showWin(amount - 1 - i);
+        EnableFundedDeal();
+        if (ms > 0) {
+            view_.pump();
+            view_.pause(ms);
+        } else {
+            quickPump();
+        }
+    }
+}
+
 void RoundController::ResetRound()
 {
     PictureSet = nextPictureSet(PictureSet);
+    // Both card games' picks end with the round: a pick left pending would
+    // turn the next round's clicks on cells 16..20 into picks.
     RankPickPending = false;
+    ColourPickPending = false;
+    DoubleUpOffered = false;
+    CoinShown = false;
     UnlockTable();
-    DoubleUpBase = 0;
-    DoubleUpStep = 0;
+    series.reset();
     WinAmount = 0;
     grid.clear();
     RoundPhase = 0;
     HoldAllowed = false;
     view_.showEmptyTable();
-    if (FiveKindFlag)
-        StartJokerBonus();
-}
-
-void RoundController::StartJokerBonus()
-{
-    // The find-the-joker bonus arrives with its own round; FiveKindFlag
-    // stays raised (and JackpotDivisor set) until it is played.
+    if (FiveKindFlag) {
+        // A new bonus pays its first third whatever the divisor stood at.
+        JackpotDivisor = 3;
+        bonus_.StartJokerBonus();
+    }
 }
 
 // ---- deal check boxes, showcase ------------------------------------------------

@@ -14,6 +14,9 @@
 
 #include "core/rules/evaluator.h"
 #include "core/rules/random.h"
+#include "gridora/bonus/jokerbonuscontroller.h"
+#include "gridora/doubleup/doubleupcontroller.h"
+#include "gridora/doubleup/series.h"
 #include "gridora/options/options.h"
 #include "gridora/round/bets.h"
 #include "gridora/round/dealing.h"
@@ -26,7 +29,7 @@
 namespace gridora {
 
 // What the round asks of the table, beyond the deals' own needs.
-class RoundView : public DealView {
+class RoundView : public DealView, public DoubleUpView, public JokerBonusView {
 public:
     virtual void playCue(int cue) = 0;
     virtual void pump() = 0;   // lets pending events run once
@@ -52,7 +55,6 @@ public:
     virtual void showJackpot(int jackpot) = 0;
     virtual void showJackpotCounting(bool counting) = 0;
     virtual void endBonus(BonusMeters::Kind kind) = 0;
-    virtual void disableDoubleUpButtons() = 0;
     virtual void showEmptyTable() = 0;   // every cell, mark, line and the additional games' pieces
     virtual void closeGame() = 0;
 };
@@ -81,9 +83,14 @@ public:
     int DealDelay = dealDelayOfSpeed(StartDealSpeed);
     int PictureSet = 1;
     int ShufflePhase = 1;
+    bool JokerPickPending = false;
     bool RankPickPending = false;
-    int DoubleUpBase = 0;
-    int DoubleUpStep = 0;
+    bool ColourPickPending = false;
+    int DealerRank = 0, PickedRank = 0;
+    int DealerColour = 0, PickedColour = 0;
+    DoubleUpSeries series;   // DoubleUpBase, DoubleUpStep
+    bool DoubleUpOffered = false;   // Panel2 is up: a win waits, or a series runs
+    bool CoinShown = false;         // the closed hands wait for a choice
     core::EvalState Eval;   // carries JacksFlag from line to line
     BonusMeters meters;
 
@@ -121,7 +128,13 @@ public:
     void PayJacksBonus();
     void PayFourKindBonus();
 
+    DoubleUpController& doubleUp() { return doubleUp_; }
+    JokerBonusController& jokerBonus() { return bonus_; }
+
 private:
+    friend class DoubleUpController;
+    friend class JokerBonusController;
+
     // Runs one step: the stage is `stage` while it runs; at its end the
     // round rests in the stage its state says, and a deferred exit acts.
     void runStep(RoundStage stage, const std::function<void()>& step);
@@ -131,12 +144,15 @@ private:
     void CellDealtByHand();
     void finishDealByHand();
     void payBonus(BonusMeters::Kind kind);
-    void StartJokerBonus();
-    bool OfferDoubleUp();
+    // Counts `amount` into the credit unit by unit (30 ms a unit below a
+    // thousand, at once from a thousand); `counted` learns of each unit.
+    void countIntoCredit(int amount, long long& counted);
 
     core::Random& random_;
     RoundView& view_;
     Dealer dealer_;
+    DoubleUpController doubleUp_{*this};
+    JokerBonusController bonus_{*this};
     RoundStage stage_ = RoundStage::Idle;
     int stepDepth_ = 0;
     bool exitPending_ = false;

@@ -2,6 +2,8 @@
 
 #include "cues.h"
 
+#include <initializer_list>
+
 namespace gridora {
 
 bool stepRunning(RoundStage stage)
@@ -13,11 +15,18 @@ bool stepRunning(RoundStage stage)
     case RoundStage::PayingBonus:
     case RoundStage::CountingWin:
     case RoundStage::Showcase:
+    case RoundStage::PlayingDoubleUp:
+    case RoundStage::JokerPaying:
         return true;
     case RoundStage::Idle:
     case RoundStage::DealingByHand:
     case RoundStage::Holding:
     case RoundStage::OfferingDoubleUp:
+    case RoundStage::ChoosingHand:
+    case RoundStage::PickingCard:
+    case RoundStage::TopPrize:
+    case RoundStage::JokerShuffle:
+    case RoundStage::JokerPicking:
         return false;
     }
     return false;
@@ -26,33 +35,41 @@ bool stepRunning(RoundStage stage)
 Verdict admit(RoundStage stage, Input input)
 {
     constexpr Verdict A = Verdict::Act, D = Verdict::Defer, R = Verdict::Refuse;
-    auto pick = [stage](Verdict atRest, Verdict byHand, Verdict offering, Verdict inStep) {
-        switch (stage) {
-        case RoundStage::Idle:
-        case RoundStage::Holding:
-            return atRest;
-        case RoundStage::DealingByHand:
-            return byHand;
-        case RoundStage::OfferingDoubleUp:
-            return offering;
-        default:
-            return inStep;
-        }
-    };
+    // One row of the table in the header: the verdicts of one input in the
+    // stages in this order.
+    enum Column { AtRest, ByHand, Offering, Hand, Card, Top, Shuffle, JokerPick, InStep };
+    Column column = InStep;
+    switch (stage) {
+    case RoundStage::Idle:
+    case RoundStage::Holding: column = AtRest; break;
+    case RoundStage::DealingByHand: column = ByHand; break;
+    case RoundStage::OfferingDoubleUp: column = Offering; break;
+    case RoundStage::ChoosingHand: column = Hand; break;
+    case RoundStage::PickingCard: column = Card; break;
+    case RoundStage::TopPrize: column = Top; break;
+    case RoundStage::JokerShuffle: column = Shuffle; break;
+    case RoundStage::JokerPicking: column = JokerPick; break;
+    default: column = InStep; break;
+    }
+    auto row = [column](std::initializer_list<Verdict> verdicts) { return *(verdicts.begin() + column); };
     switch (input) {
-    //                                    at rest  by hand  offering  in a step
-    case Input::Deck:          return pick(A,       R,       R,        R);
-    case Input::Cell:          return pick(A,       A,       A,        R);
-    case Input::Bets:          return pick(A,       R,       R,        R);
-    case Input::Credit:        return pick(A,       A,       A,        A);
-    case Input::DealChoice:    return pick(A,       R,       A,        A);
-    case Input::OrderChoice:   return pick(A,       A,       A,        A);
-    case Input::Hint:          return pick(A,       A,       A,        A);
-    case Input::ShowcaseSpot:  return pick(A,       R,       R,        R);
-    case Input::Windows:       return pick(A,       A,       A,        R);
-    case Input::DoubleUp:      return pick(R,       R,       A,        R);
-    case Input::WindowButtons: return pick(A,       A,       A,        A);
-    case Input::Exit:          return pick(A,       A,       A,        D);
+    //                                 rest hand offer coin card top shuffle joker step
+    case Input::Deck:          return row({A,   R,   R,    R,   R,   R,  R,      R,    R});
+    case Input::Cell:          return row({A,   A,   A,    R,   R,   R,  R,      R,    R});
+    case Input::Bets:          return row({A,   R,   R,    R,   R,   R,  R,      R,    R});
+    case Input::Credit:        return row({A,   A,   A,    A,   A,   A,  A,      A,    A});
+    case Input::DealChoice:    return row({A,   R,   A,    A,   A,   A,  A,      A,    A});
+    case Input::OrderChoice:   return row({A,   A,   A,    A,   A,   A,  A,      A,    A});
+    case Input::Hint:          return row({A,   A,   A,    A,   A,   A,  A,      A,    A});
+    case Input::ShowcaseSpot:  return row({A,   R,   R,    R,   R,   R,  R,      R,    R});
+    case Input::Windows:       return row({A,   A,   A,    A,   A,   A,  R,      A,    R});
+    case Input::DoubleUp:      return row({R,   R,   A,    R,   R,   R,  R,      R,    R});
+    case Input::Take:          return row({R,   R,   A,    A,   R,   A,  R,      R,    R});
+    case Input::Hand:          return row({R,   R,   R,    A,   R,   R,  R,      R,    R});
+    case Input::CardPick:      return row({R,   R,   R,    R,   A,   R,  R,      R,    R});
+    case Input::JokerPick:     return row({R,   R,   R,    R,   R,   R,  R,      A,    R});
+    case Input::WindowButtons: return row({A,   A,   A,    A,   A,   A,  A,      A,    A});
+    case Input::Exit:          return row({A,   A,   A,    A,   A,   A,  A,      A,    D});
     }
     return R;
 }

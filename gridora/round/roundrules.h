@@ -21,6 +21,13 @@ enum class RoundStage {
     CountingWin,       // step: the win is counted into the credit
     OfferingDoubleUp,  // the win waits for Take or Double Up
     Showcase,          // step: the showcase grid is dealt and paid
+    ChoosingHand,      // the coin game waits for a hand (or Take)
+    PickingCard,       // a card game waits for a pick in cells 16..20
+    TopPrize,          // the top of the ladder is reached: only Take
+    PlayingDoubleUp,   // step: a press of Double Up, a hand opened, a card turned
+    JokerShuffle,      // the ace and the joker run over cells 12..14 (timers)
+    JokerPicking,      // the three cells lie face down: "Find Joker."
+    JokerPaying,       // step: a pick shown, a find paid, the bonus ended
 };
 
 // Every kind of input the table takes.
@@ -34,7 +41,11 @@ enum class Input {
     Hint,           // gamehint
     ShowcaseSpot,   // royal
     Windows,        // options, totals, help, about
-    DoubleUp,       // ButTake, ButDubl
+    DoubleUp,       // ButDubl
+    Take,           // ButTake
+    Hand,           // HandRK, HandLK
+    CardPick,       // i16..i20 and l16..l20 while a card game waits for a pick
+    JokerPick,      // i12..i14 and l12..l14 while the bonus shows "Find Joker."
     WindowButtons,  // imwind, Image2 (and dragging the window)
     Exit,           // BtnExit, clos, the window's close, Ctrl+C and kill
 };
@@ -47,18 +58,24 @@ enum class Verdict {
 
 // The input gate: one verdict per stage and input, never a half-run step.
 //
-//   stage             Deck  Cell  Bets  Credit DealCh OrderCh Hint Showcase Windows DoubleUp WinBtn Exit
-//   Idle              act   act   act   act    act    act     act  act      act     -        act    act
-//   Holding           act   act   act   act    act    act     act  act      act     -        act    act
-//   DealingByHand     -     act   -     act    -      act     act  -        act     -        act    act
-//   OfferingDoubleUp  -     act   -     act    act    act     act  -        act     act      act    act
-//   any step          -     -     -     act    act    act     act  -        -       -        act    defer
+//   stage             Deck Cell Bets Credit DealCh OrderCh Hint Showcase Windows DoubleUp Take Hand CardPick JokerPick WinBtn Exit
+//   Idle, Holding     act  act  act  act    act    act     act  act      act     -        -    -    -        -         act    act
+//   DealingByHand     -    act  -    act    -      act     act  -        act     -        -    -    -        -         act    act
+//   OfferingDoubleUp  -    act  -    act    act    act     act  -        act     act      act  -    -        -         act    act
+//   ChoosingHand      -    -    -    act    act    act     act  -        act     -        act  act  -        -         act    act
+//   PickingCard       -    -    -    act    act    act     act  -        act     -        -    -    act      -         act    act
+//   TopPrize          -    -    -    act    act    act     act  -        act     -        act  -    -        -         act    act
+//   JokerShuffle      -    -    -    act    act    act     act  -        -       -        -    -    -        -         act    act
+//   JokerPicking      -    -    -    act    act    act     act  -        act     -        -    -    -        act       act    act
+//   any step          -    -    -    act    act    act     act  -        -       -        -    -    -        -         act    defer
 //
 // ("-" refuses; the steps are Dealing, Drawing, Scoring, PayingBonus,
-// CountingWin and Showcase.) Buying credit, the deal choices and the rules
-// text change nothing a running step reads: a press of the deck reads the
-// way of dealing once, when it starts. Exit waits for the step to end, so
-// whatever the step pays is in the credit before the game closes.
+// CountingWin, Showcase, PlayingDoubleUp and JokerPaying.) Buying credit,
+// the deal choices and the rules text change nothing a running step reads:
+// a press of the deck reads the way of dealing once, when it starts. Exit
+// waits for the step to end, so whatever the step pays is in the credit
+// before the game closes. A hand being opened or a card being turned takes
+// no second choice and no Take until it has been shown.
 Verdict admit(RoundStage stage, Input input);
 
 // A step with pauses is running in this stage.
@@ -90,12 +107,26 @@ struct Settlement {
 };
 Settlement settleWin(int winAmount, int additionalGame);
 
-// What moved money into and out of the credit during a run.
+// What moved money into and out of the credit, the double-up and the
+// jackpot during a run.
 struct MoneyLedger {
-    long long bought = 0;    // credit bought with the credit button
-    long long won = 0;       // wins (with their bonuses) counted into the credit
-    long long charged = 0;   // the total bets taken by the deck
-    long long expectedCredit() const { return bought + won - charged; }
+    long long bought = 0;       // credit bought with the credit button
+    long long won = 0;          // wins (with their bonuses) counted into the credit, by the round or by Take
+    long long charged = 0;      // the total bets taken by the deck
+    long long jackpotWon = 0;   // what the find-the-joker bonus counted into the credit
+    long long expectedCredit() const { return bought + won + jackpotWon - charged; }
+
+    // Every win offered to the double-up is, in the end, taken or lost.
+    long long offered = 0;      // wins put on the double-up panel
+    long long doubled = 0;      // what won steps added to the stake
+    long long lost = 0;         // stakes lost in a step
+    long long taken = 0;        // units counted over by Take
+    long long atStake() const { return offered + doubled - lost - taken; }
+
+    // The jackpot moves only by these.
+    long long jackpotStart = 0;    // the jackpot when the run began
+    long long jackpotRaised = 0;   // bonus meters' share, and the floor restored after a bonus
+    long long jackpotPaid = 0;     // units paid out by finds
 };
 
 }  // namespace gridora

@@ -79,8 +79,23 @@ inline std::string roundFault(TGridora& form)
     if (form.Credit != round.ledger.expectedCredit())
         return "credit " + std::to_string(form.Credit) + " but bought + won - charged is " +
                std::to_string(round.ledger.expectedCredit());
-    if (!noCardTwice(form.grid))
+    if (round.DoubleUpOffered) {
+        // A card game's picks are drawn afresh after a tie and may repeat a
+        // card lying face down; none is ever the dealer's.
+        for (int cell = 16; cell <= 20; ++cell)
+            if (form.grid.card(cell) != EmptyCard && form.grid.card(cell) == form.grid.card(13))
+                return "a pick equals the dealer's card";
+    } else if (!noCardTwice(form.grid)) {
         return "a card twice in the grid";
+    }
+    if (!stepRunning(round.stage())) {
+        const long long atStake = round.DoubleUpOffered ? form.WinAmount : 0;
+        if (round.ledger.atStake() != atStake)
+            return "double-up: offered + doubled - lost - taken is " + std::to_string(round.ledger.atStake()) +
+                   ", at stake " + std::to_string(atStake);
+    }
+    if (round.ledger.jackpotStart + round.ledger.jackpotRaised - round.ledger.jackpotPaid != form.Jackpot)
+        return "jackpot " + std::to_string(form.Jackpot) + " does not match what moved it";
     const GridoraTable& t = form.table();
     const bool deckUsable = t.deck->isEnabled() && !t.labelDeal->isVisible() && !t.Imblock->isVisible();
     const bool deckDue = round.admits(Input::Deck) && dealFunded(form.Credit, form.TotalBet);

@@ -26,7 +26,7 @@ public:
     {
         names_ << "deck" << "BtnBet" << "BtnBet2" << "BtnKred" << "CB1" << "CB2" << "CB3" << "CB4" << "gamehint"
                << "royal" << "imwind" << "BtnOptio" << "BtnTotal" << "BtnHelp" << "tarvel" << "ButTake" << "ButDubl"
-               << "BtnExit" << "clos";
+               << "BtnExit" << "clos" << "HandRK" << "HandLK";
         for (int k = 1; k <= 25; ++k)
             names_ << QStringLiteral("i%1").arg(k) << QStringLiteral("l%1").arg(k);
         for (int k = 1; k <= 24; ++k)
@@ -42,8 +42,15 @@ public:
             pressKey();
         else if (roll < 8)
             form_->cellMouseMove(1 + below(25));
+        else if (roll < 14)
+            QCoreApplication::processEvents();   // the bonus's shuffle timers run
+        else if (roll < 15)
+            form_->PictureShow = !form_->PictureShow;
+        else if (roll < 30)
+            playOn();
         else
             clickSomething();
+        noteReached();
         return checkAfter();
     }
 
@@ -51,6 +58,7 @@ public:
     std::string playOneRound()
     {
         form_->setPauseFunction([](int) { core::Pause::processEvents(); });
+        settle();
         if (form_->round().stage() != RoundStage::Idle && form_->round().stage() != RoundStage::Holding)
             return "the game rests in stage " + std::to_string(static_cast<int>(form_->round().stage()));
         if (form_->PlayerDealActive)
@@ -66,12 +74,50 @@ public:
             return "the deal did not start";
         if (form_->RoundPhase == 1)
             click(QStringLiteral("deck"));
+        if (form_->round().stage() == RoundStage::OfferingDoubleUp)
+            click(QStringLiteral("ButTake"));
+        settle();
         if (form_->RoundPhase != 0)
             return "the draw did not complete";
         return checkAfter();
     }
 
 private:
+    // A nudge toward a round with a win: credit, a bet, the deck, now and
+    // then the showcase (a "5 of a kind" that starts the bonus).
+    void playOn()
+    {
+        if (form_->TotalBet == 0)
+            click(QStringLiteral("BtnBet"));
+        else if (form_->Credit < form_->TotalBet)
+            click(QStringLiteral("BtnKred"), Qt::RightButton);
+        else
+            click(below(12) == 0 ? QStringLiteral("royal") : QStringLiteral("deck"));
+    }
+
+    // Plays whatever game or bonus the monkey left waiting to its end.
+    void settle()
+    {
+        for (int i = 0; i < 500; ++i) {
+            switch (form_->round().stage()) {
+            case RoundStage::PickingCard: click(QStringLiteral("i16")); break;
+            case RoundStage::ChoosingHand:
+            case RoundStage::OfferingDoubleUp:
+            case RoundStage::TopPrize: click(QStringLiteral("ButTake")); break;
+            case RoundStage::JokerShuffle: QCoreApplication::processEvents(); break;
+            case RoundStage::JokerPicking: click(QStringLiteral("i12")); break;
+            case RoundStage::DealingByHand:
+                for (int cell = 1; cell <= 25; ++cell)
+                    if (form_->grid.marker(cell) == 0) {
+                        click(QStringLiteral("i%1").arg(cell));
+                        break;
+                    }
+                break;
+            default: return;
+            }
+        }
+    }
+
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
 
     void newForm()
@@ -79,6 +125,8 @@ private:
         form_.reset();
         form_ = std::make_unique<TGridora>(cards_, std::make_shared<core::RecordingSoundBackend>(),
                                            ScreenMetrics{1024, 768, 32});
+        // Every press of Double Up draws its game: the monkey meets them all.
+        form_->AdditionalGame = RandomGame;
         form_->setPauseFunction([this](int) {
             // Now and then a click lands in the middle of a step, never two deep.
             if (!inPause_ && below(100) < 20) {
@@ -100,6 +148,21 @@ private:
 
     void clickSomething()
     {
+        // Where a game waits for the player, the monkey mostly plays it.
+        static const QStringList offer{"ButDubl", "ButTake"}, coin{"HandRK", "HandLK", "ButTake"},
+            picks{"i16", "l17", "i18", "i19", "l20"}, joker{"i12", "l13", "i14"};
+        const QStringList* focus = nullptr;
+        switch (form_->round().stage()) {
+        case RoundStage::OfferingDoubleUp: focus = &offer; break;
+        case RoundStage::ChoosingHand: focus = &coin; break;
+        case RoundStage::PickingCard: focus = &picks; break;
+        case RoundStage::JokerPicking: focus = &joker; break;
+        default: break;
+        }
+        if (focus && below(100) < 60) {
+            click((*focus)[below(focus->size())]);
+            return;
+        }
         QString name = names_[below(names_.size())];
         // The showcase pays every line free: keep it rare so the credit stays
         // in reach of the rounds.
@@ -113,6 +176,21 @@ private:
         static const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_F1, Qt::Key_1, Qt::Key_Plus};
         QKeyEvent press(QEvent::KeyPress, keys[below(6)], Qt::NoModifier);
         QCoreApplication::sendEvent(form_->view(), &press);
+    }
+
+    void noteReached()
+    {
+        if (!form_ || form_->creditAtClose())
+            return;
+        RoundController& round = form_->round();
+        switch (round.stage()) {
+        case RoundStage::ChoosingHand: reached.coin = true; break;
+        case RoundStage::PickingCard:
+            (round.RankPickPending ? reached.bigSmall : reached.redBlack) = true;
+            break;
+        case RoundStage::JokerPicking: reached.jokerPick = true; break;
+        default: break;
+        }
     }
 
     std::string checkAfter()
@@ -140,6 +218,9 @@ private:
 
 public:
     int closes = 0;
+    struct Reached {
+        bool coin = false, bigSmall = false, redBlack = false, jokerPick = false;
+    } reached;
 };
 
 TEST(Monkey, RandomInputNeverBreaksTheRound)
@@ -152,6 +233,11 @@ TEST(Monkey, RandomInputNeverBreaksTheRound)
         ASSERT_EQ(fault, "") << "seed " << seed << ", action " << i;
     }
     EXPECT_EQ(monkey.playOneRound(), "") << "seed " << seed;
+    // The run met every additional game and the bonus.
+    EXPECT_TRUE(monkey.reached.coin);
+    EXPECT_TRUE(monkey.reached.bigSmall);
+    EXPECT_TRUE(monkey.reached.redBlack);
+    EXPECT_TRUE(monkey.reached.jokerPick);
 }
 
 }  // namespace

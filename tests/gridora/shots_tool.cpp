@@ -9,6 +9,13 @@
 //   gridora-win-<mode>.png     after a winning draw, before it is counted
 //   gridora-hand-<mode>.png    a deal by hand half way
 //   gridora-bonus-<mode>.png   a full jacks meter paying its bonus
+//   gridora-offer-window.png   a win on the double-up panel
+//   gridora-coin-window.png    the coin game: the closed hands, then both open
+//   gridora-coinopen-window.png
+//   gridora-cards-window.png   Big-Small in the grid, a pick turned up
+//   gridora-top-window.png     the top of the pyramid, a picture of the show
+//   gridora-shuffle-window.png the find-the-joker shuffle, then its pick
+//   gridora-findjoker-window.png
 #include "core/platform/pause.h"
 #include "core/rules/random.h"
 #include "core/platform/sound.h"
@@ -90,6 +97,78 @@ struct Session {
     }
 };
 
+// A round won and offered on the double-up panel.
+void winOffered(Session& s)
+{
+    s.bet();
+    s.random.pushAll(FirstDeal);
+    click(s.form, "deck");
+    s.random.pushAll(Draw);
+    click(s.form, "deck");
+    // What the draw did not take of the script goes, so the games get theirs.
+    while (!s.random.exhausted())
+        s.random.next(2);
+}
+
+void doubleUpShots(const QString& folder, QSize desktop)
+{
+    {
+        Session s(0, desktop);
+        winOffered(s);
+        save(s.form, folder, QStringLiteral("offer-window"));
+        click(s.form, "ButDubl");
+        save(s.form, folder, QStringLiteral("coin-window"));
+        int opened = 0;
+        s.form.setPauseFunction([&](int ms) {
+            core::Pause::processEvents();
+            if (ms == 1000 && ++opened == 2)   // both hands open
+                save(s.form, folder, QStringLiteral("coinopen-window"));
+        });
+        s.random.push(1);
+        click(s.form, "HandLK");
+    }
+    {
+        Session s(0, desktop);
+        s.form.AdditionalGame = 2;
+        winOffered(s);
+        s.random.push(code(9, 'V'));
+        click(s.form, "ButDubl");
+        bool shot = false;
+        s.form.setPauseFunction([&](int ms) {
+            core::Pause::processEvents();
+            if (ms == 1000 && !shot) {
+                shot = true;
+                save(s.form, folder, QStringLiteral("cards-window"));
+            }
+        });
+        s.random.push(code(12, 'H'));
+        click(s.form, "i18");
+    }
+    {
+        Session s(0, desktop);
+        s.form.PictureShow = true;
+        winOffered(s);
+        click(s.form, "ButDubl");
+        for (int step = 0; step < 5; ++step) {
+            s.random.push(1);
+            click(s.form, step % 2 ? "HandLK" : "HandRK");
+        }
+        save(s.form, folder, QStringLiteral("top-window"));
+    }
+    {
+        Session s(0, desktop);
+        s.form.AdditionalGame = 5;
+        click(s.form, "BtnBet");
+        click(s.form, "royal");
+        s.form.Timer2().stop();
+        s.form.Timer3().stop();
+        s.form.Timer2Timer();
+        save(s.form, folder, QStringLiteral("shuffle-window"));
+        s.form.Timer3Timer();
+        save(s.form, folder, QStringLiteral("findjoker-window"));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -109,6 +188,7 @@ int main(int argc, char** argv)
         }
         {
             Session s(mode, desktop);
+            s.form.AdditionalGame = 5;   // the win is counted straight in
             s.bet();
             s.random.pushAll(FirstDeal);
             click(s.form, "deck");
@@ -128,6 +208,7 @@ int main(int argc, char** argv)
         }
         {
             Session s(mode, desktop);
+            s.form.AdditionalGame = 5;
             s.bet();
             s.form.meters.JacksBonus = 60;
             s.form.meters.JacksMeter = 100;
@@ -153,6 +234,8 @@ int main(int argc, char** argv)
             s.form.cellMouseMove(14);
             save(s.form, folder, QStringLiteral("hand-") + tag);
         }
+        if (mode == 0)
+            doubleUpShots(folder, desktop);
     }
     return 0;
 }

@@ -226,6 +226,7 @@ TEST_F(Round, ABetChangeAfterTheDealThrowsTheGridAwayAndKeepsTheCharge)
 // player takes marks off, and the draw replaces exactly the cells without one.
 TEST_F(Round, HoldMarksDecideWhatTheDrawReplaces)
 {
+    form->AdditionalGame = NoGame;   // the win is counted straight in
     fundAndBetOneEach(1);
     script("AH AB 6V 6K 2K 3H 2H 5H 7K JK 4V 3K 8H 4H KB 8V 1H 2B QK 9H 6B 7B 1K 9V 5V");
     click(QStringLiteral("deck"));
@@ -312,6 +313,7 @@ TEST_F(Round, LineTwelvePaysWithItsOwnBet)
 // with the bets standing, the "5 of a kind" raises the flag.
 TEST_F(Round, ShowcaseGridPaysWithoutACharge)
 {
+    form->AdditionalGame = NoGame;   // the win is counted straight in
     click(QStringLiteral("BtnBet"));
     click(QStringLiteral("royal"));
     ASSERT_EQ(settledRounds, 1);
@@ -319,14 +321,12 @@ TEST_F(Round, ShowcaseGridPaysWithoutACharge)
     EXPECT_EQ(scoredHands[9], QStringLiteral("5 of a kind"));
     EXPECT_EQ(form->Credit, 1147);
     EXPECT_EQ(effectCount(QStringLiteral("card")), 0);   // shown without the card sound
-    EXPECT_TRUE(form->FiveKindFlag);
     EXPECT_EQ(form->JackpotDivisor, 3);
     EXPECT_EQ(text(QStringLiteral("bonusK")), QStringLiteral("160"));
     EXPECT_EQ(form->RoundPhase, 0);
-    // The flag also stands after the next round's reset: the find-the-joker
-    // bonus that lowers it comes with its own round.
-    click(QStringLiteral("d1"));
-    EXPECT_TRUE(form->FiveKindFlag);
+    // The round's end starts the find-the-joker bonus, which lowers the flag.
+    EXPECT_FALSE(form->FiveKindFlag);
+    EXPECT_EQ(form->round().stage(), RoundStage::JokerShuffle);
 }
 
 TEST_F(Round, ShowcaseWaitsWhileTheTableIsTaken)
@@ -342,6 +342,7 @@ TEST_F(Round, ShowcaseWaitsWhileTheTableIsTaken)
 
 TEST_F(Round, DealingByHandScoresAtTheLastCard)
 {
+    form->AdditionalGame = NoGame;   // the win is counted straight in
     fundAndBetOneEach(1);
     click(QStringLiteral("CB2"));
     EXPECT_FALSE(item(QStringLiteral("CB3"))->isEnabled());
@@ -492,6 +493,7 @@ TEST_F(Round, MouseOverTheTableDuringADealByHand)
 
 TEST_F(Round, AMeterAbove100PaysItsBonusIntoTheWin)
 {
+    form->AdditionalGame = NoGame;   // the win is counted straight in
     credit(1);
     click(QStringLiteral("d1"));   // one on the first row only
     form->meters.JacksBonus = 24;

@@ -44,6 +44,7 @@ protected:
             }
             core::Pause::processEvents();
         });
+        form->AdditionalGame = NoGame;   // the win is counted straight in
         credit(1);
         click(QStringLiteral("d1"));
         form->meters.JacksBonus = 24;
@@ -170,6 +171,7 @@ TEST_F(FormTest, MoneyStopsAtTheLimit)
          [this] { return form->Credit; }},
         {"the showcase paying every line",
          [this] {
+             form->AdditionalGame = NoGame;
              click(QStringLiteral("BtnBet"));
              form->Credit = Limit - 100;
              click(QStringLiteral("royal"));

@@ -14,7 +14,9 @@ namespace {
 constexpr RoundStage AllStages[] = {RoundStage::Idle,        RoundStage::Dealing,     RoundStage::DealingByHand,
                                     RoundStage::Holding,     RoundStage::Drawing,     RoundStage::Scoring,
                                     RoundStage::PayingBonus, RoundStage::CountingWin, RoundStage::OfferingDoubleUp,
-                                    RoundStage::Showcase};
+                                    RoundStage::Showcase,    RoundStage::ChoosingHand, RoundStage::PickingCard,
+                                    RoundStage::TopPrize,    RoundStage::PlayingDoubleUp, RoundStage::JokerShuffle,
+                                    RoundStage::JokerPicking, RoundStage::JokerPaying};
 
 // Inputs that start something with pauses or touch the grid must never act
 // while a step runs; Exit waits for it instead of cutting it off.
@@ -23,7 +25,8 @@ TEST(InputGate, NothingThatPlaysActsDuringAStepAndExitWaits)
     for (RoundStage stage : AllStages) {
         SCOPED_TRACE(static_cast<int>(stage));
         const bool step = stepRunning(stage);
-        for (Input input : {Input::Deck, Input::Cell, Input::Bets, Input::ShowcaseSpot, Input::Windows, Input::DoubleUp}) {
+        for (Input input : {Input::Deck, Input::Cell, Input::Bets, Input::ShowcaseSpot, Input::Windows, Input::DoubleUp,
+                            Input::Take, Input::Hand, Input::CardPick, Input::JokerPick}) {
             if (step) {
                 EXPECT_EQ(admit(stage, input), Verdict::Refuse) << static_cast<int>(input);
             }
@@ -35,7 +38,7 @@ TEST(InputGate, NothingThatPlaysActsDuringAStepAndExitWaits)
         // Only Exit is ever deferred.
         for (Input input : {Input::Deck, Input::Cell, Input::Bets, Input::Credit, Input::DealChoice,
                             Input::OrderChoice, Input::Hint, Input::ShowcaseSpot, Input::Windows, Input::DoubleUp,
-                            Input::WindowButtons})
+                            Input::Take, Input::Hand, Input::CardPick, Input::JokerPick, Input::WindowButtons})
             EXPECT_NE(admit(stage, input), Verdict::Defer);
     }
 }
@@ -58,6 +61,25 @@ TEST(InputGate, WaitingStagesOpenWhatTheirPlayerMayDo)
         {RoundStage::DealingByHand, Input::DealChoice, Verdict::Refuse},   // the hand keeps its way
         {RoundStage::OfferingDoubleUp, Input::DoubleUp, Verdict::Act},
         {RoundStage::Idle, Input::DoubleUp, Verdict::Refuse},
+        {RoundStage::OfferingDoubleUp, Input::Take, Verdict::Act},
+        {RoundStage::OfferingDoubleUp, Input::Hand, Verdict::Refuse},
+        {RoundStage::ChoosingHand, Input::Hand, Verdict::Act},
+        {RoundStage::ChoosingHand, Input::Take, Verdict::Act},      // the coin may be left alone
+        {RoundStage::ChoosingHand, Input::DoubleUp, Verdict::Refuse},
+        {RoundStage::PickingCard, Input::CardPick, Verdict::Act},
+        {RoundStage::PickingCard, Input::Take, Verdict::Refuse},    // a card step is played out
+        {RoundStage::PickingCard, Input::Cell, Verdict::Refuse},
+        {RoundStage::TopPrize, Input::Take, Verdict::Act},
+        {RoundStage::TopPrize, Input::DoubleUp, Verdict::Refuse},
+        {RoundStage::TopPrize, Input::Hand, Verdict::Refuse},
+        {RoundStage::JokerShuffle, Input::JokerPick, Verdict::Refuse},
+        {RoundStage::JokerShuffle, Input::Deck, Verdict::Refuse},
+        {RoundStage::JokerShuffle, Input::Bets, Verdict::Refuse},
+        {RoundStage::JokerShuffle, Input::Exit, Verdict::Act},
+        {RoundStage::JokerPicking, Input::JokerPick, Verdict::Act},
+        {RoundStage::JokerPicking, Input::Cell, Verdict::Refuse},
+        {RoundStage::Holding, Input::JokerPick, Verdict::Refuse},   // a cell click in the hold phase only marks
+        {RoundStage::Holding, Input::CardPick, Verdict::Refuse},
     };
     for (const Case& c : cases)
         EXPECT_EQ(admit(c.stage, c.input), c.verdict)

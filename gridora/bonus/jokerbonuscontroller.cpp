@@ -1,0 +1,149 @@
+#include "jokerbonuscontroller.h"
+
+#include "core/platform/pause.h"
+#include "core/rules/money.h"
+#include "findjoker.h"
+#include "gridora/doubleup/cardgames.h"
+#include "gridora/round/cues.h"
+#include "gridora/round/roundcontroller.h"
+
+#include <cmath>
+
+namespace gridora {
+
+namespace {
+// The shuffle's timers run on the game's time scale, so a shuffle passes
+// in an instant when the game runs without waiting (tests, the monkey).
+int scaled(int ms) { return static_cast<int>(std::lround(ms * core::Pause::timeScale())); }
+}  // namespace
+
+JokerBonusController::JokerBonusController(RoundController& round) : round_(round)
+{
+    timer3_.setSingleShot(true);
+    QObject::connect(&timer2_, &QTimer::timeout, [this] { Timer2Timer(); });
+    QObject::connect(&timer3_, &QTimer::timeout, [this] { Timer3Timer(); });
+}
+
+void JokerBonusController::StartJokerBonus()
+{
+    RoundController& r = round_;
+    RoundView& v = r.view_;
+    v.showJokerBonus(true);
+    // Neither the deck nor the double-up panel can be used while it runs.
+    r.LockTable();
+    v.showPanelShield(true);
+    r.grid.card(11) = ShuffleAce;
+    r.grid.card(12) = ShuffleJoker;
+    ShuffleRunning = true;
+    timer2_.start(scaled(ShuffleTickMs));
+    timer3_.start(scaled(ShuffleMs));
+    r.FiveKindFlag = false;
+}
+
+void JokerBonusController::Timer2Timer()
+{
+    RoundController& r = round_;
+    if (!ShuffleRunning)
+        return;
+    r.ShufflePhase = nextShufflePhase(r.ShufflePhase);
+    const int joker = jokerCellOfPhase(r.ShufflePhase);
+    for (int cell = FirstJokerCell; cell <= LastJokerCell; ++cell)
+        r.view_.showCardAt(cell, cell == joker ? ShuffleJoker : ShuffleAce);
+    r.view_.playCue(cue::Card);
+    r.view_.pump();
+}
+
+void JokerBonusController::Timer3Timer()
+{
+    RoundController& r = round_;
+    timer2_.stop();
+    timer3_.stop();
+    if (!ShuffleRunning)
+        return;
+    ShuffleRunning = false;
+    for (int cell = FirstJokerCell; cell <= LastJokerCell; ++cell)
+        r.view_.showBack(cell);
+    r.view_.showInstruction(text::FindJoker);
+    r.JokerPickPending = true;
+    // The shuffle ran at rest; the round now waits for the pick.
+    if (r.stepDepth_ == 0)
+        r.stage_ = r.restingStage();
+}
+
+void JokerBonusController::JokerPick(int cell)
+{
+    RoundController& r = round_;
+    if (!isJokerCell(cell) || !r.JokerPickPending || !r.admits(Input::JokerPick))
+        return;
+    r.runStep(RoundStage::JokerPaying, [this, &r, cell] {
+        RoundView& v = r.view_;
+        v.hideInstruction();
+        r.JokerPickPending = false;
+        if (!jokerFound(r.random_)) {
+            v.playCue(cue::No);
+            v.showCardAt(cell, ShuffleAce);
+            v.pump();
+            v.pause(1000);
+            const MissReveal reveal = missReveal(cell);
+            v.showCardAt(reveal.jokerCell, ShuffleJoker);
+            v.showCardAt(reveal.aceCell, ShuffleAce);
+            v.pump();
+            v.pause(2000);
+            endBonus();
+            return;
+        }
+        v.playCue(cue::Es);
+        v.showCardAt(cell, ShuffleJoker);
+        v.pump();
+        r.LockTable();
+        r.HoldAllowed = false;
+        v.showPanelShield(true);
+        payFind();
+    });
+}
+
+void JokerBonusController::payFind()
+{
+    RoundController& r = round_;
+    RoundView& v = r.view_;
+    const int pay = jokerPayment(r.Jackpot, r.JackpotDivisor);
+    v.showJokerBonus(true);
+    v.pump();
+    v.pause(100);
+    const int ms = jokerPaymentPauseMs(pay);
+    for (int i = 0; i < pay; ++i) {
+        r.ledger.jackpotWon += core::addMoneyTo(r.purse.Credit, 1);
+        v.showCredit(r.purse.Credit);
+        r.ledger.jackpotPaid += -core::addMoneyTo(r.Jackpot, -1);
+        v.showJackpot(r.Jackpot);
+        if (ms > 0) {
+            v.pump();
+            v.pause(ms);
+        } else if (i % 64 == 0) {
+            v.pump();
+        }
+    }
+    v.pump();
+    v.pause(2500);
+    r.JackpotDivisor -= 1;
+    if (r.JackpotDivisor > 0)
+        StartJokerBonus();   // again, for the rest
+    else
+        endBonus();
+}
+
+void JokerBonusController::endBonus()
+{
+    RoundController& r = round_;
+    RoundView& v = r.view_;
+    v.showJokerBonus(false);
+    v.showPanelShield(false);
+    r.JackpotDivisor = 3;
+    const int raised = jackpotAfterBonus(r.Jackpot);
+    r.ledger.jackpotRaised += raised - r.Jackpot;
+    r.Jackpot = raised;
+    v.showJackpot(r.Jackpot);
+    r.ResetRound();
+}
+
+}  // namespace gridora

@@ -1,0 +1,45 @@
+#pragma once
+// JokerBonusController: the find-the-joker bonus after a round with a
+// "5 of a kind": the shuffle on its two timers, the pick, the payment of a
+// find unit by unit, and the bonus played again for the rest of the jackpot.
+// The rules are in findjoker.h.
+
+#include <QTimer>
+
+namespace gridora {
+
+class RoundController;
+
+// What the bonus asks of the table, beyond the double-up's view.
+class JokerBonusView {
+public:
+    virtual ~JokerBonusView() = default;
+    // jpota and the "5 of a kind" caption lit while a bonus runs.
+    virtual void showJokerBonus(bool running) = 0;
+};
+
+class JokerBonusController {
+public:
+    explicit JokerBonusController(RoundController& round);
+
+    void StartJokerBonus();
+    void Timer2Timer();   // a shuffle tick
+    void Timer3Timer();   // the shuffle ends
+    void JokerPick(int cell);
+
+    bool shuffling() const { return ShuffleRunning; }
+    QTimer& Timer2() { return timer2_; }
+    QTimer& Timer3() { return timer3_; }
+
+    bool ShuffleRunning = false;
+
+private:
+    void payFind();
+    void endBonus();
+
+    RoundController& round_;
+    QTimer timer2_;
+    QTimer timer3_;
+};
+
+}  // namespace gridora

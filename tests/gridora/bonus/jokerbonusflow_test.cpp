@@ -1,0 +1,158 @@
+// The find-the-joker bonus at the real table, after a round with a
+// "5 of a kind".
+#include "gridora_testing.h"
+
+#include <gtest/gtest.h>
+
+namespace gridora {
+namespace {
+
+using testing::cards;
+
+class JokerBonus : public testing::FormTest {
+protected:
+    // The showcase grid has a "5 of a kind"; its win is counted straight in,
+    // and the round's end starts the bonus.
+    void bonusAfterShowcase()
+    {
+        form->AdditionalGame = NoGame;
+        click(QStringLiteral("BtnBet"));
+        click(QStringLiteral("royal"));
+        ASSERT_TRUE(form->Timer2().isActive());
+        ASSERT_EQ(form->round().stage(), RoundStage::JokerShuffle);
+        holdTimers();
+    }
+    // At time scale 0 the shuffle's timers fire at every turn of the event
+    // loop; the tests tick them by hand instead.
+    void holdTimers()
+    {
+        form->Timer2().stop();
+        form->Timer3().stop();
+    }
+    void endShuffle()
+    {
+        form->Timer3Timer();
+        ASSERT_TRUE(form->JokerPickPending);
+        ASSERT_EQ(text(QStringLiteral("Label20")), QStringLiteral("Find Joker."));
+    }
+    // Picks at `cell`; the joker is found when `found`.
+    void pick(int cell, bool found)
+    {
+        random.push(found ? 0 : 1);
+        click(QStringLiteral("i%1").arg(cell));
+    }
+};
+
+TEST_F(JokerBonus, ThreeFindsPayTheJackpotInThirdsThenItIsBackAtTenThousand)
+{
+    bonusAfterShowcase();
+    form->Jackpot = 10000;
+    std::vector<int> paid;
+    for (int find = 0; find < 3; ++find) {
+        endShuffle();
+        const int credit = form->Credit;
+        pick(12 + find, true);
+        holdTimers();
+        paid.push_back(form->Credit - credit);
+    }
+    EXPECT_EQ(paid, (std::vector<int>{3333, 3333, 3334}));
+    EXPECT_EQ(form->Jackpot, 10000);
+    EXPECT_EQ(text(QStringLiteral("RxLabel20")), QStringLiteral("10000"));
+    EXPECT_EQ(form->JackpotDivisor, 3);
+    EXPECT_EQ(form->round().stage(), RoundStage::Idle);
+    EXPECT_FALSE(visible(QStringLiteral("jpota")));
+    EXPECT_FALSE(form->tableLocked());
+}
+
+TEST_F(JokerBonus, AMissAfterAFindRaisesTheJackpotBackAndShowsWhereTheJokerWas)
+{
+    bonusAfterShowcase();
+    form->Jackpot = 1200;
+    endShuffle();
+    pauses.clear();
+    pick(13, true);
+    holdTimers();
+    EXPECT_EQ(form->Jackpot, 800);
+    EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 30), 400);   // a payment below 800 is counted visibly
+    endShuffle();
+    QStringList shown;
+    form->setPauseFunction([&](int ms) {
+        if (ms == 2000)
+            shown << picture(12) << picture(13) << picture(14);
+        core::Pause::processEvents();
+    });
+    pick(13, false);
+    EXPECT_EQ(shown, (QStringList{"PP", "AH", "AH"}));
+    EXPECT_EQ(form->Jackpot, 10000);
+    EXPECT_EQ(form->JackpotDivisor, 3);
+    EXPECT_EQ(form->round().stage(), RoundStage::Idle);
+}
+
+// Clicks on the three cells are picks only once the shuffle has ended.
+TEST_F(JokerBonus, NoPickDuringTheShuffle)
+{
+    bonusAfterShowcase();
+    const int credit = form->Credit;
+    click(QStringLiteral("i13"));
+    click(QStringLiteral("deck"));
+    click(QStringLiteral("BtnBet"));
+    EXPECT_EQ(form->Credit, credit);
+    EXPECT_EQ(form->round().stage(), RoundStage::JokerShuffle);
+}
+
+TEST_F(JokerBonus, TwoFiveOfAKindLinesStartOneBonus)
+{
+    form->AdditionalGame = NoGame;
+    credit(1);
+    click(QStringLiteral("BtnBet"));
+    // Row 3 and column 3 both make five of a kind through the joker in cell 13.
+    script("AH 6H QH 1B 2K 3H 2H QB 7K JK KH KB PP KV KK 5B 1H QV 2V 9H 6B 7B QK 9K 5V");
+    click(QStringLiteral("deck"));
+    ASSERT_EQ(text(QStringLiteral("han3")), QStringLiteral("5 of a kind"));
+    ASSERT_EQ(text(QStringLiteral("han8")), QStringLiteral("5 of a kind"));
+    click(QStringLiteral("deck"));
+    ASSERT_EQ(form->round().stage(), RoundStage::JokerShuffle);
+    holdTimers();
+    EXPECT_FALSE(form->FiveKindFlag);
+    endShuffle();
+    pick(12, false);
+    EXPECT_EQ(form->round().stage(), RoundStage::Idle);
+    EXPECT_FALSE(form->Timer2().isActive());
+}
+
+TEST_F(JokerBonus, TheShufflePhaseCarriesOverFromBonusToBonus)
+{
+    bonusAfterShowcase();
+    form->ShufflePhase = 1;
+    form->Timer2Timer();
+    form->Timer2Timer();
+    EXPECT_EQ(picture(14), QStringLiteral("PP"));
+    EXPECT_EQ(picture(12), QStringLiteral("AH"));
+    endShuffle();
+    pick(12, true);   // the bonus plays again for the rest
+    ASSERT_EQ(form->round().stage(), RoundStage::JokerShuffle);
+    holdTimers();
+    form->Timer2Timer();
+    EXPECT_EQ(form->ShufflePhase, 1);
+    EXPECT_EQ(picture(12), QStringLiteral("PP"));
+    EXPECT_EQ(effectCount(QStringLiteral("card")), 3);
+}
+
+// The round's end starts the bonus before the end of the scoring would set
+// the divisor of the new bonus: the bonus pays a third all the same.
+TEST_F(JokerBonus, TheBonusPaysWithTheDivisorOfTheRoundThatFoundIt)
+{
+    form->JackpotDivisor = 1;   // what an earlier run of the game may have left
+    form->FiveKindFlag = true;
+    form->Jackpot = 9000;
+    form->ResetRound();
+    holdTimers();
+    endShuffle();
+    const int credit = form->Credit;
+    pick(14, true);
+    EXPECT_EQ(form->Credit - credit, 3000);
+    EXPECT_EQ(form->JackpotDivisor, 2);
+}
+
+}  // namespace
+}  // namespace gridora
