@@ -2,7 +2,8 @@
 #   make play            installs what is missing, builds and starts dealora
 #   make play GAME=gridora
 #   make test            installs, builds and runs every test
-#   make bench           builds and runs the benchmarks
+#   make bench           builds and runs the benchmarks and measures each game
+#                        at rest (bench/atrest.py)
 #   make soak            100,000 monkey actions per game under ASan and UBSan
 BUILD ?= build
 GAME ?= dealora
@@ -28,8 +29,10 @@ play: build
 	  echo "'$(GAME)' is not built yet: no such program in this version."; exit 1; fi
 	cd $(BUILD)/bin && ./$(GAME)
 
+# The benchmarks, then each game at rest (first frame, CPU at rest, memory).
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@python3 bench/atrest.py --bin $(BUILD)/bin
 
 SOAK_BUILD ?= build-soak
 SOAK_ACTIONS ?= 100000

@@ -1,6 +1,7 @@
 #include "sound.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <SDL.h>
@@ -41,28 +42,100 @@ SdlSoundBackend::SdlSoundBackend()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (!openDevice()) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(1);
     Mix_Init(MIX_INIT_MID);
     open_ = true;
+    idleCheck_.setInterval(idleCheckMs);
+    QObject::connect(&idleCheck_, &QTimer::timeout, [this] { sleepWhenSilent(); });
+    // Nothing plays yet: paused now, closed once the grace time has passed.
+    SDL_PauseAudioDevice(device_, 1);
+    silentSince_.start();
+    idleCheck_.start();
 }
 
 SdlSoundBackend::~SdlSoundBackend()
 {
     if (!open_)
         return;
+    closeDevice();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSoundBackend::openDevice()
+{
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0)
+        return false;
+    Mix_AllocateChannels(1);
+    // SDL_mixer keeps the id of the device it opened to itself; it is the one
+    // open playback device of the program (ids of SDL_OpenAudioDevice start
+    // at 2, an id not in use reports SDL_AUDIO_STOPPED).
+    device_ = 0;
+    for (SDL_AudioDeviceID id = 2; id < 64 && device_ == 0; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            device_ = id;
+    if (device_ == 0) {
+        Mix_CloseAudio();
+        return false;
+    }
+    return true;
+}
+
+void SdlSoundBackend::closeDevice()
+{
+    if (device_ == 0)
+        return;
+    idleCheck_.stop();
     Mix_HaltChannel(-1);
     if (music_) {
         Mix_HaltMusic();
         Mix_FreeMusic(static_cast<Mix_Music*>(music_));
+        music_ = nullptr;
     }
+    // The effects are converted to the device's format: loaded again for
+    // the next device.
     chunks_.clear();
     Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
+}
+
+bool SdlSoundBackend::isDeviceOpen() const { return device_ != 0; }
+
+bool SdlSoundBackend::isDeviceRunning() const
+{
+    return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING;
+}
+
+bool SdlSoundBackend::wake()
+{
+    if (device_ == 0 && !openDevice())
+        return false;
+    if (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED)
+        SDL_PauseAudioDevice(device_, 0);
+    silentSince_.start();
+    idleCheck_.start();
+    return true;
+}
+
+void SdlSoundBackend::sleepWhenSilent()
+{
+    if (device_ == 0) {
+        idleCheck_.stop();
+        return;
+    }
+    if (Mix_Playing(-1) > 0 || Mix_PlayingMusic()) {
+        silentSince_.start();
+        return;
+    }
+    if (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING)
+        SDL_PauseAudioDevice(device_, 1);
+    // A paused SDL device still wakes its thread to hand out silence: after
+    // a while without sound the device is closed altogether.
+    if (silentSince_.elapsed() >= closeAfterMs_)
+        closeDevice();
 }
 
 SdlSoundBackend::Chunk* SdlSoundBackend::chunk(const QString& name)
@@ -87,14 +160,17 @@ void SdlSoundBackend::playEffect(const QString& name, bool loop)
 {
     if (!open_)
         return;
-    Mix_HaltChannel(0);
+    if (device_ != 0)
+        Mix_HaltChannel(0);
+    if (!wake())
+        return;
     if (Chunk* c = chunk(name); c && c->chunk)
         Mix_PlayChannel(0, c->chunk, loop ? -1 : 0);
 }
 
 void SdlSoundBackend::stopEffect()
 {
-    if (open_)
+    if (device_ != 0)
         Mix_HaltChannel(0);
 }
 
@@ -103,6 +179,8 @@ bool SdlSoundBackend::playMusic(const QString& path)
     if (!open_)
         return false;
     stopMusic();
+    if (!wake())
+        return false;
     Mix_Music* m = Mix_LoadMUS(QFile::encodeName(path).constData());
     if (!m)
         return false;
@@ -112,7 +190,7 @@ bool SdlSoundBackend::playMusic(const QString& path)
 
 void SdlSoundBackend::stopMusic()
 {
-    if (!open_ || !music_)
+    if (device_ == 0 || !music_)
         return;
     Mix_HaltMusic();
     Mix_FreeMusic(static_cast<Mix_Music*>(music_));

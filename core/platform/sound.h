@@ -9,6 +9,7 @@
 // a timer stops it after a while (152 s in dealora, 155 s in gridora). When
 // there is no audio device, no soundfont or no file, the game goes on silent.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -36,11 +37,24 @@ public:
 
 // SDL2_mixer, audio subsystem only; effects loaded from the Qt resources and
 // kept. Silent (and harmless) when the audio device cannot be opened.
+//
+// A game at rest spends nothing on sound: the audio device is paused while
+// nothing plays (a check every idleCheckMs while it is open), and closed
+// once nothing has played for closeAfterMs, since a paused SDL device still
+// wakes its thread to hand out silence. An effect or the tune resumes or
+// reopens it.
 class SdlSoundBackend final : public SoundBackend {
 public:
+    static constexpr int idleCheckMs = 250;
+
     SdlSoundBackend();
     ~SdlSoundBackend() override;
+    // True when sound works here (the device opened at the start).
     bool isOpen() const { return open_; }
+    bool isDeviceOpen() const;
+    // True while the audio device plays (is open and not paused).
+    bool isDeviceRunning() const;
+    void setCloseAfter(int ms) { closeAfterMs_ = ms; }
     void playEffect(const QString& name, bool loop) override;
     void stopEffect() override;
     bool playMusic(const QString& path) override;
@@ -49,7 +63,15 @@ public:
 private:
     struct Chunk;
     Chunk* chunk(const QString& name);
+    bool openDevice();
+    void closeDevice();
+    bool wake();
+    void sleepWhenSilent();
     bool open_ = false;
+    unsigned device_ = 0;   // the SDL audio device the mixer opened, 0 while closed
+    int closeAfterMs_ = 5000;
+    QTimer idleCheck_;
+    QElapsedTimer silentSince_;
     std::vector<std::unique_ptr<Chunk>> chunks_;
     void* music_ = nullptr;
 };

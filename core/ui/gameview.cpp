@@ -3,6 +3,7 @@
 #include <QGraphicsItem>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cstdio>
 
 namespace core {
 
@@ -68,6 +69,18 @@ void GameView::drawBackground(QPainter* painter, const QRectF& rect)
     else
         painter->fillRect(area, QColor(0x0b, 0x5d, 0x2e));
     painter->restore();
+}
+
+void GameView::paintEvent(QPaintEvent* event)
+{
+    QGraphicsView::paintEvent(event);
+    if (painted_)
+        return;
+    painted_ = true;
+    if (qEnvironmentVariableIsSet("CARDGAMES_REPORT_FIRST_FRAME")) {
+        std::fputs("first-frame\n", stdout);
+        std::fflush(stdout);
+    }
 }
 
 void GameView::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,10 @@
 // The view of a game table: one 800 x 600 scene scaled to fit the widget
 // with its aspect kept, black letterbox around it, no scroll bars. The felt
 // (or any backdrop) is painted by the scene's own background painter.
+//
+// With CARDGAMES_REPORT_FIRST_FRAME set, the view prints "first-frame" on
+// standard output once its first frame is painted (bench/atrest.py waits
+// for it).
 
 #include <QGraphicsView>
 #include <functional>
@@ -25,10 +29,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fit();
     std::function<void(QPainter&, const QRectF&)> backdrop_;
+    bool painted_ = false;
 };
 
 }  // namespace core

@@ -12,6 +12,9 @@ PanelItem::PanelItem(const QString& name, const QRectF& rect, QGraphicsItem* par
     setObjectName(name);
     // A plate takes no clicks: a press on it reaches what lies below.
     setAcceptedMouseButtons(Qt::NoButton);
+    // Plates rarely change: copied from a picture at the screen's
+    // resolution whenever something over them is redrawn.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 QRectF PanelItem::boundingRect() const { return rect_.adjusted(-3, -3, 6, 7); }

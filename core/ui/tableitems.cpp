@@ -37,6 +37,10 @@ TextItem* addLabel(QGraphicsScene& scene, const QString& name, const QRectF& rec
 ClickableItem::ClickableItem(QGraphicsItem* parent) : QGraphicsObject(parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
+    // Drawn once into a picture at the screen's resolution and copied from
+    // there until the item changes: an animation beside or over it then
+    // costs a copy, not a new drawing of labels, buttons and cards.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 void ClickableItem::setClickable(bool on)
@@ -327,11 +331,49 @@ FrameAnimation::FrameAnimation(const QString& name, const QRectF& rect, int fram
 
 QRectF FrameAnimation::boundingRect() const { return rect_; }
 
+void FrameAnimation::paintFrame(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter_(painter, rect_, frame_);
+}
+
 void FrameAnimation::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    painter->setRenderHint(QPainter::Antialiasing);
-    if (painter_)
-        painter_(*painter, rect_, frame_);
+    if (!painter_)
+        return;
+    const QTransform world = painter->worldTransform();
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (world.type() > QTransform::TxScale || ratio != 1.0) {
+        paintFrame(*painter);   // rotated or high-density screens: drawn directly
+        return;
+    }
+    // The frame's picture covers whole device pixels; the painter function
+    // draws into it at the same fraction of a pixel as it would on screen.
+    const QRect device = world.mapRect(rect_).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QTransform toPicture = world * QTransform::fromTranslate(-device.left(), -device.top());
+    if (toPicture != pictureTransform_ || framePictures_.size() != static_cast<std::size_t>(frames_)) {
+        framePictures_.assign(static_cast<std::size_t>(frames_), QPixmap());
+        pictureTransform_ = toPicture;
+    }
+    QPixmap& picture = framePictures_[static_cast<std::size_t>(frame_)];
+    if (picture.isNull() || picture.size() != device.size()) {
+        picture = QPixmap(device.size());
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHints(painter->renderHints());
+        p.setTransform(toPicture);
+        paintFrame(p);
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawPixmap(device.topLeft(), picture);
+    painter->restore();
+}
+
+void FrameAnimation::invalidateFrames()
+{
+    framePictures_.clear();
+    update();
 }
 
 void FrameAnimation::start() { timer_.start(); }
@@ -350,6 +392,7 @@ MeterItem::MeterItem(const QString& name, const QRectF& rect, int maximum, QGrap
     : QGraphicsObject(parent), rect_(rect), maximum_(std::max(1, maximum))
 {
     setObjectName(name);
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 QRectF MeterItem::boundingRect() const { return rect_.adjusted(-1, -1, 1, 1); }
@@ -407,6 +450,7 @@ LineMarker::LineMarker(const QString& name, const QLineF& line, const QPen& pen,
     : QGraphicsObject(parent), line_(line), pen_(pen)
 {
     setObjectName(name);
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 QRectF LineMarker::boundingRect() const

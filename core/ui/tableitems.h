@@ -2,6 +2,12 @@
 // Small reusable items of the game tables. All are QGraphicsObjects with an
 // object name, so tests and accessibility tools find a control by its name
 // (see findItem). Sizes and positions are in the 800 x 600 play area.
+//
+// Items that change seldom (labels, buttons, cards, meters, lines) keep a
+// device-resolution picture of themselves (DeviceCoordinateCache): a repaint
+// of a small area, such as an animation's frame, copies them instead of
+// drawing them again. Anything a paint() reads must therefore call update()
+// when it changes (the setters here do).
 
 #include <QBrush>
 #include <QColor>
@@ -9,8 +15,11 @@
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QPen>
+#include <QPixmap>
 #include <QTimer>
+#include <QTransform>
 #include <functional>
+#include <vector>
 
 namespace core {
 
@@ -156,6 +165,10 @@ private:
 };
 
 // A looping frame animation drawn by a painter function (frame 0..n-1).
+// Each frame is drawn once per screen scale into a picture at the screen's
+// resolution and copied from there, so a running animation costs a copy
+// of its own rectangle per frame. The painter must draw the same picture
+// for the same frame every time; invalidateFrames() forgets them.
 class FrameAnimation : public QGraphicsObject {
     Q_OBJECT
 public:
@@ -172,13 +185,18 @@ public:
     bool isRunning() const { return timer_.isActive(); }
     int frame() const { return frame_; }
     void setFrame(int frame);
+    void invalidateFrames();
 
 private:
+    void paintFrame(QPainter& painter);
     QRectF rect_;
     int frames_;
     int frame_ = 0;
     QTimer timer_;
     FramePainter painter_;
+    // The pictures of the frames drawn so far, for one device transform.
+    std::vector<QPixmap> framePictures_;
+    QTransform pictureTransform_;
 };
 
 // A horizontal or vertical bar meter with a value 0..maximum.

@@ -1,8 +1,11 @@
 // The sound effects a game links in: every cue name is there as a playable
 // WAV, and the victory tune loads in the music player.
+#include "core/platform/sound.h"
+
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -133,6 +136,52 @@ TEST(VictoryTune, LoadsAsMidiMusic)
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The audio device costs nothing while nothing plays: it is paused at rest,
+// runs while an effect or the tune plays, pauses again once they end, is
+// closed after a while of silence and opens again for the next sound.
+TEST(AudioDevice, RunsOnlyWhileSomethingPlays)
+{
+    core::SdlSoundBackend backend;
+    if (!backend.isOpen())
+        GTEST_SKIP() << "no audio output here: " << SDL_GetError();
+    backend.setCloseAfter(60000);
+    const auto pausesAgain = [&backend] { return QTest::qWaitFor([&] { return !backend.isDeviceRunning(); }, 5000); };
+    EXPECT_FALSE(backend.isDeviceRunning()) << "running before anything played";
+
+    const QString effect = soundNames().front();
+    backend.playEffect(effect, false);
+    EXPECT_TRUE(backend.isDeviceRunning());
+    EXPECT_TRUE(pausesAgain()) << "still running after the effect ended";
+    EXPECT_TRUE(backend.isDeviceOpen()) << "closed before its time";
+
+    // A looping effect keeps it running for longer than any effect lasts.
+    backend.playEffect(effect, true);
+    QTest::qWait(4 * core::SdlSoundBackend::idleCheckMs);
+    EXPECT_TRUE(backend.isDeviceRunning()) << "paused under a looping effect";
+    backend.stopEffect();
+    EXPECT_TRUE(pausesAgain());
+
+    // A missing effect plays nothing: the device does not keep running for it.
+    backend.playEffect(QStringLiteral("no such effect"), false);
+    EXPECT_TRUE(pausesAgain());
+
+    if (backend.playMusic(QStringLiteral(TEMP_MID_PATH))) {
+        EXPECT_TRUE(backend.isDeviceRunning());
+        QTest::qWait(2 * core::SdlSoundBackend::idleCheckMs);
+        EXPECT_TRUE(backend.isDeviceRunning()) << "paused under the tune";
+        backend.stopMusic();
+        EXPECT_TRUE(pausesAgain());
+    }
+
+    // After a silence the device closes; the next effect opens it and plays.
+    backend.setCloseAfter(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !backend.isDeviceOpen(); }, 2000)) << "never closed";
+    backend.setCloseAfter(60000);
+    backend.playEffect(effect, false);
+    EXPECT_TRUE(backend.isDeviceRunning()) << "did not open again for an effect";
+    EXPECT_TRUE(pausesAgain());
 }
 
 }  // namespace

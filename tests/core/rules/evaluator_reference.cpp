@@ -1,9 +1,8 @@
 #include "evaluator_reference.h"
 
 #include <algorithm>
-#include <map>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 namespace evaltest {
 
@@ -28,6 +27,16 @@ struct Natural {
     int rank;
     int suit;
     int pos;
+};
+
+// The natural cards of a hand, highest rank first (positions keep their
+// order among equal ranks), without touching the heap: the sweeps call the
+// reference millions of times.
+struct Naturals {
+    std::array<Natural, 5> cards{};
+    int size = 0;
+    const Natural* begin() const { return cards.data(); }
+    const Natural* end() const { return cards.data() + size; }
 };
 
 bool isWild(const CardValue& c, WildMode mode)
@@ -78,47 +87,42 @@ char gradeConcrete(std::array<int, 5> ranks, bool oneSuit, int wilds, WildMode m
     return 'x';
 }
 
+// Gives the wild cards from position `next` on every rank from `lowest`
+// up, each at least the rank of the one before: a grade depends only on the
+// ranks, not on which wild card holds which, so every different concrete
+// hand is graded once. Keeps the best index in `order` found.
+void tryWildRanks(std::array<int, 5>& concrete, std::size_t next, int lowest, bool oneSuit, int wilds,
+                  WildMode mode, std::string_view order, std::size_t& best)
+{
+    if (next == 5) {
+        const char grade = gradeConcrete(concrete, oneSuit, wilds, mode);
+        if (grade != 'x')
+            best = std::min(best, order.find(grade));
+        return;
+    }
+    for (int rank = lowest; rank <= 14; ++rank) {
+        concrete[next] = rank;
+        tryWildRanks(concrete, next + 1, rank, oneSuit, wilds, mode, order, best);
+    }
+}
+
 // Best class over every way of giving the wild cards a rank.
-char bestClass(const std::vector<Natural>& naturals, int wilds, WildMode mode)
+char bestClass(const Naturals& naturals, int wilds, WildMode mode)
 {
     if (mode == WildMode::Deuces && wilds == 4)
         return 'u';
     const std::string_view order = mode == WildMode::Joker ? JokerOrder : DeucesOrder;
     bool oneSuit = true;
     for (const Natural& n : naturals)
-        oneSuit = oneSuit && n.suit == naturals.front().suit;
+        oneSuit = oneSuit && n.suit == naturals.cards[0].suit;
 
     std::array<int, 5> concrete{};
-    for (std::size_t i = 0; i < naturals.size(); ++i)
-        concrete[i] = naturals[i].rank;
-    const std::size_t firstWild = naturals.size();
-    for (std::size_t i = firstWild; i < 5; ++i)
-        concrete[i] = 2;
+    for (int i = 0; i < naturals.size; ++i)
+        concrete[i] = naturals.cards[i].rank;
 
     std::size_t best = order.size();   // index in order; order.size() = nothing
-    while (true) {
-        const char grade = gradeConcrete(concrete, oneSuit, wilds, mode);
-        if (grade != 'x')
-            best = std::min(best, order.find(grade));
-        // Next assignment of ranks 2..14 to the wild cards (an odometer).
-        std::size_t i = firstWild;
-        while (i < 5 && concrete[i] == 14) {
-            concrete[i] = 2;
-            ++i;
-        }
-        if (i == 5)
-            break;
-        ++concrete[i];
-    }
+    tryWildRanks(concrete, static_cast<std::size_t>(naturals.size), 2, oneSuit, wilds, mode, order, best);
     return best < order.size() ? order[best] : 'x';
-}
-
-unsigned positionsOf(const std::vector<Natural>& cards)
-{
-    unsigned marks = 0;
-    for (const Natural& n : cards)
-        marks |= 1u << n.pos;
-    return marks;
 }
 
 }  // namespace
@@ -126,21 +130,26 @@ unsigned positionsOf(const std::vector<Natural>& cards)
 Reference referenceEvaluate(const std::array<CardValue, 5>& cards, WildMode mode)
 {
     Reference ref;
-    std::vector<Natural> naturals;
+    Naturals naturals;
     unsigned wildPositions = 0;
     for (int i = 0; i < 5; ++i) {
         if (isWild(cards[i], mode))
             wildPositions |= 1u << i;
         else
-            naturals.push_back({cards[i].rank, cards[i].suit, i});
+            naturals.cards[naturals.size++] = {cards[i].rank, cards[i].suit, i};
     }
-    const int wilds = 5 - static_cast<int>(naturals.size());
-    // Highest rank first.
-    std::stable_sort(naturals.begin(), naturals.end(),
-                     [](const Natural& a, const Natural& b) { return a.rank > b.rank; });
-    std::map<int, std::vector<Natural>> byRank;
-    for (const Natural& n : naturals)
-        byRank[n.rank].push_back(n);
+    const int wilds = 5 - naturals.size;
+    // Highest rank first; an insertion sort keeps equal ranks in order.
+    for (int i = 1; i < naturals.size; ++i)
+        for (int j = i; j > 0 && naturals.cards[j - 1].rank < naturals.cards[j].rank; --j)
+            std::swap(naturals.cards[j - 1], naturals.cards[j]);
+    // The natural cards of each rank: how many, and their positions.
+    std::array<int, 16> rankCount{};
+    std::array<unsigned, 16> rankPositions{};
+    for (const Natural& n : naturals) {
+        ++rankCount[n.rank];
+        rankPositions[n.rank] |= 1u << n.pos;
+    }
 
     ref.letter = bestClass(naturals, wilds, mode);
     if (ref.letter != 'x') {
@@ -150,17 +159,17 @@ Reference referenceEvaluate(const std::array<CardValue, 5>& cards, WildMode mode
         case 't': {
             // The biggest group of naturals (the higher rank on a tie) and the
             // wild cards.
-            const std::vector<Natural>* group = nullptr;
-            for (auto it = byRank.rbegin(); it != byRank.rend(); ++it)
-                if (!group || it->second.size() > group->size())
-                    group = &it->second;
-            ref.marks = positionsOf(*group) | wildPositions;
+            int group = 0;
+            for (int r = 14; r >= 2; --r)
+                if (rankCount[r] > rankCount[group])
+                    group = r;
+            ref.marks = rankPositions[group] | wildPositions;
             break;
         }
         case 'd':
-            for (const auto& [r, group] : byRank)
-                if (group.size() == 2)
-                    ref.marks |= positionsOf(group);
+            for (int r = 2; r <= 14; ++r)
+                if (rankCount[r] == 2)
+                    ref.marks |= rankPositions[r];
             break;
         default:
             ref.marks = 0x1F;
@@ -170,20 +179,23 @@ Reference referenceEvaluate(const std::array<CardValue, 5>& cards, WildMode mode
 
     // Draws. Four cards of one natural suit?
     for (int suit = 1; suit <= 4; ++suit) {
-        std::vector<Natural> same;
+        int same = 0;
+        unsigned positions = 0;
         for (const Natural& n : naturals)
-            if (n.suit == suit)
-                same.push_back(n);
-        if (same.size() == 4) {
+            if (n.suit == suit) {
+                ++same;
+                positions |= 1u << n.pos;
+            }
+        if (same == 4) {
             ref.draw = 'm';
-            ref.drawMarks = positionsOf(same);
+            ref.drawMarks = positions;
         }
     }
     if (!ref.draw) {
         // Five different ranks, wild cards as 15, ace 14.
-        std::vector<std::pair<int, int>> valued;   // (rank, position)
+        std::array<std::pair<int, int>, 5> valued;   // (rank, position)
         for (int i = 0; i < 5; ++i)
-            valued.emplace_back(isWild(cards[i], mode) ? 15 : cards[i].rank, i);
+            valued[i] = {isWild(cards[i], mode) ? 15 : cards[i].rank, i};
         std::sort(valued.begin(), valued.end());
         bool different = true;
         for (int i = 1; i < 5; ++i)
@@ -205,14 +217,14 @@ Reference referenceEvaluate(const std::array<CardValue, 5>& cards, WildMode mode
     // Pair step.
     if (wilds >= 1) {
         ref.pair = true;
-        const int top = naturals.front().rank;
-        ref.pairMarks = positionsOf(byRank[top]) | wildPositions;
+        const int top = naturals.cards[0].rank;
+        ref.pairMarks = rankPositions[top] | wildPositions;
         ref.highPairs = top > 10 ? 1 : 0;
     } else {
-        for (const auto& [r, group] : byRank) {
-            if (group.size() == 2) {
+        for (int r = 2; r <= 14; ++r) {
+            if (rankCount[r] == 2) {
                 ref.pair = true;
-                ref.pairMarks |= positionsOf(group);
+                ref.pairMarks |= rankPositions[r];
                 if (r > 10)
                     ++ref.highPairs;
             }

@@ -49,6 +49,14 @@ std::string marksText(const std::array<bool, 5>& marks)
     return s;
 }
 
+unsigned marksBits(const std::array<bool, 5>& marks)
+{
+    unsigned bits = 0;
+    for (int i = 0; i < 5; ++i)
+        bits |= marks[i] ? 1u << i : 0u;
+    return bits;
+}
+
 std::string marksText(unsigned bits)
 {
     std::string s;
@@ -114,7 +122,7 @@ void compare(const Hand& h, WildMode mode, EvalForm form, bool hold, const Expec
     core::evaluateHand(h, mode, hold, form, got);
     const bool same = got.Combination == want.letter && got.CombinationFound == want.found &&
                       got.CombinationRank == want.rank &&
-                      marksText(got.CardMarks) == marksText(want.marks) &&
+                      marksBits(got.CardMarks) == want.marks &&
                       got.BonusPairCount == want.bonus && got.JacksFlag == want.jacks &&
                       got.JacksOrBetterWin == want.jacksOrBetterWin;
     if (same)
