@@ -1,5 +1,7 @@
 #include "tableart.h"
 
+#include "artkit.h"
+
 #include "core/rules/paytables.h"
 #include "core/ui/tableitems.h"
 #include "tablelayout.h"
@@ -16,9 +18,6 @@ namespace gridora {
 
 namespace {
 
-const QColor Gold(0xd9, 0xa8, 0x3a);
-const QColor GoldLight(0xf6, 0xdc, 0x8a);
-const QColor GoldDark(0x8a, 0x5a, 0x10);
 
 // A tile of fine fibres that gives the felt its grain.
 const QImage& feltGrain()

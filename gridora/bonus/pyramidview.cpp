@@ -1,6 +1,7 @@
 #include "pyramidview.h"
 
 #include "core/ui/tableitems.h"
+#include "gridora/artkit.h"
 #include "pyramid.h"
 
 #include <QLinearGradient>
@@ -51,23 +52,6 @@ void PyramidView::advance()
     // A frame of no time is passed at the next turn of the event loop.
     timer_.start(std::max(pyramidFrameMs(frame_), 16));
 }
-
-namespace {
-
-QPainterPath starPath(const QPointF& c, qreal outer, qreal inner, int points)
-{
-    QPainterPath star;
-    for (int i = 0; i < points * 2; ++i) {
-        const qreal r = i % 2 ? inner : outer;
-        const qreal a = M_PI * i / points - M_PI / 2;
-        const QPointF q(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        i == 0 ? star.moveTo(q) : star.lineTo(q);
-    }
-    star.closeSubpath();
-    return star;
-}
-
-}  // namespace
 
 void paintPyramid(QPainter& p, const QRectF& area, int frame)
 {

@@ -1,6 +1,7 @@
 #include "pictureshowview.h"
 
 #include "core/ui/tableitems.h"
+#include "gridora/artkit.h"
 #include "pictureshow.h"
 
 #include <QLinearGradient>
@@ -14,8 +15,6 @@ namespace gridora {
 
 namespace {
 
-const QColor Gold(0xd9, 0xa8, 0x3a);
-const QColor GoldLight(0xf6, 0xdc, 0x8a);
 
 struct SetLook {
     const char* title;
@@ -81,19 +80,6 @@ QPainterPath clubPath(const QPointF& c, qreal s)
     stem.lineTo(c.x() - s * 0.32, c.y() + s * 0.95);
     stem.closeSubpath();
     return k.united(stem).simplified();
-}
-
-QPainterPath starPath(const QPointF& c, qreal outer, qreal inner, int points)
-{
-    QPainterPath star;
-    for (int i = 0; i < points * 2; ++i) {
-        const qreal r = i % 2 ? inner : outer;
-        const qreal a = M_PI * i / points - M_PI / 2;
-        const QPointF q(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        i == 0 ? star.moveTo(q) : star.lineTo(q);
-    }
-    star.closeSubpath();
-    return star;
 }
 
 // Set 1: aces fanned from the bottom centre.
