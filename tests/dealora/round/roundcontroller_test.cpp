@@ -207,7 +207,9 @@ TEST_F(GateDuringSteps, AnExitInTheMiddleOfAStepWaitsForItsEnd)
                 EXPECT_EQ(form->state().Money.PaidTotal - paidBefore, c.paid);
                 EXPECT_EQ(form->state().Money.StakedTotal, stakedBefore);
                 EXPECT_TRUE(form->state().TableCleared);
-                EXPECT_EQ(sound->effectNames().endsWith("home"), e.homeCue);
+                // The close button's own "home", then the one of the closing steps.
+                EXPECT_EQ(sound->effectNames().count("home"), e.homeCue ? 2 : 1);
+                EXPECT_TRUE(sound->effectNames().endsWith("home"));
                 // A closed table takes no more input.
                 clickControl(*form, "btnpay");
                 form->DealClick();
