@@ -28,7 +28,8 @@ std::vector<std::string> startLines(const Stamp& now, int runNumber)
 
 std::vector<std::string> endLines(const Stamp& now, int validStaked, int validTaken, int validCredit)
 {
-    const long long won = static_cast<long long>(validCredit) - validStaked;
+    // What the player has (on the table or taken off) against what was put in.
+    const long long won = static_cast<long long>(validCredit) + validTaken - validStaked;
     return {"Set on stake " + std::to_string(validStaked), "Taken off " + std::to_string(validTaken),
             "You win " + std::to_string(won > 0 ? won : 0), "You lost " + std::to_string(won > 0 ? 0 : -won),
             "dealora OFF - " + stampText(now)};

@@ -18,7 +18,8 @@ std::string stampText(const Stamp& stamp);
 bool logStartsAfresh(int runNumber);
 
 std::vector<std::string> startLines(const Stamp& now, int runNumber);
-// validCredit: the credit of the snapshot (taken off at the end).
+// The win or loss is the credit of the snapshot plus what was taken off,
+// less the stake: at the end the credit has been taken off and is 0.
 std::vector<std::string> endLines(const Stamp& now, int validStaked, int validTaken, int validCredit);
 
 }  // namespace dealora

@@ -9,8 +9,10 @@ RunTotals runTotals(int credit, int validStaked, int validTaken)
     RunTotals t;
     t.staked = validStaked;
     t.taken = validTaken;
-    t.advantage = core::takeMoney(credit, validStaked);
-    t.loss = core::takeMoney(validStaked, credit);
+    // At the end the credit has been taken off: it counts as the player's.
+    const int has = core::addMoney(credit, validTaken);
+    t.advantage = core::takeMoney(has, validStaked);
+    t.loss = core::takeMoney(validStaked, has);
     return t;
 }
 

@@ -10,7 +10,8 @@ struct RunTotals {
     int loss = 0;        // what it is below
 };
 
-// The figures of the snapshot against the live credit.
+// The figures of the snapshot against the live credit and what was taken
+// off (0 until the end of the run).
 RunTotals runTotals(int credit, int validStaked, int validTaken);
 
 }  // namespace dealora

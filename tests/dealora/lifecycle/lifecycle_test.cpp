@@ -248,20 +248,22 @@ TEST(TotalsWindow, AdvantageAndLossOfTheLiveCredit)
     TForm4 totals(7);
     EXPECT_EQ(totals.Label5->text(), QStringLiteral("7"));
     struct Case {
-        int credit, staked;
+        int credit, staked, taken;
         const char *advantage, *loss;
-    } cases[] = {{150, 100, "50", "0"}, {80, 100, "0", "20"}, {100, 100, "0", "0"}};
+    } cases[] = {{150, 100, 0, "50", "0"}, {80, 100, 0, "0", "20"}, {100, 100, 0, "0", "0"},
+                 // At the end of the run the credit has been taken off.
+                 {0, 100, 150, "50", "0"}, {0, 300, 290, "0", "10"}};
     for (const Case& c : cases) {
-        totals.FormActivate(true, c.credit, c.staked, 30);
+        totals.FormActivate(true, c.credit, c.staked, c.taken);
         EXPECT_EQ(totals.Label1->text(), QString::number(c.staked));
-        EXPECT_EQ(totals.Label2->text(), QStringLiteral("30"));
+        EXPECT_EQ(totals.Label2->text(), QString::number(c.taken));
         EXPECT_EQ(totals.Label3->text(), QString::fromLatin1(c.advantage));
         EXPECT_EQ(totals.Label4->text(), QString::fromLatin1(c.loss));
     }
     // Without statistics the labels keep the last figures.
     totals.FormActivate(false, 999, 1, 1);
-    EXPECT_EQ(totals.Label1->text(), QStringLiteral("100"));
-    EXPECT_EQ(totals.Label3->text(), QStringLiteral("0"));
+    EXPECT_EQ(totals.Label1->text(), QStringLiteral("300"));
+    EXPECT_EQ(totals.Label4->text(), QStringLiteral("10"));
 }
 
 TEST(TotalsWindow, YKeepsItOpenAnyOtherKeyOrAClickCloses)

@@ -33,9 +33,12 @@ TEST(RunLog, LinesOfAStartAndAnEnd)
         int staked, taken, credit;
         const char* win;
         const char* lost;
-    } cases[] = {{100, 150, 150, "You win 50", "You lost 0"},
-                 {100, 80, 80, "You win 0", "You lost 20"},
-                 {100, 100, 100, "You win 0", "You lost 0"}};
+    } cases[] = {{100, 0, 150, "You win 50", "You lost 0"},
+                 {100, 0, 80, "You win 0", "You lost 20"},
+                 {100, 0, 100, "You win 0", "You lost 0"},
+                 // At the end the credit has been taken off.
+                 {100, 150, 0, "You win 50", "You lost 0"},
+                 {300, 290, 0, "You win 0", "You lost 10"}};
     for (const Case& c : cases) {
         const auto lines = endLines(at, c.staked, c.taken, c.credit);
         ASSERT_EQ(lines.size(), 5u);
@@ -70,7 +73,7 @@ TEST(RunLogWindow, KeepsEarlierRunsAndEndsEveryLineWithCrLf)
         EXPECT_TRUE(log.lines().value(3).startsWith(QStringLiteral("dealora ON - ")));
         EXPECT_EQ(log.lines().value(4), QStringLiteral("game's number  7"));
         EXPECT_TRUE(log.Memo1->toPlainText().contains(QStringLiteral("game's number  7")));
-        ASSERT_TRUE(log.finish(10, 4, 4));
+        ASSERT_TRUE(log.finish(10, 4, 0));
     }
     const QByteArray bytes = readLog();
     EXPECT_TRUE(bytes.startsWith("old line 1\r\nold \xe9 line 2\r\n" + QByteArray(38, '*') + "\r\n"));
