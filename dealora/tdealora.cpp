@@ -4,7 +4,10 @@
 
 #include "dealora/persist/storecontroller.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMessageBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
@@ -389,7 +392,25 @@ void TDealora::BtnHalf1Click() { round_.doubleUp().half(); }
 void TDealora::BtnCash1Click() { round_.doubleUp().take(); }
 void TDealora::DealShowcase() { round_.showcase(); }
 void TDealora::FinishRound() { round_.finishRound(); }
-void TDealora::requestExit(ExitKind kind) { round_.requestExit(kind); }
+void TDealora::requestExit(ExitKind kind)
+{
+    // Ctrl+C and kill wait for no player: a question on screen is answered
+    // No (nothing is reset, the game goes on to close) and the windows of
+    // the menu and of the end close.
+    if (kind == ExitKind::Signal) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || !w->isModal())
+                continue;
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                if (QAbstractButton* no = box->button(QMessageBox::No))
+                    no->click();
+            } else if (w == totals_.get() || w == about_.get() || w == log_.get()) {
+                w->close();
+            }
+        }
+    }
+    round_.requestExit(kind);
+}
 
 void TDealora::EnterDoubleUpGame() { round_.enterDoubleUpGame(); }
 

@@ -37,6 +37,7 @@ public:
     void showModal(QDialog& window) override
     {
         windows << window.objectName();
+        window.setWindowModality(Qt::ApplicationModal);
         window.show();
         if (whileShown)
             whileShown(window);

@@ -194,6 +194,23 @@ TEST_F(Lifecycle, TheNextTableFindsWhatThisOneKept)
     EXPECT_EQ(form->totalsWindow().Label5->text(), QStringLiteral("3"));
 }
 
+// Ctrl+C or kill while a window is open: the window closes, and the table
+// closes when the window's step has ended, without anything more shown.
+TEST_F(Lifecycle, ASignalClosesTheOpenWindowThenTheTable)
+{
+    click("btnpay");
+    desktop.whileShown = [&](QDialog& window) {
+        form->requestExit(RoundController::ExitKind::Signal);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_FALSE(form->round().closed()) << "closed in the middle of the window's step";
+    };
+    click("btnabout");
+    EXPECT_TRUE(form->round().closed());
+    EXPECT_EQ(form->state().Money.TakenTotal, 100);
+    EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("Tabout")});
+    EXPECT_TRUE(desktop.asked.empty());
+}
+
 TEST_F(Lifecycle, PlayTimeLimitClosesThroughTheClosingSteps)
 {
     form->setPlayTimeLimit(1);

@@ -25,7 +25,8 @@ using ExitKind = RoundController::ExitKind;
 TEST(InputGate, ActsAtRestWaitsOrRefusesInTheMiddleOfAStep)
 {
     const Phase busy[] = {Phase::Dealing, Phase::Drawing,  Phase::Announcing,
-                          Phase::InAdditionalGame, Phase::Finishing, Phase::Showcase};
+                          Phase::InAdditionalGame, Phase::Finishing, Phase::Showcase,
+                          Phase::Asking, Phase::WindowOpen};
     const Input all[] = {Input::Deal, Input::Bet,  Input::Pay,    Input::Card,
                          Input::Showcase, Input::Menu, Input::Window, Input::Exit};
     for (Input input : all) {
