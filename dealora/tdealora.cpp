@@ -2,7 +2,17 @@
 
 #include "dealora/round/cues.h"
 
+#include "dealora/persist/storecontroller.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QCoreApplication>
+#include <QDate>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLocale>
 #include <QTimer>
 
 #include "core/platform/pause.h"
@@ -52,10 +62,256 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     showPayHint(true);
     setDealCaption(false);
     connectControls();
+    readStoredState();
+
+    // The clock that F2 shows while it is held.
+    clock_ = new core::TextItem(QStringLiteral("abcClockLabel1"), QRectF(300, 4, 200, 24));
+    clock_->setColor(QColor(255, 240, 160));
+    clock_->setFill(QColor(0, 0, 0, 190));
+    clock_->setAlignment(Qt::AlignCenter);
+    core::setLayer(clock_, core::Layer::Shield);
+    table_->scene.addItem(clock_);
+    clock_->hide();
+    clockTimer_.setInterval(1000);
+    connect(&clockTimer_, &QTimer::timeout, this, [this] { updateClock(); });
+
+    Timer2.setObjectName(QStringLiteral("Timer2"));
+    Timer2.setSingleShot(true);
+    connect(&Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+
+    splash_ = new SplashPanel(ownPictures_, this);
+    splash_->setGeometry(rect());
+    connect(splash_, &SplashPanel::clicked, this, [this] { hideSplash(); });
+    for (QObject* o : {static_cast<QObject*>(this), static_cast<QObject*>(view_), static_cast<QObject*>(splash_)})
+        o->installEventFilter(this);
+    round_.setExitConfirmation([this] { return desktop_->ask(Question::Exit); });
+
+    // The windows of the run, in the order they read each other: the about
+    // box, the totals (the run number), the Jack Pot, the log (reads the number).
+    about_ = std::make_unique<Tabout>([this](const QString& address) { desktop_->openDocument(address); }, this);
+    totals_ = std::make_unique<TForm4>(stored_.RunNumber, this);
     jackPot_ = std::make_unique<TAboutBox4>(round_, random, sound_, ownPictures_, this);
+    log_ = std::make_unique<TForm6>(totals_->RunNumber(), this);
 }
 
 TDealora::~TDealora() = default;
+
+// ---- the stored state ---------------------------------------------------
+
+void TDealora::readStoredState()
+{
+    StoreController store;
+    stored_ = readStartValues(store);
+    screen_.ScreenMode = stored_.ScreenMode;
+    round_.setOptions(readOptions(store, round_.options()));
+    sound_.SoundOn = round_.options().SoundOn;
+    for (int i = 1; i <= 5; ++i)
+        showBack(i);
+    round_.restore(stored_);
+}
+
+// Ctrl+C and kill save too, but ask nothing: an unchecked "save" box is
+// then left as it was, nothing reset.
+void TDealora::saveStoredState(bool ask)
+{
+    round_.keepValidMoney();
+    const RoundState& s = state();
+    CloseValues v;
+    v.StatisticsEnabled = options().StatisticsEnabled();
+    v.Wins = s.Stats.wins;
+    v.Deals = s.Stats.deals;
+    v.ValidStaked = s.Money.ValidStaked;
+    v.ValidTaken = s.Money.ValidTaken;
+    v.RedBlackAttempts = s.Stats.RedBlackAttempts;
+    v.RedBlackVictories = s.Stats.RedBlackVictories;
+    v.BigSmallAttempts = s.Stats.BigSmallAttempts;
+    v.BigSmallVictories = s.Stats.BigSmallVictories;
+    v.ScreenMode = screen_.ScreenMode;
+    v.BonusSlots = s.BonusSlots;
+    // While the statistics count, the jackpot on the table is kept.
+    v.PersistedJackpot = v.StatisticsEnabled ? s.Jackpot : s.PersistedJackpot;
+
+    StoreController store;
+    Options options = round_.options();
+    writeCloseValues(store, v, options, [this, ask](StatisticsGroup group) {
+        return ask && desktop_->ask(resetQuestion(group));
+    });
+    writeOptions(store, options);
+    store.write(stored::RunNumber, totals_->RunNumber());
+    store.sync();   // a failed save is logged by the store; the game ends normally
+    round_.setOptions(options);
+}
+
+void TDealora::closeEvent(QCloseEvent* event)
+{
+    if (!round_.closed()) {
+        // Closed from outside (the desktop, a logout): the round ends as
+        // for Ctrl+C, and the table closes itself when it has.
+        event->ignore();
+        QTimer::singleShot(0, this, [this] { requestExit(ExitKind::Signal); });
+        return;
+    }
+    closingSteps();
+    QWidget::closeEvent(event);
+}
+
+void TDealora::closingSteps()
+{
+    if (closingDone_)
+        return;
+    closingDone_ = true;
+    Timer2.stop();
+    const bool player = round_.exitKind() != ExitKind::Signal;
+    saveStoredState(player);
+    sound_.play(cue::Home);
+    const RoundState& s = state();
+    if (player) {
+        totals_->FormActivate(options().StatisticsEnabled(), s.Credit, s.Money.ValidStaked, s.Money.ValidTaken);
+        desktop_->showModal(*totals_);
+        core::Pause::processEvents();
+    }
+    log_->finish(s.Money.ValidStaked, s.Money.ValidTaken, s.Money.ValidCredit);
+    if (player && options().OfferAnotherGame && desktop_->ask(Question::TryAgain)) {
+        StoreController store;
+        store.write(stored::StartWidth, screen_.StartWidth);
+        store.write(stored::StartHeight, screen_.StartHeight);
+        store.write(stored::StartBitsPerPixel, screen_.StartBitsPerPixel);
+        store.sync();
+        core::Pause::processEvents();
+        desktop_->startProgram(QCoreApplication::applicationFilePath());
+        return;
+    }
+    screen_.RestoreDisplay();
+}
+
+// ---- start-up, keys and the menu ----------------------------------------
+
+bool TDealora::splashShown() const { return splash_ && !splash_->isHidden(); }
+
+void TDealora::hideSplash()
+{
+    if (splash_)
+        splash_->hide();
+}
+
+bool TDealora::clockShown() const { return clock_->isVisible(); }
+
+// The short date of the player's locale and the time, as h:mm.
+void TDealora::updateClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    clock_->setText(QLocale().toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                    now.time().toString(QStringLiteral("h:mm")));
+}
+
+QString TDealora::helpPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html"); }
+
+void TDealora::openHelp() { desktop_->openDocument(helpPath()); }
+
+void TDealora::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (splash_)
+        splash_->setGeometry(rect());
+}
+
+bool TDealora::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        return keyDown(key->key(), key->isAutoRepeat());
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        return keyUp(key->key(), key->isAutoRepeat());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Keys never touch the round: they act at any time.
+bool TDealora::keyDown(int key, bool repeated)
+{
+    if (key != Qt::Key_F1)
+        hideSplash();
+    switch (key) {
+    case Qt::Key_Escape:
+        screen_.LeaveFullScreen();
+        screen_.minimise();
+        return true;
+    case Qt::Key_F1:
+        if (!repeated)
+            openHelp();
+        return true;
+    case Qt::Key_F2:
+        if (!repeated) {
+            clockTimer_.start();
+            updateClock();
+            clock_->show();
+        }
+        return true;
+    default: return false;
+    }
+}
+
+bool TDealora::keyUp(int key, bool repeated)
+{
+    if (key != Qt::Key_F2)
+        return false;
+    if (!repeated) {
+        clock_->hide();
+        clockTimer_.stop();
+    }
+    return true;
+}
+
+void TDealora::btntotalClick()
+{
+    if (!round_.admit(Input::Menu))
+        return;
+    sound_.play(cue::Click);
+    round_.runWindow([this] {
+        round_.keepValidMoney();
+        const RoundState& s = state();
+        totals_->FormActivate(options().StatisticsEnabled(), s.Credit, s.Money.ValidStaked, s.Money.ValidTaken);
+        desktop_->showModal(*totals_);
+    });
+}
+
+void TDealora::btnaboutClick()
+{
+    if (!round_.admit(Input::Menu))
+        return;
+    sound_.play(cue::Click);
+    round_.runWindow([this] { desktop_->showModal(*about_); });
+}
+
+void TDealora::btnhelpClick()
+{
+    if (!round_.admit(Input::Menu))
+        return;
+    sound_.play(cue::Click);
+    openHelp();
+}
+
+void TDealora::showLogWindow()
+{
+    round_.runWindow([this] { desktop_->showModal(*log_); });
+}
+
+void TDealora::setPlayTimeLimit(int minutes)
+{
+    Timer2.stop();
+    if (minutes > 0) {
+        Timer2.setInterval(std::min(minutes, 900) * 60000);
+        Timer2.start();
+    }
+}
+
+void TDealora::Timer2Timer()
+{
+    Timer2.stop();
+    requestExit(ExitKind::TimeLimit);
+}
 
 // Every control asks the round's gate before it acts (see RoundController).
 void TDealora::connectControls()
@@ -77,9 +333,11 @@ void TDealora::connectControls()
     connect(t.BtnHalf1, &core::ClickableItem::clicked, this, [this] { BtnHalf1Click(); });
     connect(t.BtnCash1, &core::ClickableItem::clicked, this, [this] { BtnCash1Click(); });
 
-    // The windows behind these buttons come later; for now they only click.
-    for (core::PictureButton* b : {t.btnoptions, t.btntotal, t.btnhelp, t.btnabout})
-        connect(b, &core::ClickableItem::clicked, this, [this] { menuClick(); });
+    // The options dialog comes later; for now it only clicks.
+    connect(t.btnoptions, &core::ClickableItem::clicked, this, [this] { menuClick(); });
+    connect(t.btntotal, &core::ClickableItem::clicked, this, [this] { btntotalClick(); });
+    connect(t.btnabout, &core::ClickableItem::clicked, this, [this] { btnaboutClick(); });
+    connect(t.btnhelp, &core::ClickableItem::clicked, this, [this] { btnhelpClick(); });
     connect(t.btnexit, &core::ClickableItem::clicked, this, [this] { requestExit(ExitKind::ExitButton); });
     connect(t.btnClose, &core::ClickableItem::clicked, this, [this] { requestExit(ExitKind::CloseButton); });
 
@@ -134,7 +392,25 @@ void TDealora::BtnHalf1Click() { round_.doubleUp().half(); }
 void TDealora::BtnCash1Click() { round_.doubleUp().take(); }
 void TDealora::DealShowcase() { round_.showcase(); }
 void TDealora::FinishRound() { round_.finishRound(); }
-void TDealora::requestExit(ExitKind kind) { round_.requestExit(kind); }
+void TDealora::requestExit(ExitKind kind)
+{
+    // Ctrl+C and kill wait for no player: a question on screen is answered
+    // No (nothing is reset, the game goes on to close) and the windows of
+    // the menu and of the end close.
+    if (kind == ExitKind::Signal) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || !w->isModal())
+                continue;
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                if (QAbstractButton* no = box->button(QMessageBox::No))
+                    no->click();
+            } else if (w == totals_.get() || w == about_.get() || w == log_.get()) {
+                w->close();
+            }
+        }
+    }
+    round_.requestExit(kind);
+}
 
 void TDealora::EnterDoubleUpGame() { round_.enterDoubleUpGame(); }
 
@@ -178,6 +454,9 @@ void TDealora::setOptions(const Options& options)
     setGameVariant(options.GameVariant);
     round_.setOptions(options);
     sound_.SoundOn = round_.options().SoundOn;
+    if (state().TableCleared)
+        for (int i = 1; i <= 5; ++i)
+            showBack(i);
 }
 void TDealora::setCredit(int credit) { round_.setCredit(credit); }
 void TDealora::setBonusSlots(const std::array<int, 4>& meters) { round_.setBonusSlots(meters); }

@@ -13,6 +13,12 @@
 
 #include "dealora/doubleup/doubleupview.h"
 #include "dealora/jackpot/jackpotwindow.h"
+#include "dealora/lifecycle/desktopview.h"
+#include "dealora/lifecycle/splashpanel.h"
+#include "dealora/persist/storedstate.h"
+#include "dealora/runlog/runlogwindow.h"
+#include "dealora/totals/aboutwindow.h"
+#include "dealora/totals/totalswindow.h"
 #include "dealora/round/roundcontroller.h"
 #include "dealora/round/roundstate.h"
 #include "dealora/round/roundview.h"
@@ -26,6 +32,7 @@
 #include "core/ui/gameview.h"
 
 #include <QGraphicsScene>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -84,6 +91,38 @@ public:
 
     // The Jack Pot window, created once and shown at every Jack Pot game.
     TAboutBox4& jackPotWindow() { return *jackPot_; }
+    // The windows of the menu and the run log, created once for the run.
+    TForm4& totalsWindow() { return *totals_; }
+    Tabout& aboutWindow() { return *about_; }
+    TForm6& logWindow() { return *log_; }
+
+    // Questions, modal windows, the help document and the restart go
+    // through this desktop (Desktop::standard() unless replaced).
+    void setDesktop(Desktop& desktop) { desktop_ = &desktop; }
+    Desktop& desktop() { return *desktop_; }
+
+    // What the store held when the table was created.
+    const StartValues& storedAtStart() const { return stored_; }
+
+    // Start-up and keys.
+    bool splashShown() const;
+    void hideSplash();
+    bool clockShown() const;
+    // The help document beside the program.
+    static QString helpPath();
+
+    // Handlers of the menu.
+    void btntotalClick();
+    void btnaboutClick();
+    void btnhelpClick();
+    // "see the log file" of the options.
+    void showLogWindow();
+
+    // The play-time limit: the table closes itself after this many minutes
+    // (0 never; nothing stops the timer).
+    void setPlayTimeLimit(int minutes);
+    QTimer& playTimer() { return Timer2; }
+    void Timer2Timer();
 
     // Handlers of the additional games' bars.
     void BtnRedClick();
@@ -109,9 +148,19 @@ protected:
     // The Jack Pot game after a five of a kind or a royal flush.
     virtual void openJackPot();
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void connectControls();
+    void readStoredState();
+    void closingSteps();
+    void saveStoredState(bool ask);
+    bool keyDown(int key, bool repeated);
+    bool keyUp(int key, bool repeated);
+    void openHelp();
+    void updateClock();
     void restoreScreenMode();
     void menuClick();
 
@@ -177,6 +226,16 @@ private:
     std::array<QString, 14> pictures_;
     RoundController round_;
     std::unique_ptr<TAboutBox4> jackPot_;
+    Desktop* desktop_ = &Desktop::standard();
+    StartValues stored_;
+    SplashPanel* splash_ = nullptr;
+    core::TextItem* clock_ = nullptr;
+    QTimer clockTimer_;
+    QTimer Timer2;
+    std::unique_ptr<Tabout> about_;
+    std::unique_ptr<TForm4> totals_;
+    std::unique_ptr<TForm6> log_;
+    bool closingDone_ = false;
 };
 
 }  // namespace dealora

@@ -2,6 +2,8 @@
 // The player's options: a plain value that the options dialog edits and the
 // rules read. The defaults are the ones a fresh installation plays with.
 
+#include <array>
+
 namespace dealora {
 
 // Which additional game the options choose after a win.
@@ -23,6 +25,15 @@ struct Options {
     int ShowCardsDelay = 1;           // ... and how many seconds they stay, 1..10
     bool DisableBlood = false;        // Russian roulette: no red flash at a shot
     bool SoundOn = true;
+
+    // Kept between runs.
+    int CardBack = 1;                 // 1..5, the backs of the "Deck" page
+    bool InternalPack = true;         // the program's own card pictures
+    bool OfferAnotherGame = false;    // "When leaving the game, offer to play again"
+    bool StoreViewOptions = true;     // the next run starts in this run's screen mode
+    // The "save" boxes of the statistics groups: winning combinations,
+    // credit, Red-Black, Big-Small. An unchecked box offers a reset at exit.
+    std::array<bool, 4> SaveStatistics{true, true, true, true};
 
     // Statistics count only while no luck setting is touched.
     bool StatisticsEnabled() const

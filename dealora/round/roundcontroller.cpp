@@ -78,6 +78,8 @@ const char* RoundController::phaseName(Phase phase)
     case Phase::JackPotCounting: return "JackPotCounting";
     case Phase::JackPotChoosing: return "JackPotChoosing";
     case Phase::JackPotPaying: return "JackPotPaying";
+    case Phase::Asking: return "Asking";
+    case Phase::WindowOpen: return "WindowOpen";
     }
     return "?";
 }
@@ -260,18 +262,30 @@ void RoundController::requestExit(ExitKind kind)
     }
 }
 
-// Leaving the table: the round ends and the credit is taken away.
+// Leaving the table: the round ends and the credit is taken away. The exit
+// buttons ask first; the question is a step, so nothing else runs under it.
 void RoundController::exitNow(ExitKind kind)
 {
+    if ((kind == ExitKind::ExitButton || kind == ExitKind::CloseButton) && confirmExit_) {
+        bool yes = false;
+        {
+            Step asking(*this, Phase::Asking);
+            yes = confirmExit_();
+        }
+        // A request from the system while the question was up has closed the table.
+        if (!yes || closed_)
+            return;
+    }
     Step step(*this, Phase::Finishing);
     finishRound();
     s_.Money.TakenTotal = s_.Credit;
     s_.Credit = 0;
     view_.showCredit(s_.Credit);
-    if (kind == ExitKind::CloseButton)
+    if (kind == ExitKind::CloseButton || kind == ExitKind::TimeLimit)
         sound_.play(cue::Home);
     Pause::processEvents();
     closed_ = true;
+    exitKind_ = kind;
     view_.closeTable();
 }
 
@@ -545,10 +559,31 @@ void RoundController::setOptions(const Options& options)
     opt_.ShowCardsDelay = std::clamp(opt_.ShowCardsDelay, 1, 10);
     sound_.SoundOn = opt_.SoundOn;
     s_.AlwaysSeven = opt_.AlwaysSeven;
+    opt_.CardBack = std::clamp(opt_.CardBack, 1, 5);
+    s_.BackIndex = core::FirstBackIndex - 1 + opt_.CardBack;
     setVariant(opt_.GameVariant);
 }
 
 void RoundController::setJackPotPhase(Phase phase) { phase_ = phase; }
+
+bool RoundController::runWindow(const std::function<void()>& show)
+{
+    if (!admit(Input::Menu))
+        return false;
+    Step step(*this, Phase::WindowOpen);
+    show();
+    return true;
+}
+
+void RoundController::restore(const StartValues& stored)
+{
+    for (std::size_t i = 0; i < stored.Wins.size(); ++i)
+        s_.Stats.wins[i] = std::max(0, stored.Wins[i]);
+    s_.Stats.deals = std::max(0, stored.Deals);
+    setBonusSlots(stored.BonusSlots);
+    setJackpot(stored.Jackpot);
+    s_.PersistedJackpot = s_.Jackpot;
+}
 
 void RoundController::jackPotClosed(int meter, int won)
 {

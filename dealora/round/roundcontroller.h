@@ -21,7 +21,8 @@
 //   JackPotChoosing               -     -     wait  -     -        -     act    wait  -     -     key, card, confirm
 //   Dealing, Drawing, Announcing,
 //   InAdditionalGame, Finishing,
-//   Showcase, JackPotPaying
+//   Showcase, JackPotPaying,
+//   Asking, WindowOpen
 //   (a step is running)           -     -     wait  -     -        -     act    wait  -     -     -
 //   Closed                        -     -     -     -     -        -     act    -     -     -     -
 //
@@ -33,7 +34,14 @@
 //   button, the close button and a request from the system (Ctrl+C, kill).
 //   A step is one press played to its end: a deal or draw with its result,
 //   announcement and bonus, a bet change with its table reset, the
-//   showcase, a press in an additional game, the exit itself.
+//   showcase, a press in an additional game, the exit itself. Asking is the
+//   "Exit?" question on screen; WindowOpen a window of the menu (totals,
+//   about) shown over the table. Both are steps: the table takes nothing
+//   while they are up, and an exit or Ctrl+C meanwhile waits for their end.
+//   The exit buttons ask "Exit?" when they act, so a press deferred during
+//   a step asks when the step has ended; No leaves the round as it was.
+//   The play-time limit and Ctrl+C/kill leave without asking. Keys: F1
+//   (help) and F2 (clock), Esc and the splash are Window inputs.
 //
 //   Game is a press on the bars of the additional games (BtnRed, BtnBlack,
 //   BtnNo, BtnCash, Btn12, BtnYes1 or the revolver, BtnHalf1, BtnCash1);
@@ -53,12 +61,14 @@
 #include "dealora/doubleup/doubleupcontroller.h"
 #include "dealora/doubleup/doubleupview.h"
 #include "dealora/options/options.h"
+#include "dealora/persist/storedstate.h"
 
 #include "core/platform/sound.h"
 #include "core/rules/cards.h"
 #include "core/rules/random.h"
 
 #include <QObject>
+#include <functional>
 #include <optional>
 
 namespace dealora {
@@ -68,14 +78,14 @@ class RoundController : public QObject {
 public:
     enum class Phase {
         Idle, Dealing, Holding, Drawing, Announcing, InAdditionalGame, Finishing, Showcase, Closed,
-        DoubleUpWaits, PickWaits, JackPotCounting, JackPotChoosing, JackPotPaying
+        DoubleUpWaits, PickWaits, JackPotCounting, JackPotChoosing, JackPotPaying, Asking, WindowOpen
     };
     enum class Input {
         Deal, Bet, Pay, Card, Showcase, Menu, Window, Exit,
         Red, Black, RandomGuess, Take, Half, Go, Pick, JackPotKey, JackPotCard, JackPotConfirm
     };
     enum class Verdict { Act, Wait, Refuse };
-    enum class ExitKind { ExitButton, CloseButton, Signal };
+    enum class ExitKind { ExitButton, CloseButton, TimeLimit, Signal };
 
     static Verdict gate(Phase phase, Input input);
     static bool atRest(Phase phase) { return phase == Phase::Idle || phase == Phase::Holding; }
@@ -96,6 +106,18 @@ public:
     DoubleUpController& doubleUp() { return doubleUp_; }
     // Presses waiting for the end of the running step.
     bool exitPending() const { return pendingExit_.has_value(); }
+    bool closed() const { return closed_; }
+    // How the table was left, once it is closed.
+    std::optional<ExitKind> exitKind() const { return exitKind_; }
+
+    // Asked before the exit and close buttons leave; Yes when it returns true.
+    void setExitConfirmation(std::function<bool()> confirm) { confirmExit_ = std::move(confirm); }
+    // A window of the menu: shown as a step of its own when Menu acts now.
+    bool runWindow(const std::function<void()>& show);
+    // What the last run kept: statistics counters, bonus meters, jackpot.
+    void restore(const StartValues& stored);
+    // Copies the money into the snapshot while the statistics count.
+    void keepValidMoney() { s_.keepValidMoney(opt_.StatisticsEnabled()); }
 
     // True when this input may act now; a waiting input is kept for the end
     // of the step and answered false.
@@ -171,6 +193,8 @@ private:
     int depth_ = 0;   // steps running inside each other
     bool closed_ = false;
     std::optional<ExitKind> pendingExit_;
+    std::optional<ExitKind> exitKind_;
+    std::function<bool()> confirmExit_;
     int pendingPays_ = 0;
     static constexpr int MaxPendingPays = 100;
 };

@@ -4,6 +4,7 @@
 // actions, MONKEY_SEED the seed of both the monkey and the cards.
 #include "dealora/round/roundcontroller.h"
 #include "dealora/tdealora.h"
+#include "tests/dealora/scripteddesktop.h"
 #include "tests/dealora/tabledriver.h"
 
 #include "core/platform/pause.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <map>
 #include <set>
 
 namespace dealora {
@@ -43,6 +45,12 @@ public:
 
     void run(int actions)
     {
+        // Questions answered at random, windows pressed at random.
+        desktop_.whileAsking = [this](Question q) {
+            desktop_.answers[q] = chance(2) == 0;
+            ++questions_[static_cast<int>(q)][desktop_.answers[q] ? 1 : 0];
+        };
+        desktop_.whileShown = [this](QDialog& window) { pressWindow(window); };
         newTable();
         core::Pause::setHook([this](core::PauseKind, int) { inPause(); });
         for (action_ = 0; action_ < actions && !::testing::Test::HasFatalFailure(); ++action_) {
@@ -61,6 +69,7 @@ private:
         form_.reset();
         sound_->clear();
         form_ = std::make_unique<TDealora>(random_, sound_, ScreenMetrics{1280, 800, 32});
+        form_->setDesktop(desktop_);
         // The window toggle shows the table; painting it at every turn of
         // the event loop would only cost time.
         form_->setUpdatesEnabled(false);
@@ -79,6 +88,9 @@ private:
             options.LuckBigSmall = chance(201) - 100;
             options.LuckJackPot = chance(3) - 1;
         }
+        for (bool& box : options.SaveStatistics)
+            box = chance(4) != 0;
+        options.OfferAnotherGame = chance(2) == 0;
         form_->setOptions(options);
         QObject::connect(&form_->jackPotWindow(), &TAboutBox4::opened, form_.get(), [this] { playJackPot(); });
         form_->control("RdBl")->setVisible(chance(4) == 0);   // the showcase spot now and then
@@ -103,6 +115,25 @@ private:
         ASSERT_GE(form_->state().Jackpot, JackPotGame::MeterFloor);
         if (form_->state().Money.JackpotPaid > before)
             ++jackPotWins_;
+    }
+
+    // A window of the menu or of the end: a few keys and clicks; whatever
+    // stays open is closed by the desktop afterwards.
+    void pressWindow(QDialog& window)
+    {
+        ++windowsSeen_[window.objectName()];
+        checkMoney();
+        // A window of the menu is a step of its own; the totals of the end
+        // come while the table closes.
+        if (!form_->round().closed()) {
+            EXPECT_EQ(form_->round().phase(), Phase::WindowOpen);
+        }
+        for (int i = 0; i < 3 && window.isVisible(); ++i) {
+            if (chance(3) == 0)
+                QTest::mouseClick(&window, Qt::LeftButton);
+            else
+                QTest::keyClick(&window, chance(2) ? Qt::Key_Y : Qt::Key_Escape);
+        }
     }
 
     int chance(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
@@ -132,8 +163,17 @@ private:
     {
         switch (chance(10)) {
         case 0: {
-            const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_F2, Qt::Key_A, Qt::Key_1};
-            QTest::keyClick(form_->view(), static_cast<Qt::Key>(keys[chance(5)]));
+            const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_F2, Qt::Key_A, Qt::Key_1, Qt::Key_F1, Qt::Key_Escape};
+            const bool splash = form_->splashShown();
+            const auto key = static_cast<Qt::Key>(keys[chance(7)]);
+            QTest::keyClick(form_->view(), key);
+            if (splash && key != Qt::Key_F1) {
+                EXPECT_FALSE(form_->splashShown());
+                ++splashesHidden_;
+            }
+            EXPECT_FALSE(form_->clockShown()) << "the clock stays after F2 is let go";
+            if (chance(20) == 0)
+                form_->showLogWindow();
             break;
         }
         case 1:
@@ -228,6 +268,10 @@ private:
     {
         if (form_->round().phase() == Phase::Closed)
             newTable();
+        // The last round pays its win straight in, so it ends at rest.
+        Options options = form_->options();
+        options.DoubleUp = DoubleUpChoice::None;
+        form_->setOptions(options);
         form_->FinishRound();   // a hand held from before would be drawn, a series ends
         while (form_->state().Credit < form_->state().Bet)
             click(QStringLiteral("btnpay"));
@@ -252,12 +296,26 @@ private:
         EXPECT_GT(seriesSeen_[1], 0);
         EXPECT_GT(seriesSeen_[2], 0);
         EXPECT_GT(jackPots_, 0);
+        // ... and every window, both answers to "Exit?", the reset questions
+        // and the offer of another game.
+        for (const char* window : {"TForm4", "Tabout", "TForm6"})
+            EXPECT_GT(windowsSeen_[QString::fromLatin1(window)], 0) << window;
+        EXPECT_GT(splashesHidden_, 0);
+        for (Question q : {Question::Exit, Question::ResetWins, Question::ResetCredit, Question::ResetRedBlack,
+                           Question::ResetBigSmall, Question::TryAgain}) {
+            EXPECT_GT(questions_[static_cast<int>(q)][0], 0) << questionText(q) << " No";
+            EXPECT_GT(questions_[static_cast<int>(q)][1], 0) << questionText(q) << " Yes";
+        }
     }
 
     std::mt19937 pick_;
     core::ScriptedRandom random_;
     std::shared_ptr<core::RecordingSoundBackend> sound_ = std::make_shared<core::RecordingSoundBackend>();
+    testing::ScriptedDesktop desktop_;
     std::unique_ptr<TDealora> form_;
+    std::map<QString, int> windowsSeen_;
+    int questions_[6][2] = {};
+    int splashesHidden_ = 0;
     QStringList controls_;
     int action_ = 0;
     int midStepPresses_ = 0;

@@ -3,15 +3,23 @@
 // It drives the table through its own handlers with a scripted deal and
 // saves, in window and in full screen: the start, the first deal with the
 // proposed hold, and the winning draw while it is announced.
+// Then the windows: the splash, "Exit?", the totals, the about box, the run
+// log and the help document.
 // With "--measure" instead of a folder it prints the CPU used in pauses.
+// The settings and the run log go to a temporary folder, never the player's.
 #include "dealora/tdealora.h"
 
 #include "core/platform/pause.h"
+#include "core/platform/settingsstore.h"
 #include "core/rules/random.h"
 #include "core/platform/sound.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -60,6 +68,7 @@ void run(int mode)
     if (QWindow* w = form.windowHandle())
         (void)QTest::qWaitForWindowExposed(w);
     save(form, mode, QStringLiteral("start"));
+    form.hideSplash();
 
     core::Pause::setTimeScale(0);
     for (int i = 0; i < 3; ++i)
@@ -84,6 +93,7 @@ void runDeuces()
     if (QWindow* w = form.windowHandle())
         (void)QTest::qWaitForWindowExposed(w);
     core::Pause::setTimeScale(0);
+    form.hideSplash();
     form.btnpayClick();
     form.DealClick();
     save(form, 0, QStringLiteral("deuces"));
@@ -108,6 +118,7 @@ void runGames()
         if (QWindow* w = form->windowHandle())
             (void)QTest::qWaitForWindowExposed(w);
         core::Pause::setTimeScale(0);
+        form->hideSplash();
         form->btnpayClick();
         random.push(100);
         for (const char* c : {"KH", "KB", "4V", "4K", "9V"})
@@ -174,6 +185,7 @@ void runGames()
         form.screenControl().applyMode();
         if (QWindow* w = form.windowHandle())
             (void)QTest::qWaitForWindowExposed(w);
+        form.hideSplash();
         core::Pause::setTimeScale(1);
         dealora::TAboutBox4& box = form.jackPotWindow();
         int shot = 0;
@@ -192,6 +204,67 @@ void runGames()
         core::Pause::setTimeScale(0);
         form.close();
     }
+    settle(200);
+}
+
+void saveScreen(QWidget& any, const QString& state)
+{
+    settle();
+    const QString name = QStringLiteral("%1/dealora-%2.png").arg(outputDir, state);
+    QPixmap shot = any.screen()->grabWindow(0);
+    shot.save(name);
+    qInfo("saved %s (%dx%d)", qPrintable(name), shot.width(), shot.height());
+}
+
+// The windows over the table, each caught while it is open, then closed.
+void runWindows()
+{
+    core::ScriptedRandom random;
+    dealora::TDealora form(random, std::make_shared<core::RecordingSoundBackend>());
+    form.screenControl().applyMode();
+    if (QWindow* w = form.windowHandle())
+        (void)QTest::qWaitForWindowExposed(w);
+    core::Pause::setTimeScale(0);
+    form.hideSplash();
+    for (int i = 0; i < 2; ++i)
+        form.btnpayClick();
+
+    auto whenOpen = [&](const QString& state, std::function<void(QWidget*)> close) {
+        QTimer::singleShot(300, &form, [&form, state, close] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) {
+                qWarning("no window for %s", qPrintable(state));
+                return;
+            }
+            saveScreen(form, state);
+            close(box);
+        });
+    };
+    whenOpen(QStringLiteral("exit-question"), [](QWidget* box) {
+        if (auto* m = qobject_cast<QMessageBox*>(box))
+            m->button(QMessageBox::No)->click();
+    });
+    form.control<core::ClickableItem>(QStringLiteral("btnexit"))->click();
+    whenOpen(QStringLiteral("totals"), [](QWidget* box) { box->close(); });
+    form.btntotalClick();
+    whenOpen(QStringLiteral("about"), [](QWidget* box) {
+        QTest::keyClick(box, Qt::Key_Y);
+        saveScreen(*box, QStringLiteral("about-y"));
+        box->close();
+    });
+    form.btnaboutClick();
+    whenOpen(QStringLiteral("log"), [](QWidget* box) { box->close(); });
+    form.showLogWindow();
+
+    QTextBrowser help;
+    help.resize(1000, 760);
+    help.setSource(QUrl::fromLocalFile(dealora::TDealora::helpPath()));
+    help.show();
+    (void)QTest::qWaitForWindowExposed(help.windowHandle());
+    settle();
+    help.grab().save(QStringLiteral("%1/dealora-help.png").arg(outputDir));
+    qInfo("saved the help document");
+    form.close();
     settle(200);
 }
 
@@ -233,15 +306,22 @@ void measurePause()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QTemporaryDir scratch;
+    core::SettingsStore::setLocation(scratch.path());
+    const QString here = QDir::currentPath();
     outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
     if (outputDir == QLatin1String("--measure")) {
         measurePause();
         return 0;
     }
     QDir().mkpath(outputDir);
+    outputDir = QDir(outputDir).absolutePath();
+    QDir::setCurrent(scratch.path());
     run(0);
     run(1);
     runDeuces();
     runGames();
+    runWindows();
+    QDir::setCurrent(here);
     return 0;
 }

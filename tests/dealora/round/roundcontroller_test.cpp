@@ -25,7 +25,8 @@ using ExitKind = RoundController::ExitKind;
 TEST(InputGate, ActsAtRestWaitsOrRefusesInTheMiddleOfAStep)
 {
     const Phase busy[] = {Phase::Dealing, Phase::Drawing,  Phase::Announcing,
-                          Phase::InAdditionalGame, Phase::Finishing, Phase::Showcase};
+                          Phase::InAdditionalGame, Phase::Finishing, Phase::Showcase,
+                          Phase::Asking, Phase::WindowOpen};
     const Input all[] = {Input::Deal, Input::Bet,  Input::Pay,    Input::Card,
                          Input::Showcase, Input::Menu, Input::Window, Input::Exit};
     for (Input input : all) {
@@ -207,7 +208,9 @@ TEST_F(GateDuringSteps, AnExitInTheMiddleOfAStepWaitsForItsEnd)
                 EXPECT_EQ(form->state().Money.PaidTotal - paidBefore, c.paid);
                 EXPECT_EQ(form->state().Money.StakedTotal, stakedBefore);
                 EXPECT_TRUE(form->state().TableCleared);
-                EXPECT_EQ(sound->effectNames().endsWith("home"), e.homeCue);
+                // The close button's own "home", then the one of the closing steps.
+                EXPECT_EQ(sound->effectNames().count("home"), e.homeCue ? 2 : 1);
+                EXPECT_TRUE(sound->effectNames().endsWith("home"));
                 // A closed table takes no more input.
                 clickControl(*form, "btnpay");
                 form->DealClick();

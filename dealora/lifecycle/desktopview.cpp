@@ -1,0 +1,40 @@
+#include "desktopview.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+namespace dealora {
+
+namespace {
+Desktop* replaced = nullptr;
+}
+
+Desktop& Desktop::standard()
+{
+    static SystemDesktop system;
+    return replaced ? *replaced : system;
+}
+
+void Desktop::setStandard(Desktop* desktop) { replaced = desktop; }
+
+bool SystemDesktop::ask(Question question)
+{
+    const bool warning = QString::fromLatin1(questionCaption(question)) == QLatin1String("Warning");
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Question, QString::fromLatin1(questionCaption(question)),
+                    QString::fromLatin1(questionText(question)), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void SystemDesktop::showModal(QDialog& window) { window.exec(); }
+
+void SystemDesktop::openDocument(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
+void SystemDesktop::startProgram(const QString& path) { QProcess::startDetached(path, {}); }
+
+}  // namespace dealora

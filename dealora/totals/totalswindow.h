@@ -1,0 +1,36 @@
+#pragma once
+// The totals of the run: credit set on stake, taken off, the advantage and
+// the loss, and the run's number. A click or any key but Y closes it.
+
+#include <QDialog>
+
+class QLabel;
+
+namespace dealora {
+
+class TForm4 : public QDialog {
+    Q_OBJECT
+public:
+    TForm4(int runNumber, QWidget* parent = nullptr);
+
+    int RunNumber() const { return runNumber_; }
+    // Each showing: the figures of the snapshot against the live credit,
+    // while the statistics count; otherwise the labels keep the last ones.
+    void FormActivate(bool statisticsEnabled, int credit, int validStaked, int validTaken);
+
+    QLabel* Label1 = nullptr;   // set on stake
+    QLabel* Label2 = nullptr;   // taken off
+    QLabel* Label3 = nullptr;   // advantage
+    QLabel* Label4 = nullptr;   // loss
+    QLabel* Label5 = nullptr;   // run number
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int runNumber_;
+};
+
+}  // namespace dealora

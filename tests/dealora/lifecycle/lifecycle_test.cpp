@@ -1,0 +1,342 @@
+// The life of a run at the real table: what the next table finds in the
+// store, "Exit?", the closing steps, the splash and the keys, the play-time
+// limit, the totals window and the about box.
+#include "dealora/persist/storecontroller.h"
+#include "dealora/tdealora.h"
+#include "tests/dealora/scripteddesktop.h"
+#include "tests/dealora/tabledriver.h"
+
+#include "core/platform/pause.h"
+#include "core/platform/sound.h"
+#include "core/rules/random.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace dealora {
+namespace {
+
+using Phase = RoundController::Phase;
+using testing::card;
+
+class Lifecycle : public ::testing::Test {
+protected:
+    core::ScriptedRandom random;
+    std::shared_ptr<core::RecordingSoundBackend> sound = std::make_shared<core::RecordingSoundBackend>();
+    testing::ScriptedDesktop& desktop = testing::quietDesktop();
+    std::unique_ptr<testing::QuietJackPotTable> form = newTable();
+
+    std::unique_ptr<testing::QuietJackPotTable> newTable()
+    {
+        auto table = std::make_unique<testing::QuietJackPotTable>(random, sound, ScreenMetrics{1280, 800, 32});
+        table->setDoubleUpChoice(DoubleUpChoice::None);
+        return table;
+    }
+    void click(const char* name) { form->control<core::ClickableItem>(QString::fromLatin1(name))->click(); }
+    void dealNothing()
+    {
+        random.push(100);
+        for (const char* c : {"2H", "7B", "9V", "JK", "4H"})
+            random.push(card(c));
+        click("Deal");
+    }
+    int stored(const StoredKey& key) { return StoreController().read(key); }
+};
+
+TEST_F(Lifecycle, ExitAnsweredNoLeavesTheRoundUntouched)
+{
+    click("btnpay");
+    dealNothing();
+    ASSERT_EQ(form->round().phase(), Phase::Holding);
+    form->ImClick(2);
+    const RoundState before = form->state();
+    desktop.answers[Question::Exit] = false;
+    for (const char* button : {"btnexit", "btnClose"}) {
+        click(button);
+        EXPECT_EQ(form->round().phase(), Phase::Holding) << button;
+    }
+    EXPECT_EQ(desktop.asked, (std::vector<Question>{Question::Exit, Question::Exit}));
+    EXPECT_EQ(form->state().Credit, before.Credit);
+    EXPECT_EQ(form->state().CurrentHand, before.CurrentHand);
+    EXPECT_EQ(form->state().Held, before.Held);
+    EXPECT_TRUE(desktop.windows.isEmpty());
+    EXPECT_FALSE(sound->effectNames().contains("home"));
+
+    desktop.answers[Question::Exit] = true;
+    click("btnexit");
+    EXPECT_EQ(form->round().phase(), Phase::Closed);
+    EXPECT_EQ(form->state().Money.TakenTotal, before.Credit);
+    EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("TForm4")});
+}
+
+// Exit pressed in the middle of a deal waits; the question comes when the
+// deal has ended, and No leaves the hand to be played.
+TEST_F(Lifecycle, ExitDuringAStepAsksWhenTheStepHasEnded)
+{
+    click("btnpay");
+    desktop.answers[Question::Exit] = false;
+    bool pressed = false;
+    core::Pause::setHook([&](core::PauseKind, int) {
+        if (pressed)
+            return;
+        pressed = true;
+        click("btnexit");
+        EXPECT_TRUE(desktop.asked.empty()) << "asked in the middle of the deal";
+    });
+    dealNothing();
+    core::Pause::setHook(nullptr);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(desktop.timesAsked(Question::Exit), 1);
+    EXPECT_EQ(form->round().phase(), Phase::Holding);
+    EXPECT_FALSE(form->round().exitPending());
+}
+
+TEST_F(Lifecycle, AnotherGameIsOfferedOnlyWhenTheOptionIsSet)
+{
+    struct Case {
+        bool offer;
+        bool yes;
+    } cases[] = {{false, true}, {true, false}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.offer << c.yes);
+        desktop = testing::ScriptedDesktop{};
+        form = newTable();
+        Options o = form->options();
+        o.OfferAnotherGame = c.offer;
+        form->setOptions(o);
+        desktop.answers[Question::TryAgain] = c.yes;
+        click("btnClose");
+        ASSERT_TRUE(form->round().closed());
+        // The totals come first, then the offer.
+        EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("TForm4")});
+        EXPECT_EQ(desktop.timesAsked(Question::TryAgain), c.offer ? 1 : 0);
+        if (c.offer && c.yes) {
+            ASSERT_EQ(desktop.programs.size(), 1);
+            EXPECT_TRUE(QFileInfo(desktop.programs[0]).isAbsolute());
+            EXPECT_EQ(desktop.programs[0], QCoreApplication::applicationFilePath());
+            EXPECT_EQ(stored(stored::StartWidth), 1280);
+            EXPECT_EQ(stored(stored::StartBitsPerPixel), 32);
+        } else {
+            EXPECT_TRUE(desktop.programs.isEmpty());
+        }
+        EXPECT_EQ(stored(stored::OfferAnotherGame), c.offer ? 1 : 0);
+    }
+}
+
+// The reset questions come after "Exit?" for the unchecked groups only; a
+// signal asks nothing, shows nothing and resets nothing.
+TEST_F(Lifecycle, ResetQuestionsAtTheExitButNotAtASignal)
+{
+    for (bool signal : {false, true}) {
+        SCOPED_TRACE(signal);
+        {
+            StoreController s;
+            s.write(stored::RedBlackAttempts, 9);
+            s.write(stored::Deals, 30);
+            s.sync();
+        }
+        desktop = testing::ScriptedDesktop{};
+        desktop.answers[Question::ResetRedBlack] = true;
+        form = newTable();
+        Options o = form->options();
+        o.SaveStatistics[0] = false;   // winning combinations: answered No
+        o.SaveStatistics[2] = false;   // Red-Black: answered Yes
+        form->setOptions(o);
+        if (signal)
+            form->requestExit(RoundController::ExitKind::Signal);
+        else
+            click("btnexit");
+        ASSERT_TRUE(form->round().closed());
+        if (signal) {
+            EXPECT_TRUE(desktop.asked.empty());
+            EXPECT_TRUE(desktop.windows.isEmpty());
+            EXPECT_EQ(stored(stored::RedBlackAttempts), 9);
+        } else {
+            EXPECT_EQ(desktop.asked,
+                      (std::vector<Question>{Question::Exit, Question::ResetWins, Question::ResetRedBlack}));
+            EXPECT_EQ(stored(stored::RedBlackAttempts), 0);
+        }
+        EXPECT_EQ(stored(stored::Deals), 30);
+        EXPECT_EQ(stored(stored::RunNumber), signal ? 2 : 1);
+    }
+}
+
+// The next table starts from what this one kept. With a luck setting away
+// from 0 the jackpot of the run is not kept.
+TEST_F(Lifecycle, TheNextTableFindsWhatThisOneKept)
+{
+    struct Case {
+        int luck;
+        int keptJackpot;
+    } cases[] = {{0, 23456}, {40, 10000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.luck);
+        {
+            StoreController s;
+            s.write(stored::Jackpot, 10000);
+            s.sync();
+        }
+        form = newTable();
+        form->setLuckDeal(c.luck);
+        form->setJackpot(23456);
+        form->setBonusSlots({5, 6, 7, 8});
+        form->requestExit(RoundController::ExitKind::Signal);
+        ASSERT_TRUE(form->round().closed());
+        form = newTable();
+        EXPECT_EQ(form->state().Jackpot, c.keptJackpot);
+        EXPECT_EQ(form->control<core::TextItem>(QStringLiteral("RxLabel6"))->value(), c.keptJackpot);
+        EXPECT_EQ(form->state().BonusSlots, (std::array<int, 4>{5, 6, 7, 8}));
+        EXPECT_EQ(form->control<core::TextItem>(QStringLiteral("RxLabel5"))->value(), 5);
+    }
+    EXPECT_EQ(form->totalsWindow().Label5->text(), QStringLiteral("3"));
+}
+
+// Ctrl+C or kill while a window is open: the window closes, and the table
+// closes when the window's step has ended, without anything more shown.
+TEST_F(Lifecycle, ASignalClosesTheOpenWindowThenTheTable)
+{
+    click("btnpay");
+    desktop.whileShown = [&](QDialog& window) {
+        form->requestExit(RoundController::ExitKind::Signal);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_FALSE(form->round().closed()) << "closed in the middle of the window's step";
+    };
+    click("btnabout");
+    EXPECT_TRUE(form->round().closed());
+    EXPECT_EQ(form->state().Money.TakenTotal, 100);
+    EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("Tabout")});
+    EXPECT_TRUE(desktop.asked.empty());
+}
+
+TEST_F(Lifecycle, PlayTimeLimitClosesThroughTheClosingSteps)
+{
+    form->setPlayTimeLimit(1);
+    EXPECT_TRUE(form->playTimer().isActive());
+    EXPECT_EQ(form->playTimer().interval(), 60000);
+    click("btnpay");
+    form->Timer2Timer();
+    EXPECT_TRUE(form->round().closed());
+    EXPECT_TRUE(desktop.asked.empty()) << "the limit asks nothing";
+    EXPECT_EQ(form->state().Money.TakenTotal, 100);
+    EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("TForm4")});
+    EXPECT_TRUE(sound->effectNames().endsWith("home"));
+
+    form = newTable();
+    form->setPlayTimeLimit(0);
+    EXPECT_FALSE(form->playTimer().isActive());
+}
+
+TEST_F(Lifecycle, SplashKeysAndHelp)
+{
+    ASSERT_TRUE(form->splashShown());
+    QTest::keyClick(form->view(), Qt::Key_F1);
+    EXPECT_TRUE(form->splashShown()) << "F1 leaves the splash";
+    ASSERT_EQ(desktop.documents.size(), 1);
+    EXPECT_EQ(desktop.documents[0], TDealora::helpPath());
+    EXPECT_TRUE(QFileInfo(TDealora::helpPath()).isAbsolute());
+    EXPECT_TRUE(QFileInfo::exists(TDealora::helpPath())) << "the help document beside the program";
+
+    QTest::keyPress(form->view(), Qt::Key_F2);
+    EXPECT_FALSE(form->splashShown());
+    EXPECT_TRUE(form->clockShown());
+    EXPECT_FALSE(form->control<core::TextItem>(QStringLiteral("abcClockLabel1"))->text().isEmpty());
+    QTest::keyRelease(form->view(), Qt::Key_F2);
+    EXPECT_FALSE(form->clockShown());
+
+    sound->clear();
+    click("btnhelp");
+    EXPECT_EQ(desktop.documents.size(), 2);
+    EXPECT_EQ(sound->effectNames(), QStringList{QStringLiteral("click")});
+}
+
+TEST_F(Lifecycle, SplashGoesAtAClick)
+{
+    form->show();
+    ASSERT_TRUE(form->splashShown());
+    QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("Panel2")), Qt::LeftButton);
+    EXPECT_FALSE(form->splashShown());
+}
+
+TEST(TotalsWindow, AdvantageAndLossOfTheLiveCredit)
+{
+    TForm4 totals(7);
+    EXPECT_EQ(totals.Label5->text(), QStringLiteral("7"));
+    struct Case {
+        int credit, staked, taken;
+        const char *advantage, *loss;
+    } cases[] = {{150, 100, 0, "50", "0"}, {80, 100, 0, "0", "20"}, {100, 100, 0, "0", "0"},
+                 // At the end of the run the credit has been taken off.
+                 {0, 100, 150, "50", "0"}, {0, 300, 290, "0", "10"}};
+    for (const Case& c : cases) {
+        totals.FormActivate(true, c.credit, c.staked, c.taken);
+        EXPECT_EQ(totals.Label1->text(), QString::number(c.staked));
+        EXPECT_EQ(totals.Label2->text(), QString::number(c.taken));
+        EXPECT_EQ(totals.Label3->text(), QString::fromLatin1(c.advantage));
+        EXPECT_EQ(totals.Label4->text(), QString::fromLatin1(c.loss));
+    }
+    // Without statistics the labels keep the last figures.
+    totals.FormActivate(false, 999, 1, 1);
+    EXPECT_EQ(totals.Label1->text(), QStringLiteral("300"));
+    EXPECT_EQ(totals.Label4->text(), QStringLiteral("10"));
+}
+
+TEST(TotalsWindow, YKeepsItOpenAnyOtherKeyOrAClickCloses)
+{
+    TForm4 totals(1);
+    for (auto close : std::initializer_list<std::function<void(TForm4&)>>{
+             [](TForm4& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+             [](TForm4& w) { QTest::keyClick(&w, Qt::Key_A); },
+             [](TForm4& w) { QTest::mouseClick(&w, Qt::LeftButton); }}) {
+        totals.show();
+        QTest::keyClick(&totals, Qt::Key_Y);
+        EXPECT_TRUE(totals.isVisible());
+        close(totals);
+        EXPECT_FALSE(totals.isVisible());
+    }
+}
+
+TEST(AboutBox, YShowsThePicturesInTurn)
+{
+    Tabout about(nullptr);
+    about.show();
+    auto pictures = [&] { return std::pair(about.Image4->isVisible(), about.Image5->isVisible()); };
+    EXPECT_EQ(pictures(), std::pair(false, false));
+    QTest::keyClick(&about, Qt::Key_Y);
+    EXPECT_EQ(pictures(), std::pair(true, false));
+    QTest::keyClick(&about, Qt::Key_Y);
+    EXPECT_EQ(pictures(), std::pair(false, true));
+    QTest::keyClick(&about, Qt::Key_Y);
+    EXPECT_EQ(pictures(), std::pair(false, false));
+    QTest::keyClick(&about, Qt::Key_Y);
+    QTest::keyClick(&about, Qt::Key_Escape);
+    EXPECT_FALSE(about.isVisible());
+    about.show();
+    EXPECT_EQ(pictures(), std::pair(false, false)) << "the next opening starts without a picture";
+    QTest::mouseClick(&about, Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(Lifecycle, MenuWindowsAreStepsOfTheirOwn)
+{
+    Phase seen = Phase::Idle;
+    desktop.whileShown = [&](QDialog&) {
+        seen = form->round().phase();
+        const int credit = form->state().Credit;
+        click("Deal");   // refused while the window is up
+        click("btnpay");   // waits for the window to close
+        EXPECT_EQ(form->state().Credit, credit);
+    };
+    click("btntotal");
+    EXPECT_EQ(seen, Phase::WindowOpen);
+    EXPECT_EQ(form->state().Credit, 100);
+    EXPECT_EQ(form->round().phase(), Phase::Idle);
+    click("btnabout");
+    form->showLogWindow();
+    EXPECT_EQ(desktop.windows, (QStringList{"TForm4", "Tabout", "TForm6"}));
+}
+
+}  // namespace
+}  // namespace dealora

@@ -1,0 +1,129 @@
+// The run log: its lines, the runs that start it afresh, the file written
+// whole or left as it was.
+#include "dealora/runlog/runlog.h"
+#include "dealora/runlog/runlogwindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace dealora {
+namespace {
+
+TEST(RunLog, LogStartsAfreshAtTheFixedRuns)
+{
+    struct Case {
+        int run;
+        bool afresh;
+    } cases[] = {{1, false},    {49, false},   {50, true},     {100, true},   {2450, true},  {2500, true},
+                 {2550, false}, {2600, false}, {2999, false},  {3000, true},  {3250, false}, {3500, true},
+                 {10000, true}, {10500, false}, {11000, false}, {0, false},   {-50, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(logStartsAfresh(c.run), c.afresh) << c.run;
+}
+
+TEST(RunLog, LinesOfAStartAndAnEnd)
+{
+    const Stamp at{2026, 3, 7, 9, 5, 1};
+    EXPECT_EQ(startLines(at, 12),
+              (std::vector<std::string>{std::string(38, '*'), "dealora ON - 07/03/2026, 09:05:01", "game's number  12"}));
+    struct Case {
+        int staked, taken, credit;
+        const char* win;
+        const char* lost;
+    } cases[] = {{100, 0, 150, "You win 50", "You lost 0"},
+                 {100, 0, 80, "You win 0", "You lost 20"},
+                 {100, 0, 100, "You win 0", "You lost 0"},
+                 // At the end the credit has been taken off.
+                 {100, 150, 0, "You win 50", "You lost 0"},
+                 {300, 290, 0, "You win 0", "You lost 10"}};
+    for (const Case& c : cases) {
+        const auto lines = endLines(at, c.staked, c.taken, c.credit);
+        ASSERT_EQ(lines.size(), 5u);
+        EXPECT_EQ(lines[0], "Set on stake " + std::to_string(c.staked));
+        EXPECT_EQ(lines[1], "Taken off " + std::to_string(c.taken));
+        EXPECT_EQ(lines[2], c.win);
+        EXPECT_EQ(lines[3], c.lost);
+        EXPECT_EQ(lines[4], "dealora OFF - 07/03/2026, 09:05:01");
+    }
+}
+
+QByteArray readLog()
+{
+    QFile f(QString::fromLatin1(TForm6::FileName));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeLog(const QByteArray& bytes)
+{
+    QFile f(QString::fromLatin1(TForm6::FileName));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Each test runs in a folder of its own, where "stat.log" lies.
+TEST(RunLogWindow, KeepsEarlierRunsAndEndsEveryLineWithCrLf)
+{
+    writeLog("old line 1\r\nold \xe9 line 2\n");
+    {
+        TForm6 log(7);
+        EXPECT_EQ(log.lines().value(0), QStringLiteral("old line 1"));
+        EXPECT_TRUE(log.lines().value(3).startsWith(QStringLiteral("dealora ON - ")));
+        EXPECT_EQ(log.lines().value(4), QStringLiteral("game's number  7"));
+        EXPECT_TRUE(log.Memo1->toPlainText().contains(QStringLiteral("game's number  7")));
+        ASSERT_TRUE(log.finish(10, 4, 0));
+    }
+    const QByteArray bytes = readLog();
+    EXPECT_TRUE(bytes.startsWith("old line 1\r\nold \xe9 line 2\r\n" + QByteArray(38, '*') + "\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nYou lost 6\r\ndealora OFF - "));
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+}
+
+TEST(RunLogWindow, FreshLogBeginsWithAnEmptyLine)
+{
+    for (int run : {1, 50}) {
+        writeLog(run == 50 ? "earlier runs\r\n" : "");
+        if (run == 1)
+            QFile::remove(QString::fromLatin1(TForm6::FileName));
+        TForm6 log(run);
+        ASSERT_TRUE(log.finish(0, 0, 0));
+        const QByteArray bytes = readLog();
+        EXPECT_TRUE(bytes.startsWith("\r\n" + QByteArray(38, '*'))) << run;
+        EXPECT_FALSE(bytes.contains("earlier runs"));
+    }
+}
+
+// A folder in the log's place cannot be written: the game ends normally
+// and the folder with its contents stays as it was.
+TEST(RunLogWindow, UnwritableLogIsLeftAsItWas)
+{
+    QDir().mkdir(QString::fromLatin1(TForm6::FileName));
+    QFile keep(QStringLiteral("stat.log/inside"));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("kept");
+    keep.close();
+    TForm6 log(3);
+    EXPECT_FALSE(log.finish(1, 2, 3));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("stat.log/inside")).exists());
+}
+
+// A log too large to read is not loaded; this run's lines go to its end.
+TEST(RunLogWindow, HugeLogGetsThisRunAppended)
+{
+    QByteArray big(TForm6::LargestLog + 10, 'x');
+    big += "\r\n";
+    writeLog(big);
+    TForm6 log(4);
+    EXPECT_LT(log.lines().join(QString()).size(), 1000);
+    ASSERT_TRUE(log.finish(5, 5, 5));
+    const QByteArray bytes = readLog();
+    EXPECT_TRUE(bytes.startsWith(big));
+    EXPECT_TRUE(bytes.contains("game's number  4\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+}
+
+}  // namespace
+}  // namespace dealora

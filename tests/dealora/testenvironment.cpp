@@ -1,0 +1,50 @@
+// Every test of the video poker game starts in a folder of its own, which
+// holds its settings file and its run log, and with a desktop that answers
+// by script: a table that closes never waits for a player, and no test sees
+// what another one stored.
+#include "tests/dealora/scripteddesktop.h"
+
+#include "core/platform/settingsstore.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace dealora::testing {
+
+ScriptedDesktop& quietDesktop()
+{
+    static ScriptedDesktop desktop;
+    return desktop;
+}
+
+namespace {
+
+class FolderPerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        folder_ = std::make_unique<QTemporaryDir>();
+        previous_ = QDir::currentPath();
+        core::SettingsStore::setLocation(folder_->path());
+        QDir::setCurrent(folder_->path());
+        quietDesktop() = ScriptedDesktop{};
+        Desktop::setStandard(&quietDesktop());
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        QDir::setCurrent(previous_);
+        folder_.reset();
+    }
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString previous_;
+};
+
+const bool installed = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FolderPerTest);
+    return true;
+}();
+
+}  // namespace
+}  // namespace dealora::testing
