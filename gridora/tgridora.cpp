@@ -609,12 +609,16 @@ QString TGridora::helpFile()
 
 void TGridora::BtnHelpClick()
 {
+    if (closed_)
+        return;   // the game has ended; its windows stay shut
     if (round_.admits(Input::Windows))
         asker_->openUrl(QUrl::fromLocalFile(helpFile()));
 }
 
 void TGridora::tarvelClick()
 {
+    if (closed_)
+        return;   // the game has ended; its windows stay shut
     if (!round_.admits(Input::Windows))
         return;
     about_->centreOnScreen();
@@ -623,6 +627,8 @@ void TGridora::tarvelClick()
 
 void TGridora::BtnTotalClick()
 {
+    if (closed_)
+        return;   // the game has ended; its windows stay shut
     if (!round_.admits(Input::Windows))
         return;
     total_->FormActivate(Credit, StakedTotal);
@@ -631,6 +637,8 @@ void TGridora::BtnTotalClick()
 
 void TGridora::BtnOptioClick()
 {
+    if (closed_)
+        return;   // the game has ended; its windows stay shut
     if (!round_.admits(Input::Options))
         return;
     options_->load(round_.options);
@@ -762,7 +770,8 @@ void TGridora::FormClose()
 {
     closed_ = true;
     creditAtClose_ = Credit;
-    savedAtClose_ = writeKeptValues(keptValues());
+    keptAtClose_ = keptValues();
+    savedAtClose_ = writeKeptValues(*keptAtClose_);
     if (exitCause_ == ExitCause::Signal)
         return;
     total_->setTakenOff(Credit);

@@ -161,6 +161,8 @@ public:
     bool savedAtClose() const { return savedAtClose_; }
     // What the store gets when the game closes.
     KeptValues keptValues() const;
+    // What it got; nothing before the close.
+    const std::optional<KeptValues>& keptAtClose() const { return keptAtClose_; }
     // Questions, modal windows and the desktop go through the asker (tests
     // answer at once); the form does not own it.
     void setAsker(Asker* asker) { asker_ = asker ? asker : &systemAsker_; }
@@ -256,6 +258,7 @@ private:
     std::optional<int> creditAtClose_;
     bool closed_ = false;
     bool savedAtClose_ = false;
+    std::optional<KeptValues> keptAtClose_;
     ExitCause exitCause_ = ExitCause::WindowSystem;
     SystemAsker systemAsker_;
     Asker* asker_ = &systemAsker_;

@@ -61,8 +61,8 @@ public:
             QCoreApplication::processEvents();   // the bonus's shuffle timers run
         else if (roll < 15)
             form_->PictureShow = !form_->PictureShow;
-        else if (roll < 16)
-            openOptions();
+        else if (roll < 17)
+            openWindow();
         else if (roll < 30)
             playOn();
         else
@@ -112,15 +112,17 @@ private:
             click(below(12) == 0 ? QStringLiteral("royal") : QStringLiteral("deck"));
     }
 
-    // The options open only between rounds, which the monkey seldom leaves
-    // time for: finish the round, then open them.
-    void openOptions()
+    // The options open only between rounds and the other windows only on an
+    // unlocked table, which the monkey seldom leaves time for: finish the
+    // round, then open one.
+    void openWindow()
     {
         settle();
         if (form_->round().stage() == RoundStage::Holding)
             click(QStringLiteral("deck"));
         settle();
-        click(QStringLiteral("BtnOptio"));
+        static const QStringList windows{"BtnOptio", "BtnOptio", "BtnTotal", "tarvel", "BtnHelp"};
+        click(windows[below(windows.size())]);
     }
 
     // Plays whatever game or bonus the monkey left waiting to its end.
@@ -229,7 +231,7 @@ private:
             if (auto* speed = options->PageControl1->currentWidget()->findChild<QSpinBox*>())
                 speed->setValue(1 + below(10));
             // Mostly back to a random game at each Double Up, so every game comes up.
-            if (below(4) != 0)
+            if (below(8) != 0)
                 options->findChild<QAbstractButton*>(QStringLiteral("CBrand"))->click();
             if (below(2) == 0)
                 options->BitBtn1Click();
@@ -285,14 +287,21 @@ private:
             if (!form_->savedAtClose())
                 return "the kept values were not saved";
             // The next run starts with what this one kept.
-            const KeptValues kept = form_->keptValues();
+            const KeptValues kept = *form_->keptAtClose();
             ++closes;
             newForm();
             if (form_->Jackpot != kept.jbon || form_->meters.JacksBonus != kept.bonj ||
                 form_->meters.JacksMeter != kept.bonjl || form_->meters.FourKindBonus != kept.bonk ||
                 form_->meters.FourKindMeter != kept.bonkl || form_->RunNumber != kept.num ||
                 form_->options.DealSpeed != kept.speed)
-                return "the next run did not start with the kept values";
+                return "the next run did not start with the kept values: jackpot " + std::to_string(form_->Jackpot) +
+                       " of " + std::to_string(kept.jbon) + ", meters " + std::to_string(form_->meters.JacksMeter) + "/" +
+                       std::to_string(form_->meters.FourKindMeter) + " of " + std::to_string(kept.bonjl) + "/" +
+                       std::to_string(kept.bonkl) + ", bonuses " + std::to_string(form_->meters.JacksBonus) + "/" +
+                       std::to_string(form_->meters.FourKindBonus) + " of " + std::to_string(kept.bonj) + "/" +
+                       std::to_string(kept.bonk) + ", run " + std::to_string(form_->RunNumber) + " of " +
+                       std::to_string(kept.num) + ", speed " + std::to_string(form_->options.DealSpeed) + " of " +
+                       std::to_string(kept.speed);
             return {};
         }
         return testing::roundFault(*form_);
