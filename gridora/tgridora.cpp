@@ -2,10 +2,21 @@
 
 #include "core/platform/pause.h"
 #include "core/ui/gameview.h"
+#include "gridora/lifecycle/keys.h"
+#include "gridora/lifecycle/startscreenview.h"
+#include "gridora/options/optionsdialog.h"
+#include "gridora/persist/keptvaluescontroller.h"
 #include "gridora/round/cues.h"
+#include "gridora/totals/aboutwindow.h"
+#include "gridora/totals/totalswindow.h"
 #include "handcursor.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QTime>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace gridora {
@@ -39,6 +50,36 @@ TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     showDealChoice(round_.DealAutomatic);
     showOrderChoice(round_.DealInOrder);
     table_->RxLabel20->setValue(Jackpot);
+
+    // The start screen over everything, Panel4 below the visible part of the
+    // play area, and the clock that F2 shows.
+    Panel3_ = new StartScreenView;
+    table_->scene.addItem(Panel3_);
+    Panel4_ = new core::TextItem(QStringLiteral("Panel4"), QRectF(0, 0, 800, 24));
+    Panel4_->setPos(0, 600);
+    Panel4_->setClickable(true);
+    table_->scene.addItem(Panel4_);
+    abcClockLabel1_ = new core::TextItem(QStringLiteral("abcClockLabel1"), QRectF(0, 0, 120, 26));
+    abcClockLabel1_->setPos(340, 2);
+    abcClockLabel1_->setColor(Qt::yellow);
+    abcClockLabel1_->setFill(QColor(0, 0, 0, 150));
+    abcClockLabel1_->setAlignment(Qt::AlignCenter);
+    QFont clockFont = abcClockLabel1_->font();
+    clockFont.setPixelSize(18);
+    clockFont.setBold(true);
+    abcClockLabel1_->setFont(clockFont);
+    abcClockLabel1_->setZValue(101);
+    abcClockLabel1_->setVisible(false);
+    table_->scene.addItem(abcClockLabel1_);
+
+    readKeptValues();
+
+    // The other windows, made once and kept for the whole run.
+    options_ = new Toptions(round_.options, pictures_, this);
+    total_ = new Ttotal(this);
+    total_->setRunNumber(RunNumber);
+    about_ = new Tabout([this](const QUrl& url) { asker_->openUrl(url); }, this);
+    view_->installEventFilter(this);
 
     timer1_.setInterval(500);
     connect(&timer1_, &QTimer::timeout, this, &TGridora::Timer1Timer);
@@ -95,8 +136,12 @@ void TGridora::wire()
     connect(t.Image2, &core::ClickableItem::clicked, this, left([this] { Image2Click(); }));
     connect(t.clos, &core::ClickableItem::clicked, this, left([this] { closClick(); }));
     connect(t.BtnExit, &core::ClickableItem::clicked, this, left([this] { BtnExitClick(); }));
-    for (core::ClickableItem* item : {t.BtnOptio, t.BtnTotal, t.BtnHelp, t.tarvel})
-        connect(item, &core::ClickableItem::clicked, this, left([this] { windowsClick(); }));
+    connect(t.BtnOptio, &core::ClickableItem::clicked, this, left([this] { BtnOptioClick(); }));
+    connect(t.BtnTotal, &core::ClickableItem::clicked, this, left([this] { BtnTotalClick(); }));
+    connect(t.BtnHelp, &core::ClickableItem::clicked, this, left([this] { BtnHelpClick(); }));
+    connect(t.tarvel, &core::ClickableItem::clicked, this, left([this] { tarvelClick(); }));
+    connect(Panel3_, &core::ClickableItem::clicked, this, left([this] { Panel3Click(); }));
+    connect(Panel4_, &core::ClickableItem::clicked, this, left([this] { Panel4Click(); }));
     connect(t.ButDubl, &core::ClickableItem::clicked, this, left([this] { ButDublClick(); }));
     connect(t.ButTake, &core::ClickableItem::clicked, this, left([this] { ButTakeClick(); }));
     connect(t.HandRK, &core::ClickableItem::clicked, this, left([this] { HandRKClick(); }));
@@ -412,7 +457,42 @@ void TGridora::showEmptyTable()
     table_->resul->setValue(0);
 }
 
-void TGridora::closeGame() { close(); }
+// The round is at rest and the game is to end.
+void TGridora::closeGame()
+{
+    if (closed_)
+        return;
+    if (exitCause_ == ExitCause::Signal || exitCause_ == ExitCause::WindowSystem) {
+        // Nobody is asked: a window left open would keep the program alive.
+        closeModalWindows();
+        close();
+        return;
+    }
+    const bool yes = asker_->confirm(this, QStringLiteral("Confirm"), QStringLiteral("Exit?"));
+    if (closed_)
+        return;   // a signal ended the game while the question was up
+    exitCause_ = ExitCause::WindowSystem;
+    if (!yes)
+        return;
+    round_.abandonRound();
+    playCue(cue::Home);
+    pump();
+    close();
+}
+
+void TGridora::closeModalWindows()
+{
+    for (QDialog* window : std::initializer_list<QDialog*>{options_, total_, about_})
+        if (window->isVisible())
+            window->reject();
+    // A question box of our own.
+    for (int i = 0; i < 4; ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == this)
+            break;
+        modal->close();
+    }
+}
 
 // ---- handlers: each goes through the controller's gate -----------------------
 
@@ -458,10 +538,170 @@ void TGridora::gamehintClick()
 
 void TGridora::royalClick() { round_.playShowcase(); }
 
-// Options, totals, help and the about box open windows that come with their
-// own rounds; until then a click on them does nothing at all (no sound
-// either: a cue would cut off the one playing).
-void TGridora::windowsClick() { (void)round_.admits(Input::Windows); }
+// ---- start screen, keys and the other windows -------------------------------
+
+void TGridora::Panel3Click()
+{
+    if (round_.admits(Input::Keys))
+        Panel3_->setVisible(false);
+}
+
+void TGridora::Panel4Click()
+{
+    if (round_.admits(Input::Keys))
+        Panel4_->setVisible(false);
+}
+
+void TGridora::FormKeyDown(int key)
+{
+    const KeyActions actions = keyActions(key == Qt::Key_Escape ? Key::Escape
+                                          : key == Qt::Key_F1   ? Key::F1
+                                          : key == Qt::Key_F2   ? Key::F2
+                                                                : Key::Other);
+    if (!round_.admits(Input::Keys))
+        return;
+    if (actions.hidePanel4)
+        Panel4_->setVisible(false);
+    if (actions.leaveAndMinimise && round_.admits(Input::WindowButtons))
+        screen_->minimise();
+    if (actions.hideStartScreen)
+        Panel3_->setVisible(false);
+    if (actions.openHelp)
+        BtnHelpClick();
+    if (actions.showClock) {
+        abcClockLabel1_->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+        abcClockLabel1_->setVisible(true);
+    }
+}
+
+void TGridora::FormKeyUp(int key)
+{
+    if (key == Qt::Key_F2)
+        abcClockLabel1_->setVisible(false);
+}
+
+void TGridora::keyPressEvent(QKeyEvent* event) { FormKeyDown(event->key()); }
+
+void TGridora::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+        FormKeyUp(event->key());
+}
+
+bool TGridora::eventFilter(QObject* watched, QEvent* event)
+{
+    // The play area has the focus; its keys are the form's.
+    if (watched == view_ && event->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    if (watched == view_ && event->type() == QEvent::KeyRelease) {
+        keyReleaseEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString TGridora::helpFile()
+{
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("help/index.html"));
+}
+
+void TGridora::BtnHelpClick()
+{
+    if (closed_)
+        return;   // the game has ended; its windows stay shut
+    if (round_.admits(Input::Windows))
+        asker_->openUrl(QUrl::fromLocalFile(helpFile()));
+}
+
+void TGridora::tarvelClick()
+{
+    if (closed_)
+        return;   // the game has ended; its windows stay shut
+    if (!round_.admits(Input::Windows))
+        return;
+    about_->centreOnScreen();
+    asker_->showModal(*about_);
+}
+
+void TGridora::BtnTotalClick()
+{
+    if (closed_)
+        return;   // the game has ended; its windows stay shut
+    if (!round_.admits(Input::Windows))
+        return;
+    total_->FormActivate(Credit, StakedTotal);
+    asker_->showModal(*total_);
+}
+
+void TGridora::BtnOptioClick()
+{
+    if (closed_)
+        return;   // the game has ended; its windows stay shut
+    if (!round_.admits(Input::Options))
+        return;
+    options_->load(round_.options);
+    options_->showScreenMode(screen_->ScreenMode);
+    options_->centreOnScreen();
+    const int result = asker_->showModal(*options_);
+    applyOptions(result == QDialog::Accepted);
+}
+
+// The dialog's closing: everything but the view takes effect however it
+// closed; the view only with OK.
+void TGridora::applyOptions(bool accepted)
+{
+    round_.options = options_->options();
+    table_->deck->setPicture(QString::fromLatin1(backPicture(BackDesign)));
+    DealDelay = dealDelayOfSpeed(round_.options.DealSpeed);
+    sound_->SoundOn = round_.options.SoundOn;
+    for (FadeWindow* window : std::initializer_list<FadeWindow*>{options_, total_, about_})
+        window->setAnimated(round_.options.AnimateForms);
+    if (accepted) {
+        screen_->ScreenMode = options_->screenMode();
+        screen_->applyMode();
+    }
+}
+
+// ---- kept values ----------------------------------------------------------------
+
+void TGridora::readKeptValues()
+{
+    const KeptValues kept = gridora::readKeptValues();
+    screen_->ScreenMode = kept.screen;
+    round_.options.HintShow = hintShownAt(kept.hint);
+    table_->gamehint->setVisible(round_.options.HintShow);
+    round_.options.DealSpeed = kept.speed;
+    DealDelay = dealDelayOfSpeed(kept.speed);
+    RunNumber = kept.num;
+    meters.JacksBonus = kept.bonj;
+    meters.JacksMeter = static_cast<std::uint8_t>(kept.bonjl);
+    meters.FourKindBonus = kept.bonk;
+    meters.FourKindMeter = static_cast<std::uint8_t>(kept.bonkl);
+    Jackpot = kept.jbon;
+    round_.ledger.jackpotStart = Jackpot;
+    table_->bonusJB->setValue(meters.JacksBonus);
+    table_->RzMeter1->setValue(meters.JacksMeter);
+    table_->bonusK->setValue(meters.FourKindBonus);
+    table_->RzMeter2->setValue(meters.FourKindMeter);
+    table_->RxLabel20->setValue(Jackpot);
+}
+
+KeptValues TGridora::keptValues() const
+{
+    KeptValues v;
+    v.screen = storedScreen(screen_->ScreenMode, round_.options.StoreViewOptions);
+    v.hint = storedHint(round_.options.HintShow);
+    v.speed = round_.options.DealSpeed;
+    v.num = nextRunNumber(total_->runNumber());
+    v.bonj = round_.meters.JacksBonus;
+    v.bonjl = round_.meters.JacksMeter;
+    v.bonk = round_.meters.FourKindBonus;
+    v.bonkl = round_.meters.FourKindMeter;
+    v.jbon = round_.Jackpot;
+    return v;
+}
 
 void TGridora::ButDublClick() { round_.doubleUp().ButDublClick(); }
 
@@ -494,12 +734,24 @@ void TGridora::closClick() { requestExit(ExitCause::CloseButton); }
 // The Exit button leaves the game the same way as the window's close button.
 void TGridora::BtnExitClick() { requestExit(ExitCause::ExitButton); }
 
-// Every cause ends the game the same way today: the running step ends, then
-// the form closes; there is no question to ask the player yet.
-void TGridora::requestExit(ExitCause) { round_.requestExit(); }
+// The running step ends first; then the buttons ask "Exit?" and the other
+// causes close at once (closeGame).
+void TGridora::requestExit(ExitCause cause)
+{
+    if (closed_)
+        return;
+    // A signal stays a signal even while a button's question is up.
+    if (exitCause_ != ExitCause::Signal)
+        exitCause_ = cause;
+    round_.requestExit();
+}
 
 void TGridora::closeEvent(QCloseEvent* event)
 {
+    if (closed_) {
+        event->accept();
+        return;
+    }
     // A close from the window system during a step waits for the step's end,
     // like the game's own buttons.
     if (stepRunning(round_.stage())) {
@@ -507,8 +759,25 @@ void TGridora::closeEvent(QCloseEvent* event)
         round_.requestExit();
         return;
     }
-    creditAtClose_ = Credit;
+    FormClose();
     event->accept();
+}
+
+// The game ends: the kept values go into the store, then the bill shows the
+// credit the player takes away (not after a signal: nobody is there to
+// close it).
+void TGridora::FormClose()
+{
+    closed_ = true;
+    creditAtClose_ = Credit;
+    keptAtClose_ = keptValues();
+    savedAtClose_ = writeKeptValues(*keptAtClose_);
+    if (exitCause_ == ExitCause::Signal)
+        return;
+    total_->setTakenOff(Credit);
+    total_->FormActivate(Credit, StakedTotal);
+    asker_->showModal(*total_);
+    pump();
 }
 
 }  // namespace gridora

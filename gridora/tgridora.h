@@ -18,6 +18,8 @@
 #include "core/platform/sound.h"
 #include "core/rules/random.h"
 #include "core/ui/screen.h"
+#include "gridora/lifecycle/askerdialog.h"
+#include "gridora/persist/keptvalues.h"
 #include "gridora/round/roundcontroller.h"
 #include "gridorapictures.h"
 #include "gridoratable.h"
@@ -31,14 +33,22 @@
 
 namespace core {
 class GameView;
+class TextItem;
 }
 
 namespace gridora {
 
 using ScreenMetrics = core::ScreenMetrics;
 
-// What asked the game to end.
-enum class ExitCause { ExitButton, CloseButton, Signal };
+class StartScreenView;
+class Tabout;
+class Toptions;
+class Ttotal;
+
+// What asked the game to end. The buttons ask "Exit?" first; the window
+// system's close and the termination signals do not; a signal also shows
+// no bill, so nothing waits for the player.
+enum class ExitCause { ExitButton, CloseButton, WindowSystem, Signal };
 
 class TGridora : public QWidget, private RoundView {
     Q_OBJECT
@@ -76,6 +86,8 @@ public:
     int& DoubleUpBase = round_.series.DoubleUpBase;
     int& DoubleUpStep = round_.series.DoubleUpStep;
     bool& PictureShow = round_.options.PictureShow;
+    Options& options = round_.options;
+    int RunNumber = 1;   // this run's number, on the bill
     core::EvalState& Eval = round_.Eval;
     BonusMeters& meters = round_.meters;
 
@@ -95,7 +107,15 @@ public:
     void Timer1Timer();
     void gamehintClick();
     void royalClick();                 // the showcase deal
-    void windowsClick();               // options, totals, help, about
+    void Panel3Click();                // the start screen, also fon
+    void Panel4Click();
+    void tarvelClick();                // the about box
+    void BtnOptioClick();
+    void BtnTotalClick();
+    void BtnHelpClick();
+    // Keys: the form sees them before its controls.
+    void FormKeyDown(int key);
+    void FormKeyUp(int key);
     void ButDublClick();
     void ButTakeClick();
     void HandRKClick();
@@ -137,11 +157,29 @@ public:
     QTimer& Timer3() { return round_.jokerBonus().Timer3(); }
     // The credit when the game closed; nothing while it has not.
     std::optional<int> creditAtClose() const { return creditAtClose_; }
+    // Whether the kept values went into the store at the close.
+    bool savedAtClose() const { return savedAtClose_; }
+    // What the store gets when the game closes.
+    KeptValues keptValues() const;
+    // What it got; nothing before the close.
+    const std::optional<KeptValues>& keptAtClose() const { return keptAtClose_; }
+    // Questions, modal windows and the desktop go through the asker (tests
+    // answer at once); the form does not own it.
+    void setAsker(Asker* asker) { asker_ = asker ? asker : &systemAsker_; }
+    Toptions& optionsDialog() { return *options_; }
+    Ttotal& totalsWindow() { return *total_; }
+    Tabout& aboutBox() { return *about_; }
+    StartScreenView& startScreen() { return *Panel3_; }
+    // The help document beside the program.
+    static QString helpFile();
     // Every pause of the game goes through here (tests record them).
     void setPauseFunction(std::function<void(int)> pause);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // DealView
@@ -204,6 +242,10 @@ private:
 
     void wire();
     void showHoldMark(int cell);
+    void readKeptValues();
+    void applyOptions(bool accepted);
+    void FormClose();
+    void closeModalWindows();
 
     GridoraPictures pictures_;
     std::unique_ptr<GridoraTable> table_;
@@ -214,6 +256,18 @@ private:
     QTimer timer1_;
     std::function<void(int)> pause_;
     std::optional<int> creditAtClose_;
+    bool closed_ = false;
+    bool savedAtClose_ = false;
+    std::optional<KeptValues> keptAtClose_;
+    ExitCause exitCause_ = ExitCause::WindowSystem;
+    SystemAsker systemAsker_;
+    Asker* asker_ = &systemAsker_;
+    StartScreenView* Panel3_ = nullptr;
+    core::TextItem* Panel4_ = nullptr;
+    core::TextItem* abcClockLabel1_ = nullptr;
+    Toptions* options_ = nullptr;
+    Ttotal* total_ = nullptr;
+    Tabout* about_ = nullptr;
 };
 
 }  // namespace gridora

@@ -18,6 +18,11 @@ struct Options {
     bool HintShow = true;
     // The card back '5'..'9' ("R1".."R5"), also the hand cursor of a deal by hand.
     char BackDesign = '5';
+    // Whether the window mode goes into the store as it is (else full screen).
+    bool StoreViewOptions = true;
+    // The options dialog, the bill and the about box open and close with an
+    // animation; "Disable animate forms" turns it off.
+    bool AnimateForms = true;
 };
 
 }  // namespace gridora

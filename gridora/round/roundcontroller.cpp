@@ -435,6 +435,13 @@ void RoundController::countIntoCredit(int amount, long long& counted)
     }
 }
 
+void RoundController::abandonRound()
+{
+    if (DoubleUpOffered)
+        ledger.dropped += WinAmount;
+    ResetRound();
+}
+
 void RoundController::ResetRound()
 {
     PictureSet = nextPictureSet(PictureSet);

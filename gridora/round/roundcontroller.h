@@ -122,6 +122,9 @@ public:
     void LockTable();
     void UnlockTable();
     void ResetRound();
+    // The player ends the game: ResetRound, and a win still waiting on the
+    // double-up panel is dropped.
+    void abandonRound();
     void SyncHoldMarks();
     void CollectWin();
     void ScoreAllLines();

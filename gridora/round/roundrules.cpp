@@ -37,11 +37,11 @@ Verdict admit(RoundStage stage, Input input)
     constexpr Verdict A = Verdict::Act, D = Verdict::Defer, R = Verdict::Refuse;
     // One row of the table in the header: the verdicts of one input in the
     // stages in this order.
-    enum Column { AtRest, ByHand, Offering, Hand, Card, Top, Shuffle, JokerPick, InStep };
+    enum Column { Resting, Hold, ByHand, Offering, Hand, Card, Top, Shuffle, JokerPick, InStep };
     Column column = InStep;
     switch (stage) {
-    case RoundStage::Idle:
-    case RoundStage::Holding: column = AtRest; break;
+    case RoundStage::Idle: column = Resting; break;
+    case RoundStage::Holding: column = Hold; break;
     case RoundStage::DealingByHand: column = ByHand; break;
     case RoundStage::OfferingDoubleUp: column = Offering; break;
     case RoundStage::ChoosingHand: column = Hand; break;
@@ -53,23 +53,25 @@ Verdict admit(RoundStage stage, Input input)
     }
     auto row = [column](std::initializer_list<Verdict> verdicts) { return *(verdicts.begin() + column); };
     switch (input) {
-    //                                 rest hand offer coin card top shuffle joker step
-    case Input::Deck:          return row({A,   R,   R,    R,   R,   R,  R,      R,    R});
-    case Input::Cell:          return row({A,   A,   A,    R,   R,   R,  R,      R,    R});
-    case Input::Bets:          return row({A,   R,   R,    R,   R,   R,  R,      R,    R});
-    case Input::Credit:        return row({A,   A,   A,    A,   A,   A,  A,      A,    A});
-    case Input::DealChoice:    return row({A,   R,   A,    A,   A,   A,  A,      A,    A});
-    case Input::OrderChoice:   return row({A,   A,   A,    A,   A,   A,  A,      A,    A});
-    case Input::Hint:          return row({A,   A,   A,    A,   A,   A,  A,      A,    A});
-    case Input::ShowcaseSpot:  return row({A,   R,   R,    R,   R,   R,  R,      R,    R});
-    case Input::Windows:       return row({A,   A,   A,    A,   A,   A,  R,      A,    R});
-    case Input::DoubleUp:      return row({R,   R,   A,    R,   R,   R,  R,      R,    R});
-    case Input::Take:          return row({R,   R,   A,    A,   R,   A,  R,      R,    R});
-    case Input::Hand:          return row({R,   R,   R,    A,   R,   R,  R,      R,    R});
-    case Input::CardPick:      return row({R,   R,   R,    R,   A,   R,  R,      R,    R});
-    case Input::JokerPick:     return row({R,   R,   R,    R,   R,   R,  R,      A,    R});
-    case Input::WindowButtons: return row({A,   A,   A,    A,   A,   A,  A,      A,    A});
-    case Input::Exit:          return row({A,   A,   A,    A,   A,   A,  A,      A,    D});
+    //                                 idle hold  hand offer coin card top shuffle joker step
+    case Input::Deck:          return row({A,    A,   R,   R,    R,   R,   R,  R,      R,    R});
+    case Input::Cell:          return row({A,    A,   A,   A,    R,   R,   R,  R,      R,    R});
+    case Input::Bets:          return row({A,    A,   R,   R,    R,   R,   R,  R,      R,    R});
+    case Input::Credit:        return row({A,    A,   A,   A,    A,   A,   A,  A,      A,    A});
+    case Input::DealChoice:    return row({A,    A,   R,   A,    A,   A,   A,  A,      A,    A});
+    case Input::OrderChoice:   return row({A,    A,   A,   A,    A,   A,   A,  A,      A,    A});
+    case Input::Hint:          return row({A,    A,   A,   A,    A,   A,   A,  A,      A,    A});
+    case Input::ShowcaseSpot:  return row({A,    A,   R,   R,    R,   R,   R,  R,      R,    R});
+    case Input::Windows:       return row({A,    A,   A,   A,    A,   A,   A,  R,      A,    R});
+    case Input::Options:       return row({A,    R,   R,   R,    R,   R,   R,  R,      R,    R});
+    case Input::Keys:          return row({A,    A,   A,   A,    A,   A,   A,  A,      A,    A});
+    case Input::DoubleUp:      return row({R,    R,   R,   A,    R,   R,   R,  R,      R,    R});
+    case Input::Take:          return row({R,    R,   R,   A,    A,   R,   A,  R,      R,    R});
+    case Input::Hand:          return row({R,    R,   R,   R,    A,   R,   R,  R,      R,    R});
+    case Input::CardPick:      return row({R,    R,   R,   R,    R,   A,   R,  R,      R,    R});
+    case Input::JokerPick:     return row({R,    R,   R,   R,    R,   R,   R,  R,      A,    R});
+    case Input::WindowButtons: return row({A,    A,   A,   A,    A,   A,   A,  A,      A,    A});
+    case Input::Exit:          return row({A,    A,   A,   A,    A,   A,   A,  A,      A,    D});
     }
     return R;
 }

@@ -40,7 +40,9 @@ enum class Input {
     OrderChoice,    // CB3, CB4: in order or at random
     Hint,           // gamehint
     ShowcaseSpot,   // royal
-    Windows,        // options, totals, help, about
+    Windows,        // totals, help (BtnHelp, F1), about (tarvel)
+    Options,        // BtnOptio: the options dialog, only between rounds
+    Keys,           // the start screen, Panel4 and the clock (F2)
     DoubleUp,       // ButDubl
     Take,           // ButTake
     Hand,           // HandRK, HandLK
@@ -58,23 +60,29 @@ enum class Verdict {
 
 // The input gate: one verdict per stage and input, never a half-run step.
 //
-//   stage             Deck Cell Bets Credit DealCh OrderCh Hint Showcase Windows DoubleUp Take Hand CardPick JokerPick WinBtn Exit
-//   Idle, Holding     act  act  act  act    act    act     act  act      act     -        -    -    -        -         act    act
-//   DealingByHand     -    act  -    act    -      act     act  -        act     -        -    -    -        -         act    act
-//   OfferingDoubleUp  -    act  -    act    act    act     act  -        act     act      act  -    -        -         act    act
-//   ChoosingHand      -    -    -    act    act    act     act  -        act     -        act  act  -        -         act    act
-//   PickingCard       -    -    -    act    act    act     act  -        act     -        -    -    act      -         act    act
-//   TopPrize          -    -    -    act    act    act     act  -        act     -        act  -    -        -         act    act
-//   JokerShuffle      -    -    -    act    act    act     act  -        -       -        -    -    -        -         act    act
-//   JokerPicking      -    -    -    act    act    act     act  -        act     -        -    -    -        act       act    act
-//   any step          -    -    -    act    act    act     act  -        -       -        -    -    -        -         act    defer
+//   stage             Deck Cell Bets Credit DealCh OrderCh Hint Showcase Windows Options Keys DoubleUp Take Hand CardPick JokerPick WinBtn Exit
+//   Idle              act  act  act  act    act    act     act  act      act     act     act  -        -    -    -        -         act    act
+//   Holding           act  act  act  act    act    act     act  act      act     -       act  -        -    -    -        -         act    act
+//   DealingByHand     -    act  -    act    -      act     act  -        act     -       act  -        -    -    -        -         act    act
+//   OfferingDoubleUp  -    act  -    act    act    act     act  -        act     -       act  act      act  -    -        -         act    act
+//   ChoosingHand      -    -    -    act    act    act     act  -        act     -       act  -        act  act  -        -         act    act
+//   PickingCard       -    -    -    act    act    act     act  -        act     -       act  -        -    -    act      -         act    act
+//   TopPrize          -    -    -    act    act    act     act  -        act     -       act  -        act  -    -        -         act    act
+//   JokerShuffle      -    -    -    act    act    act     act  -        -       -       act  -        -    -    -        -         act    act
+//   JokerPicking      -    -    -    act    act    act     act  -        act     -       act  -        -    -    -        act       act    act
+//   any step          -    -    -    act    act    act     act  -        -       -       act  -        -    -    -        -         act    defer
 //
 // ("-" refuses; the steps are Dealing, Drawing, Scoring, PayingBonus,
 // CountingWin, Showcase, PlayingDoubleUp and JokerPaying.) Buying credit,
 // the deal choices and the rules text change nothing a running step reads:
 // a press of the deck reads the way of dealing once, when it starts. Exit
 // waits for the step to end, so whatever the step pays is in the credit
-// before the game closes. A hand being opened or a card being turned takes
+// before the game closes, and the question "Exit?" never comes up in the
+// middle of a step. The options change what the round reads (the
+// additional game, the deal speed, the card back), so they open only when
+// no round or series is under way; the bill, the help and the about box
+// change nothing. A key only takes the start screen or Panel4 away or
+// shows the clock. A hand being opened or a card being turned takes
 // no second choice and no Take until it has been shown.
 Verdict admit(RoundStage stage, Input input);
 
@@ -121,7 +129,8 @@ struct MoneyLedger {
     long long doubled = 0;      // what won steps added to the stake
     long long lost = 0;         // stakes lost in a step
     long long taken = 0;        // units counted over by Take
-    long long atStake() const { return offered + doubled - lost - taken; }
+    long long dropped = 0;      // a win left on the panel when the player ended the game
+    long long atStake() const { return offered + doubled - lost - taken - dropped; }
 
     // The jackpot moves only by these.
     long long jackpotStart = 0;    // the jackpot when the run began

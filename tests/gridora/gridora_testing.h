@@ -4,13 +4,19 @@
 
 #include "core/rules/cards.h"
 #include "core/platform/pause.h"
+#include "core/platform/settingsstore.h"
+#include "gridora/lifecycle/askerdialog.h"
 #include "core/rules/random.h"
 #include "core/platform/sound.h"
 #include "core/ui/tableitems.h"
 #include "gridora/round/grid.h"
 #include "tgridora.h"
 
+#include <QDialog>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -107,10 +113,55 @@ inline std::string roundFault(TGridora& form)
     return {};
 }
 
+// Answers every question at once and records it; a modal window is shown,
+// handed to `whileShown` (which may click in it) and closed, so nothing
+// waits for a player.
+class TestAsker final : public Asker {
+public:
+    bool answer = true;        // to every question
+    QStringList questions;     // "caption|text"
+    QStringList shown;         // the object names of the windows shown
+    QList<QUrl> opened;
+    std::function<bool()> decide;   // when set, answers instead of `answer`
+    std::function<void(QDialog&)> whileShown;
+
+    bool confirm(QWidget*, const QString& caption, const QString& text) override
+    {
+        questions << caption + QLatin1Char('|') + text;
+        return decide ? decide() : answer;
+    }
+    int showModal(QDialog& dialog) override
+    {
+        shown << dialog.objectName();
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        if (whileShown)
+            whileShown(dialog);
+        if (dialog.isVisible())
+            dialog.reject();
+        return dialog.result();
+    }
+    void openUrl(const QUrl& url) override { opened << url; }
+};
+
+// Points the settings store at a fresh folder while it lives.
+class FreshStore {
+public:
+    FreshStore() : previous_(core::SettingsStore::location()) { core::SettingsStore::setLocation(dir_.path()); }
+    ~FreshStore() { core::SettingsStore::setLocation(previous_); }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
 // The real main form, offscreen, with scripted cards and recorded sound and
-// pauses.
+// pauses, on a settings store of its own.
 class FormTest : public ::testing::Test {
 protected:
+    std::unique_ptr<FreshStore> store;
+    TestAsker asker;
     core::ScriptedRandom random;
     std::shared_ptr<core::RecordingSoundBackend> sound = std::make_shared<core::RecordingSoundBackend>();
     std::unique_ptr<TGridora> form;
@@ -124,7 +175,12 @@ protected:
 
     void SetUp() override
     {
+        // Each form on a store of its own: nothing an earlier form kept.
+        form.reset();
+        store.reset();
+        store = std::make_unique<FreshStore>();
         form = std::make_unique<TGridora>(random, sound, ScreenMetrics{1024, 768, 32});
+        form->setAsker(&asker);
         form->setPauseFunction([this](int ms) {
             pauses.push_back(ms);
             if ((ms == 1000 || ms == 2000) && form->RoundPhase == 2)

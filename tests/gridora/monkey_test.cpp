@@ -4,8 +4,16 @@
 #include "gridora_testing.h"
 
 #include "core/ui/gameview.h"
+#include "gridora/lifecycle/startscreenview.h"
+#include "gridora/options/optionsdialog.h"
+#include "gridora/totals/aboutwindow.h"
+#include "gridora/totals/totalswindow.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <random>
@@ -26,11 +34,18 @@ public:
     {
         names_ << "deck" << "BtnBet" << "BtnBet2" << "BtnKred" << "CB1" << "CB2" << "CB3" << "CB4" << "gamehint"
                << "royal" << "imwind" << "BtnOptio" << "BtnTotal" << "BtnHelp" << "tarvel" << "ButTake" << "ButDubl"
-               << "BtnExit" << "clos" << "HandRK" << "HandLK";
+               << "BtnExit" << "clos" << "HandRK" << "HandLK" << "Panel3" << "Panel4";
         for (int k = 1; k <= 25; ++k)
             names_ << QStringLiteral("i%1").arg(k) << QStringLiteral("l%1").arg(k);
         for (int k = 1; k <= 24; ++k)
             names_ << QStringLiteral("d%1").arg(k);
+        // The windows and the question answer at once, both ways.
+        asker_.decide = [this] {
+            const bool yes = below(2) == 0;
+            (yes ? reached.exitYes : reached.exitNo) = true;
+            return yes;
+        };
+        asker_.whileShown = [this](QDialog& window) { playWindow(window); };
         newForm();
     }
 
@@ -46,6 +61,8 @@ public:
             QCoreApplication::processEvents();   // the bonus's shuffle timers run
         else if (roll < 15)
             form_->PictureShow = !form_->PictureShow;
+        else if (roll < 17)
+            openWindow();
         else if (roll < 30)
             playOn();
         else
@@ -95,6 +112,19 @@ private:
             click(below(12) == 0 ? QStringLiteral("royal") : QStringLiteral("deck"));
     }
 
+    // The options open only between rounds and the other windows only on an
+    // unlocked table, which the monkey seldom leaves time for: finish the
+    // round, then open one.
+    void openWindow()
+    {
+        settle();
+        if (form_->round().stage() == RoundStage::Holding)
+            click(QStringLiteral("deck"));
+        settle();
+        static const QStringList windows{"BtnOptio", "BtnOptio", "BtnTotal", "tarvel", "BtnHelp"};
+        click(windows[below(windows.size())]);
+    }
+
     // Plays whatever game or bonus the monkey left waiting to its end.
     void settle()
     {
@@ -125,6 +155,7 @@ private:
         form_.reset();
         form_ = std::make_unique<TGridora>(cards_, std::make_shared<core::RecordingSoundBackend>(),
                                            ScreenMetrics{1024, 768, 32});
+        form_->setAsker(&asker_);
         // Every press of Double Up draws its game: the monkey meets them all.
         form_->AdditionalGame = RandomGame;
         form_->setPauseFunction([this](int) {
@@ -173,15 +204,64 @@ private:
 
     void pressKey()
     {
-        static const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_F1, Qt::Key_1, Qt::Key_Plus};
-        QKeyEvent press(QEvent::KeyPress, keys[below(6)], Qt::NoModifier);
+        static const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_F1,
+                                   Qt::Key_F2,    Qt::Key_1,      Qt::Key_Plus};
+        const int key = keys[below(7)];
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(form_->view(), &press);
+        if (below(2) == 0) {
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(form_->view(), &release);
+        }
+    }
+
+    // What the monkey does in a modal window, and what must hold there.
+    void playWindow(QDialog& window)
+    {
+        if (auto* options = qobject_cast<Toptions*>(&window)) {
+            // The options open only between rounds.
+            if (form_->round().stage() != RoundStage::Idle)
+                windowFault_ = "the options opened in stage " + std::to_string(static_cast<int>(form_->round().stage()));
+            const int page = below(options->PageControl1->count());
+            options->PageControl1->setCurrentIndex(page);
+            reached.optionsPages |= 1 << page;
+            const QList<QAbstractButton*> boxes = options->PageControl1->currentWidget()->findChildren<QAbstractButton*>();
+            for (int i = below(3); i > 0 && !boxes.isEmpty(); --i)
+                boxes[below(boxes.size())]->click();
+            if (auto* speed = options->PageControl1->currentWidget()->findChild<QSpinBox*>())
+                speed->setValue(1 + below(10));
+            // Mostly back to a random game at each Double Up, so every game comes up.
+            if (below(8) != 0)
+                options->findChild<QAbstractButton*>(QStringLiteral("CBrand"))->click();
+            if (below(2) == 0)
+                options->BitBtn1Click();
+        } else if (auto* bill = qobject_cast<Ttotal*>(&window)) {
+            reached.bill = true;
+            const auto number = [bill](int k) { return bill->label(k)->text().toLongLong(); };
+            if (number(2) != form_->StakedTotal ||
+                number(4) - number(5) != static_cast<long long>(form_->Credit) - form_->StakedTotal ||
+                (number(4) != 0 && number(5) != 0))
+                windowFault_ = "the bill does not add up";
+            if (form_->creditAtClose() && number(3) != *form_->creditAtClose())
+                windowFault_ = "the bill's taken-off line is not the credit at the close";
+            bill->Image2Click();
+        } else if (auto* about = qobject_cast<Tabout*>(&window)) {
+            reached.about = true;
+            for (int i = below(4); i > 0; --i) {
+                QKeyEvent y(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier);
+                QCoreApplication::sendEvent(about, &y);
+            }
+            if (below(2) == 0)
+                about->Image1Click();
+        }
     }
 
     void noteReached()
     {
         if (!form_ || form_->creditAtClose())
             return;
+        if (!form_->startScreen().isVisible())
+            reached.startScreenGone = true;
         RoundController& round = form_->round();
         switch (round.stage()) {
         case RoundStage::ChoosingHand: reached.coin = true; break;
@@ -197,13 +277,31 @@ private:
     {
         if (!pauseFault_.empty())
             return pauseFault_;
+        if (!windowFault_.empty())
+            return windowFault_;
         if (form_->creditAtClose()) {
             // The game closed: what it closed with is the whole credit.
             if (*form_->creditAtClose() != form_->Credit || form_->Credit != form_->round().ledger.expectedCredit())
                 return "closed with " + std::to_string(*form_->creditAtClose()) + " of " +
                        std::to_string(form_->Credit);
+            if (!form_->savedAtClose())
+                return "the kept values were not saved";
+            // The next run starts with what this one kept.
+            const KeptValues kept = *form_->keptAtClose();
             ++closes;
             newForm();
+            if (form_->Jackpot != kept.jbon || form_->meters.JacksBonus != kept.bonj ||
+                form_->meters.JacksMeter != kept.bonjl || form_->meters.FourKindBonus != kept.bonk ||
+                form_->meters.FourKindMeter != kept.bonkl || form_->RunNumber != kept.num ||
+                form_->options.DealSpeed != kept.speed)
+                return "the next run did not start with the kept values: jackpot " + std::to_string(form_->Jackpot) +
+                       " of " + std::to_string(kept.jbon) + ", meters " + std::to_string(form_->meters.JacksMeter) + "/" +
+                       std::to_string(form_->meters.FourKindMeter) + " of " + std::to_string(kept.bonjl) + "/" +
+                       std::to_string(kept.bonkl) + ", bonuses " + std::to_string(form_->meters.JacksBonus) + "/" +
+                       std::to_string(form_->meters.FourKindBonus) + " of " + std::to_string(kept.bonj) + "/" +
+                       std::to_string(kept.bonk) + ", run " + std::to_string(form_->RunNumber) + " of " +
+                       std::to_string(kept.num) + ", speed " + std::to_string(form_->options.DealSpeed) + " of " +
+                       std::to_string(kept.speed);
             return {};
         }
         return testing::roundFault(*form_);
@@ -212,14 +310,20 @@ private:
     std::mt19937 pick_;
     core::ScriptedRandom cards_;
     QStringList names_;
+    testing::FreshStore store_;
+    testing::TestAsker asker_;
     std::unique_ptr<TGridora> form_;
     bool inPause_ = false;
     std::string pauseFault_;
+    std::string windowFault_;
 
 public:
     int closes = 0;
+    QStringList shownWindows() const { return asker_.shown; }
     struct Reached {
         bool coin = false, bigSmall = false, redBlack = false, jokerPick = false;
+        bool startScreenGone = false, bill = false, about = false, exitYes = false, exitNo = false;
+        int optionsPages = 0;   // a bit per page opened
     } reached;
 };
 
@@ -238,6 +342,15 @@ TEST(Monkey, RandomInputNeverBreaksTheRound)
     EXPECT_TRUE(monkey.reached.bigSmall);
     EXPECT_TRUE(monkey.reached.redBlack);
     EXPECT_TRUE(monkey.reached.jokerPick);
+    // ... and every window: the start screen went, each page of the options,
+    // the bill, the about box, and "Exit?" answered both ways.
+    EXPECT_TRUE(monkey.reached.startScreenGone);
+    EXPECT_EQ(monkey.reached.optionsPages, 0b1111) << monkey.shownWindows().join(u' ').toStdString();
+    EXPECT_TRUE(monkey.reached.bill);
+    EXPECT_TRUE(monkey.reached.about);
+    EXPECT_TRUE(monkey.reached.exitYes);
+    EXPECT_TRUE(monkey.reached.exitNo);
+    EXPECT_GT(monkey.closes, 0);
 }
 
 }  // namespace

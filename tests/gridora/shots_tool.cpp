@@ -16,16 +16,28 @@
 //   gridora-top-window.png     the top of the pyramid, a picture of the show
 //   gridora-shuffle-window.png the find-the-joker shuffle, then its pick
 //   gridora-findjoker-window.png
+//   gridora-startscreen-<mode>.png  the start screen over the table
+//   gridora-options<1..4>.png  each page of the options dialog
+//   gridora-bill.png           the bill after some play
+//   gridora-about.png          the about box with its first hidden picture
 #include "core/platform/pause.h"
 #include "core/rules/random.h"
 #include "core/platform/sound.h"
 #include "core/ui/tableitems.h"
+#include "core/platform/settingsstore.h"
+#include "gridora/lifecycle/startscreenview.h"
+#include "gridora/options/optionsdialog.h"
+#include "gridora/totals/aboutwindow.h"
+#include "gridora/totals/totalswindow.h"
 #include "tgridora.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -85,6 +97,7 @@ struct Session {
     {
         form.screenController().ScreenMode = mode;
         form.screenController().applyMode();
+        form.Panel3Click();   // the table itself, without the start screen
         settle(400);
     }
     void bet()
@@ -171,9 +184,51 @@ void doubleUpShots(const QString& folder, QSize desktop)
 
 }  // namespace
 
+void saveWindow(QWidget& window, const QString& folder, const QString& name)
+{
+    window.show();
+    settle(300);
+    const QString path = QStringLiteral("%1/gridora-%2.png").arg(folder, name);
+    const bool ok = window.grab().save(path);
+    std::printf("%s %s (%dx%d)\n", ok ? "saved" : "FAILED", qPrintable(path), window.width(), window.height());
+    window.hide();
+}
+
+// The start screen, every page of the options, the bill and the about box.
+void windowShots(const QString& folder, QSize desktop)
+{
+    for (int mode : {0, 1}) {
+        Session s(mode, desktop);
+        s.form.startScreen().setVisible(true);
+        settle(200);
+        save(s.form, folder, QStringLiteral("startscreen-") + (mode == 0 ? QStringLiteral("window") : QStringLiteral("full")));
+    }
+    Session s(0, desktop);
+    gridora::Toptions& options = s.form.optionsDialog();
+    options.showScreenMode(0);
+    for (int page = 0; page < options.PageControl1->count(); ++page) {
+        options.PageControl1->setCurrentIndex(page);
+        saveWindow(options, folder, QStringLiteral("options%1").arg(page + 1));
+    }
+    s.bet();
+    s.random.pushAll(FirstDeal);
+    click(s.form, "deck");
+    gridora::Ttotal& bill = s.form.totalsWindow();
+    bill.FormActivate(s.form.Credit, s.form.StakedTotal);
+    saveWindow(bill, folder, QStringLiteral("bill"));
+    gridora::Tabout& about = s.form.aboutBox();
+    about.show();
+    QKeyEvent y(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier);
+    QCoreApplication::sendEvent(&about, &y);
+    saveWindow(about, folder, QStringLiteral("about"));
+}
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Nothing of the player's own settings: a store of its own.
+    QTemporaryDir store;
+    core::SettingsStore::setLocation(store.path());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
     QDir().mkpath(folder);
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -234,8 +289,10 @@ int main(int argc, char** argv)
             s.form.cellMouseMove(14);
             save(s.form, folder, QStringLiteral("hand-") + tag);
         }
-        if (mode == 0)
+        if (mode == 0) {
             doubleUpShots(folder, desktop);
+            windowShots(folder, desktop);
+        }
     }
     return 0;
 }

@@ -1,39 +1,85 @@
-// Ctrl+C and kill end the real program by itself, as its closing steps do.
+// Ctrl+C and kill end the real program by itself, as its closing steps do:
+// without a question or a window left open, and with the kept values saved
+// for the next run.
+#include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(Signals, CtrlCAndKillEndTheGameNormally)
+// Starts the real program in `home`, lets it reach its event loop and sends
+// it `signal`; true when it ended normally.
+::testing::AssertionResult runAndSignal(const QString& home, int signal)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(home);
+    game.setProcessChannelMode(QProcess::MergedChannels);
+    game.start(QStringLiteral(GRIDORA_BINARY), {});
+    if (!game.waitForStarted(5000))
+        return ::testing::AssertionFailure() << "did not start";
+    // Give the game time to show its table and enter its event loop.
+    game.waitForFinished(1000);
+    if (game.state() != QProcess::Running)
+        return ::testing::AssertionFailure() << "ended by itself: " << game.readAll().toStdString();
+    ::kill(static_cast<pid_t>(game.processId()), signal);
+    if (!game.waitForFinished(5000)) {
+        game.kill();
+        game.waitForFinished(1000);
+        return ::testing::AssertionFailure() << "still running after the signal";
+    }
+    if (game.exitStatus() != QProcess::NormalExit || game.exitCode() != 0)
+        return ::testing::AssertionFailure() << "exit code " << game.exitCode() << ": " << game.readAll().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+QString storeFile(const QTemporaryDir& home) { return home.filePath(QStringLiteral("Locallesem2.ini")); }
+
+TEST(Signals, CtrlCAndKillEndTheGameNormallyAndSaveTheKeptValues)
 {
     for (int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal);
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-        QProcess game;
-        game.setProcessEnvironment(env);
-        game.setWorkingDirectory(home.path());
-        game.setProcessChannelMode(QProcess::MergedChannels);
-        game.start(QStringLiteral(GRIDORA_BINARY), {});
-        ASSERT_TRUE(game.waitForStarted(5000));
-        // Give the game time to show its table and enter its event loop.
-        game.waitForFinished(1000);
-        ASSERT_EQ(game.state(), QProcess::Running) << game.readAll().toStdString();
-        ::kill(static_cast<pid_t>(game.processId()), signal);
-        const bool ended = game.waitForFinished(5000);
-        if (!ended)
-            game.kill();
-        ASSERT_TRUE(ended) << "still running after the signal";
-        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(game.exitCode(), 0) << game.readAll().toStdString();
+        ASSERT_TRUE(runAndSignal(home.path(), signal));
+        QSettings ini(storeFile(home), QSettings::IniFormat);
+        EXPECT_EQ(ini.value(QStringLiteral("vol/screen")).toString(), QStringLiteral("0"));
+        EXPECT_EQ(ini.value(QStringLiteral("linep/num")).toString(), QStringLiteral("2"));
+        EXPECT_EQ(ini.value(QStringLiteral("linep/speed")).toString(), QStringLiteral("6"));
+        EXPECT_EQ(ini.value(QStringLiteral("linep/hint")).toString(), QStringLiteral("0"));
+        EXPECT_EQ(ini.value(QStringLiteral("linep/jbon")).toString(), QStringLiteral("10000"));
     }
+}
+
+// Two real runs: the second starts with what the first left (and what the
+// other game put in the shared file stays).
+TEST(Signals, ValuesCarryFromOneRunOfTheProgramToTheNext)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(runAndSignal(home.path(), SIGTERM));
+    {
+        QSettings ini(storeFile(home), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("linep/jbon"), QStringLiteral("23456"));
+        ini.setValue(QStringLiteral("linep/bonkl"), QStringLiteral("300"));
+        ini.setValue(QStringLiteral("linep/speed"), QStringLiteral("10"));
+        ini.setValue(QStringLiteral("vol/other"), QStringLiteral("5"));
+    }
+    ASSERT_TRUE(runAndSignal(home.path(), SIGTERM));
+    QSettings ini(storeFile(home), QSettings::IniFormat);
+    EXPECT_EQ(ini.value(QStringLiteral("linep/num")).toString(), QStringLiteral("3"));
+    EXPECT_EQ(ini.value(QStringLiteral("linep/jbon")).toString(), QStringLiteral("23456"));
+    EXPECT_EQ(ini.value(QStringLiteral("linep/bonkl")).toString(), QStringLiteral("44"));   // eight bits
+    EXPECT_EQ(ini.value(QStringLiteral("linep/speed")).toString(), QStringLiteral("10"));
+    EXPECT_EQ(ini.value(QStringLiteral("vol/other")).toString(), QStringLiteral("5"));
 }
 
 }  // namespace

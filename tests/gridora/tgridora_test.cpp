@@ -1,6 +1,8 @@
 // Whole rounds through the real main form: offscreen, no waiting, scripted
 // cards, recorded sound and pauses.
 #include "gridora_testing.h"
+
+#include <QDir>
 #include "core/ui/gameview.h"
 #include "handcursor.h"
 #include "rulespanel.h"
@@ -453,6 +455,7 @@ TEST_F(Round, MouseOverTheTableDuringADealByHand)
     const QPointF table(layout::cellRect(1).right() + 2.5, layout::cellRect(1).center().y());   // between cells 1 and 2
     const QPointF cell7 = layout::cellCentre(7);
 
+    click(QStringLiteral("Panel3"));   // the start screen away
     fundAndBetOneEach(1);
     click(QStringLiteral("CB2"));
     moveTo(deck);
@@ -555,15 +558,20 @@ public:
     }
 };
 
-// Options, totals, help and the about box have no window to open yet: a
-// click on them changes nothing and plays nothing (a cue would cut off the
-// one playing). Exit leaves the game just as the close button does.
-TEST_F(Round, ButtonsOfLaterWindowsStayQuietAndExitLeavesLikeClose)
+// Options, totals, help and the about box open their windows between rounds
+// and play nothing (a cue would cut off the one playing); money and bets
+// stay. Exit leaves the game just as the close button does: both ask
+// "Exit?" and, on Yes, go with the "home" cue.
+TEST_F(Round, ButtonsOfOtherWindowsStayQuietAndExitLeavesLikeClose)
 {
     fundAndBetOneEach(1);
     sound->clear();
     for (const char* name : {"BtnOptio", "BtnTotal", "BtnHelp", "tarvel"})
         click(QString::fromLatin1(name));
+    EXPECT_EQ(asker.shown, QStringList({"Toptions", "Ttotal", "Tabout"}));
+    ASSERT_EQ(asker.opened.size(), 1);
+    EXPECT_EQ(asker.opened[0], QUrl::fromLocalFile(TGridora::helpFile()));
+    EXPECT_TRUE(asker.opened[0].isLocalFile() && QDir::isAbsolutePath(asker.opened[0].toLocalFile()));
     EXPECT_TRUE(sound->effectNames().isEmpty()) << sound->effectNames().join(u' ').toStdString();
     EXPECT_EQ(form->Credit, 100);
     EXPECT_EQ(form->TotalBet, 12);
@@ -574,7 +582,8 @@ TEST_F(Round, ButtonsOfLaterWindowsStayQuietAndExitLeavesLikeClose)
     EXPECT_EQ(counter.closes, 1);
     click(QStringLiteral("clos"));
     EXPECT_EQ(counter.closes, 2);
-    EXPECT_TRUE(sound->effectNames().isEmpty());
+    EXPECT_EQ(asker.questions, QStringList({"Confirm|Exit?", "Confirm|Exit?"}));
+    EXPECT_EQ(sound->effectNames(), QStringList({"home", "home"}));
     form->removeEventFilter(&counter);
 }
 

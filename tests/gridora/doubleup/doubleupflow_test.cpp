@@ -2,6 +2,9 @@
 // risked in the coin game and the card games, taken or lost.
 #include "gridora_testing.h"
 
+#include "gridora/totals/totalswindow.h"
+
+#include <QLabel>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -47,6 +50,31 @@ protected:
     bool enabled(const char* name) { return item(QString::fromLatin1(name))->isEnabled(); }
     int creditBefore = 0;
 };
+
+// Ending the game while a win waits on the panel drops the win: the bill
+// shows the credit without it, and the drop is accounted for.
+TEST_F(DoubleUp, ExitWhileAWinWaitsDropsItAndTheBillShowsTheCreditWithout)
+{
+    winOffered();
+    QString takenOff, won, lost;
+    asker.whileShown = [&](QDialog& window) {
+        auto* bill = qobject_cast<Ttotal*>(&window);
+        ASSERT_NE(bill, nullptr);
+        takenOff = bill->label(3)->text();
+        won = bill->label(4)->text();
+        lost = bill->label(5)->text();
+    };
+    click(QStringLiteral("BtnExit"));
+    ASSERT_TRUE(form->creditAtClose().has_value());
+    EXPECT_EQ(form->Credit, creditBefore);
+    EXPECT_EQ(takenOff, QString::number(creditBefore));
+    // 100 put in, the bet paid, the win of 10 not taken.
+    EXPECT_EQ(won, QStringLiteral("0"));
+    EXPECT_EQ(lost, QString::number(100 - creditBefore));
+    EXPECT_EQ(form->round().ledger.dropped, 10);
+    EXPECT_EQ(form->round().ledger.atStake(), 0);
+    EXPECT_EQ(effectCount(QStringLiteral("home")), 1);
+}
 
 TEST_F(DoubleUp, CoinSeriesDoublesToTheTopAndTakeCountsItIn)
 {

@@ -71,6 +71,20 @@ TEST_F(DuringPauses, ExitAndCloseTakeEffectWhenTheStepEnds)
             SCOPED_TRACE(std::string(button) + " during the " + point.name);
             SetUp();
             bool pendingInPause = false;
+            // The table as it stands when "Exit?" comes up: the step is over.
+            int phaseAsked = -1, creditAsked = -1;
+            bool fullGridAsked = false;
+            QString l3Asked, l5Asked;
+            asker.decide = [&] {
+                phaseAsked = form->RoundPhase;
+                creditAsked = form->Credit;
+                fullGridAsked = true;
+                for (int cell = 1; cell <= 25; ++cell)
+                    fullGridAsked = fullGridAsked && form->grid.card(cell) != EmptyCard;
+                l3Asked = text(QStringLiteral("l3"));
+                l5Asked = text(QStringLiteral("l5"));
+                return true;
+            };
             playRound(point, [&] {
                 click(QString::fromLatin1(button));
                 pendingInPause = form->round().exitPending() && !form->creditAtClose();
@@ -78,18 +92,18 @@ TEST_F(DuringPauses, ExitAndCloseTakeEffectWhenTheStepEnds)
             EXPECT_TRUE(pendingInPause);
             ASSERT_TRUE(form->creditAtClose().has_value());
             EXPECT_EQ(*form->creditAtClose(), form->Credit);
+            EXPECT_EQ(creditAsked, form->Credit);
             EXPECT_FALSE(form->round().exitPending());
             if (std::string_view(point.name) == "deal") {
-                // Closed in the hold phase, every card dealt and scored.
+                // Asked in the hold phase, every card dealt and scored.
                 EXPECT_EQ(form->Credit, 99);
-                EXPECT_EQ(form->RoundPhase, 1);
-                for (int cell = 1; cell <= 25; ++cell)
-                    EXPECT_NE(form->grid.card(cell), EmptyCard) << cell;
-                EXPECT_EQ(text(QStringLiteral("l3")), QStringLiteral("*"));   // the queens keep their marks
-                EXPECT_EQ(text(QStringLiteral("l5")), QStringLiteral("*"));
+                EXPECT_EQ(phaseAsked, 1);
+                EXPECT_TRUE(fullGridAsked);
+                EXPECT_EQ(l3Asked, QStringLiteral("*"));   // the queens keep their marks
+                EXPECT_EQ(l5Asked, QStringLiteral("*"));
             } else {
                 EXPECT_EQ(form->Credit, CreditAfterRound);
-                EXPECT_EQ(form->RoundPhase, 0);
+                EXPECT_EQ(phaseAsked, 0);
                 EXPECT_EQ(form->Jackpot, 10013);
             }
             EXPECT_EQ(testing::roundFault(*form), "");

@@ -25,20 +25,21 @@ TEST(InputGate, NothingThatPlaysActsDuringAStepAndExitWaits)
     for (RoundStage stage : AllStages) {
         SCOPED_TRACE(static_cast<int>(stage));
         const bool step = stepRunning(stage);
-        for (Input input : {Input::Deck, Input::Cell, Input::Bets, Input::ShowcaseSpot, Input::Windows, Input::DoubleUp,
-                            Input::Take, Input::Hand, Input::CardPick, Input::JokerPick}) {
+        for (Input input : {Input::Deck, Input::Cell, Input::Bets, Input::ShowcaseSpot, Input::Windows, Input::Options,
+                            Input::DoubleUp, Input::Take, Input::Hand, Input::CardPick, Input::JokerPick}) {
             if (step) {
                 EXPECT_EQ(admit(stage, input), Verdict::Refuse) << static_cast<int>(input);
             }
         }
         EXPECT_EQ(admit(stage, Input::Exit), step ? Verdict::Defer : Verdict::Act);
         // What no step reads acts at any time.
-        for (Input input : {Input::Credit, Input::OrderChoice, Input::Hint, Input::WindowButtons})
+        for (Input input : {Input::Credit, Input::OrderChoice, Input::Hint, Input::WindowButtons, Input::Keys})
             EXPECT_EQ(admit(stage, input), Verdict::Act) << static_cast<int>(input);
         // Only Exit is ever deferred.
         for (Input input : {Input::Deck, Input::Cell, Input::Bets, Input::Credit, Input::DealChoice,
                             Input::OrderChoice, Input::Hint, Input::ShowcaseSpot, Input::Windows, Input::DoubleUp,
-                            Input::Take, Input::Hand, Input::CardPick, Input::JokerPick, Input::WindowButtons})
+                            Input::Take, Input::Hand, Input::CardPick, Input::JokerPick, Input::WindowButtons,
+                            Input::Options, Input::Keys})
             EXPECT_NE(admit(stage, input), Verdict::Defer);
     }
 }
@@ -80,6 +81,16 @@ TEST(InputGate, WaitingStagesOpenWhatTheirPlayerMayDo)
         {RoundStage::JokerPicking, Input::Cell, Verdict::Refuse},
         {RoundStage::Holding, Input::JokerPick, Verdict::Refuse},   // a cell click in the hold phase only marks
         {RoundStage::Holding, Input::CardPick, Verdict::Refuse},
+        // The options change what a round reads: only between rounds.
+        {RoundStage::Idle, Input::Options, Verdict::Act},
+        {RoundStage::Holding, Input::Options, Verdict::Refuse},
+        {RoundStage::DealingByHand, Input::Options, Verdict::Refuse},
+        {RoundStage::OfferingDoubleUp, Input::Options, Verdict::Refuse},
+        {RoundStage::ChoosingHand, Input::Options, Verdict::Refuse},
+        {RoundStage::JokerPicking, Input::Options, Verdict::Refuse},
+        // The bill, the help and the about box read nothing a game changes.
+        {RoundStage::Holding, Input::Windows, Verdict::Act},
+        {RoundStage::OfferingDoubleUp, Input::Windows, Verdict::Act},
     };
     for (const Case& c : cases)
         EXPECT_EQ(admit(c.stage, c.input), c.verdict)

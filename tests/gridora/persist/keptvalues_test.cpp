@@ -1,0 +1,207 @@
+// The values a run keeps for the next: what a first run starts with, what it
+// writes when it closes, what the next run finds, and stored values that
+// are not what the game wrote.
+#include "gridora_testing.h"
+
+#include "core/platform/settingsstore.h"
+#include "core/ui/tableitems.h"
+#include "gridora/options/optionsdialog.h"
+#include "gridora/persist/keptvalues.h"
+#include "gridora/persist/keptvaluescontroller.h"
+#include "gridora/totals/totalswindow.h"
+#include "rulespanel.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QSpinBox>
+#include <QLabel>
+
+namespace gridora {
+namespace {
+
+using testing::FreshStore;
+using testing::TestAsker;
+
+QString storeFile() { return core::SettingsStore().fileName(); }
+
+void writeStoreText(const QByteArray& text)
+{
+    QFile file(storeFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+QString stored(const char* section, const char* ident)
+{
+    return core::SettingsStore().readString(QString::fromLatin1(section), QString::fromLatin1(ident), QStringLiteral("-"));
+}
+
+// Runs of the real form on one store, each closed with Exit and Yes.
+class Runs : public ::testing::Test {
+protected:
+    FreshStore store;
+    TestAsker asker;
+    core::ScriptedRandom random;
+    std::unique_ptr<TGridora> form;
+
+    void start()
+    {
+        form = std::make_unique<TGridora>(random, std::make_shared<core::RecordingSoundBackend>(),
+                                          ScreenMetrics{1024, 768, 32});
+        form->setAsker(&asker);
+    }
+    void exitWithYes()
+    {
+        asker.answer = true;
+        core::findItem<core::ClickableItem>(form->scene(), QStringLiteral("BtnExit"))->click();
+        ASSERT_TRUE(form->creditAtClose().has_value());
+    }
+    QString billNumber() { return form->totalsWindow().label(1)->text(); }
+};
+
+TEST_F(Runs, AFirstRunStartsWithTheDefaultsAndStoresTheNextRunNumber)
+{
+    start();
+    EXPECT_TRUE(form->table().gamehint->isVisible());
+    EXPECT_EQ(form->screenController().ScreenMode, 0);
+    EXPECT_EQ(form->options.DealSpeed, 6);
+    EXPECT_EQ(form->DealDelay, 200);
+    EXPECT_EQ(form->Jackpot, 10000);
+    EXPECT_EQ(form->table().RxLabel20->text(), QStringLiteral("10000"));
+    EXPECT_EQ(form->meters.JacksBonus, 0);
+    EXPECT_EQ(form->meters.FourKindBonus, 0);
+    EXPECT_EQ(billNumber(), QStringLiteral("1"));
+    EXPECT_EQ(form->table().deck->picture(), QStringLiteral("R1"));
+    EXPECT_EQ(form->AdditionalGame, 1);
+    EXPECT_EQ(form->Credit, 0);
+    EXPECT_EQ(form->TotalBet, 0);
+    // Nothing is written before the close.
+    EXPECT_FALSE(QFile::exists(storeFile()));
+
+    exitWithYes();
+    EXPECT_TRUE(form->savedAtClose());
+    const std::pair<const char*, const char*> expected[] = {
+        {"screen", "0"}, {"hint", "0"}, {"speed", "6"}, {"num", "2"},  {"bonj", "0"},
+        {"bonjl", "0"},  {"bonk", "0"}, {"bonkl", "0"}, {"jbon", "10000"},
+    };
+    for (const auto& [ident, value] : expected)
+        EXPECT_EQ(stored(std::string_view(ident) == "screen" ? "vol" : "linep", ident), QLatin1String(value)) << ident;
+}
+
+// What one run leaves, the next finds: the jackpot, both bonuses and their
+// meters, the deal speed, the rules panel and the run number; the view is
+// kept as it was only with "Store view options".
+TEST_F(Runs, TheNextRunFindsWhatThisOneKept)
+{
+    start();
+    form->Jackpot = 12345;
+    form->meters.JacksBonus = 77;
+    form->meters.JacksMeter = 250;
+    form->meters.FourKindBonus = 401;
+    form->meters.FourKindMeter = 30;
+    asker.whileShown = [](QDialog& window) {
+        if (auto* options = qobject_cast<Toptions*>(&window)) {
+            options->findChild<QSpinBox*>(QStringLiteral("RSp1"))->setValue(9);
+            options->findChild<QAbstractButton*>(QStringLiteral("glCheckBox2"))->click();   // no rules at start
+            options->findChild<QAbstractButton*>(QStringLiteral("CheckBox1"))->click();     // view not kept
+            options->BitBtn1Click();
+        }
+    };
+    core::findItem<core::ClickableItem>(form->scene(), QStringLiteral("BtnOptio"))->click();
+    asker.whileShown = nullptr;
+    ASSERT_EQ(form->screenController().ScreenMode, 0);
+    exitWithYes();
+
+    start();
+    EXPECT_EQ(form->Jackpot, 12345);
+    EXPECT_EQ(form->table().RxLabel20->text(), QStringLiteral("12345"));
+    EXPECT_EQ(form->meters.JacksBonus, 77);
+    EXPECT_EQ(form->meters.JacksMeter, 250);
+    EXPECT_EQ(form->meters.FourKindBonus, 401);
+    EXPECT_EQ(form->meters.FourKindMeter, 30);
+    EXPECT_EQ(form->table().bonusJB->text(), QStringLiteral("77"));
+    EXPECT_EQ(form->table().bonusK->text(), QStringLiteral("401"));
+    EXPECT_EQ(form->options.DealSpeed, 9);
+    EXPECT_EQ(form->DealDelay, 50);
+    EXPECT_FALSE(form->table().gamehint->isVisible());
+    EXPECT_EQ(stored("linep", "hint"), QStringLiteral("1"));
+    // Played in a window, but the view was not kept: full screen.
+    EXPECT_EQ(form->screenController().ScreenMode, 1);
+    EXPECT_EQ(billNumber(), QStringLiteral("2"));
+    // What is not kept starts afresh.
+    EXPECT_EQ(form->Credit, 0);
+    EXPECT_EQ(form->BackDesign, '5');
+    EXPECT_TRUE(form->round().ledger.jackpotStart == 12345);
+
+    exitWithYes();
+    start();
+    EXPECT_EQ(billNumber(), QStringLiteral("3"));
+}
+
+// The two games keep "vol"/"screen" in one file: each finds the mode the
+// other stored, and neither loses the other's values when it saves.
+TEST_F(Runs, TheScreenModeIsSharedAndTheOtherGamesValuesStay)
+{
+    writeStoreText("[vol]\nscreen=1\nsound=3\n\n[other]\nbest=42\n");
+    start();
+    EXPECT_EQ(form->screenController().ScreenMode, 1);
+    exitWithYes();
+    EXPECT_EQ(stored("vol", "screen"), QStringLiteral("1"));
+    EXPECT_EQ(stored("vol", "sound"), QStringLiteral("3"));
+    EXPECT_EQ(stored("other", "best"), QStringLiteral("42"));
+    EXPECT_EQ(stored("linep", "num"), QStringLiteral("2"));
+}
+
+// Values the game did not write read as their defaults (or, for the
+// meters, their lowest eight bits); the run goes on and saves sound values.
+TEST_F(Runs, StoredValuesThatAreNotTheGamesReadSafely)
+{
+    struct Case {
+        const char* line;
+        int KeptValues::*field;
+        int expected;
+    };
+    const Case cases[] = {
+        {"num=abc", &KeptValues::num, 1},         {"num=", &KeptValues::num, 1},
+        {"speed=12x", &KeptValues::speed, 6},     {"speed=99", &KeptValues::speed, 10},
+        {"speed=0", &KeptValues::speed, 1},       {"bonjl=300", &KeptValues::bonjl, 300 & 0xFF},
+        {"bonkl=511", &KeptValues::bonkl, 255},   {"bonjl=-1", &KeptValues::bonjl, 255},
+        {"jbon=-5", &KeptValues::jbon, 0},        {"jbon=99999999999", &KeptValues::jbon, 10000},
+        {"bonj=1e3", &KeptValues::bonj, 0},       {"hint=yes", &KeptValues::hint, 0},
+        {"bonk=@Variant(AAAAAQ==)", &KeptValues::bonk, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        writeStoreText(QByteArray("[linep]\n") + c.line + "\n");
+        EXPECT_EQ(readKeptValues().*c.field, c.expected);
+    }
+    writeStoreText("[vol]\nscreen=full\n");
+    EXPECT_EQ(readKeptValues().screen, 0);
+    writeStoreText("[vol]\nscreen=7\n");
+    EXPECT_EQ(readKeptValues().screen, 0);
+
+    // A run on a mangled store starts, plays and saves whole values.
+    writeStoreText("[linep]\nbonjl=300\njbon=lots\nspeed=\n");
+    start();
+    EXPECT_EQ(form->meters.JacksMeter, 44);
+    EXPECT_EQ(form->Jackpot, 10000);
+    exitWithYes();
+    EXPECT_EQ(stored("linep", "bonjl"), QStringLiteral("44"));
+    EXPECT_EQ(stored("linep", "jbon"), QStringLiteral("10000"));
+    EXPECT_EQ(stored("linep", "speed"), QStringLiteral("6"));
+}
+
+// A store that cannot be written: the game still ends (with its bill) and
+// says the save failed.
+TEST_F(Runs, AFailedSaveDoesNotStopTheGameFromEnding)
+{
+    ASSERT_TRUE(QDir().mkpath(storeFile()));   // a folder where the file should be
+    start();
+    exitWithYes();
+    EXPECT_FALSE(form->savedAtClose());
+    EXPECT_EQ(asker.shown, QStringList({"Ttotal"}));
+}
+
+}  // namespace
+}  // namespace gridora
