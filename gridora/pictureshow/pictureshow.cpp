@@ -6,7 +6,8 @@ std::string showPictureName(int set, int step)
 {
     if (set < 1 || set > PictureSets || step < 1 || step > PicturesPerSet)
         return {};
-    return "g" + std::to_string(set) + std::to_string(step);
+    // Both numbers are single digits: "g" then the set, then the step.
+    return {'g', static_cast<char>('0' + set), static_cast<char>('0' + step)};
 }
 
 }  // namespace gridora
