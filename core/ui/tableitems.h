@@ -16,6 +16,7 @@
 #include <QGraphicsScene>
 #include <QPen>
 #include <QPixmap>
+#include <QStringList>
 #include <QTimer>
 #include <QTransform>
 #include <functional>
@@ -33,6 +34,17 @@ T* findItem(QGraphicsScene* scene, const QString& name)
         if (QGraphicsObject* o = item->toGraphicsObject(); o && o->objectName() == name)
             return qobject_cast<T*>(o);
     return nullptr;
+}
+
+// The object names of the shown items at a point of the scene, topmost
+// first: what the player sees and clicks there.
+inline QStringList namesAt(QGraphicsScene& scene, const QPointF& point)
+{
+    QStringList names;
+    for (QGraphicsItem* item : scene.items(point, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder))
+        if (QGraphicsObject* o = item->toGraphicsObject(); o && item->isVisible())
+            names << o->objectName();
+    return names;
 }
 
 // Base for clickable items: emits clicked(button) on a press-and-release

@@ -8,16 +8,6 @@
 namespace dealora {
 namespace {
 
-// Names of the shown items at a point, topmost first.
-QStringList stackAt(QGraphicsScene& scene, const QPointF& point)
-{
-    QStringList names;
-    for (QGraphicsItem* item : scene.items(point, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder))
-        if (QGraphicsObject* o = item->toGraphicsObject(); o && item->isVisible())
-            names << o->objectName();
-    return names;
-}
-
 TEST(DealoraTableLayers, WhatLiesOnTopWhereThePlayerLooks)
 {
     Table t(nullptr);
@@ -40,7 +30,7 @@ TEST(DealoraTableLayers, WhatLiesOnTopWhereThePlayerLooks)
     for (const Case& c : cases) {
         if (c.setUp)
             c.setUp();
-        EXPECT_EQ(stackAt(t.scene, c.point).join(u' ').toStdString(), c.stack.join(u' ').toStdString()) << c.what;
+        EXPECT_EQ(core::namesAt(t.scene, c.point).join(u' ').toStdString(), c.stack.join(u' ').toStdString()) << c.what;
     }
 }
 
