@@ -32,47 +32,6 @@ bool catchesTerminationSignals(qint64 pid)
     return false;
 }
 
-TEST(Termination, EachSignalEndsTheProgramByItself)
-{
-    for (int signalNumber : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signalNumber);
-        QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        QDir(home.path()).mkpath(QStringLiteral("config"));
-        QDir(home.path()).mkpath(QStringLiteral("runtime"));
-        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-        QProcess game;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
-        game.setProcessEnvironment(env);
-        game.setWorkingDirectory(home.path());
-        game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        game.start(QStringLiteral(DEALORA_BINARY), {});
-        ASSERT_TRUE(game.waitForStarted(10000));
-
-        QElapsedTimer waited;
-        waited.start();
-        while (!catchesTerminationSignals(game.processId()) && waited.elapsed() < 20000 &&
-               game.state() == QProcess::Running)
-            QThread::msleep(20);
-        ASSERT_TRUE(catchesTerminationSignals(game.processId())) << "the game never took the signals";
-
-        ::kill(static_cast<pid_t>(game.processId()), signalNumber);
-        const bool ended = game.waitForFinished(5000);
-        if (!ended)
-            game.kill();
-        ASSERT_TRUE(ended) << "still running after the signal";
-        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(game.exitCode(), 0);
-    }
-}
-
 // One real run of the program in a home folder of its own, ended by a signal.
 struct RealRun {
     QTemporaryDir home;
@@ -104,12 +63,13 @@ struct RealRun {
         while (!catchesTerminationSignals(game.processId()) && waited.elapsed() < 20000 &&
                game.state() == QProcess::Running)
             QThread::msleep(20);
-        ASSERT_TRUE(catchesTerminationSignals(game.processId()));
+        ASSERT_TRUE(catchesTerminationSignals(game.processId())) << "the game never took the signals";
         ::kill(static_cast<pid_t>(game.processId()), signalNumber);
         const bool ended = game.waitForFinished(5000);
         if (!ended)
             game.kill();
-        ASSERT_TRUE(ended);
+        ASSERT_TRUE(ended) << "still running after the signal";
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(game.exitCode(), 0);
     }
 
@@ -133,6 +93,17 @@ struct RealRun {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
+
+TEST(Termination, EachSignalEndsTheProgramByItself)
+{
+    for (int signalNumber : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signalNumber);
+        RealRun run;
+        ASSERT_TRUE(run.home.isValid());
+        run.runUntil(signalNumber);
+    }
+}
+
 
 // What one run keeps, the next run reads and keeps again: the jackpot, the
 // meters, the statistics, the options; the run number counts the runs, and
