@@ -261,11 +261,7 @@ void DoubleUpController::halfRedBlack()
         credit(h.credited);
     }
     view_.enableButton(BarButton::Btn12, true);
-    if (st.WinAmount <= 0) {
-        sound_.play(cue::Home);
-        round_.finishRound();
-        round_.updatePayHint();
-    }
+    endIfStakeGone();
 }
 
 // ---- Big-Small and Russian roulette: the bar of Panel4 ----------------------
@@ -337,11 +333,7 @@ void DoubleUpController::half()
     core::Delay(500);
     if (roulette)
         sound_.play(cue::Serdze);
-    if (st.WinAmount <= 0) {
-        sound_.play(cue::Home);
-        round_.finishRound();
-        round_.updatePayHint();
-    }
+    endIfStakeGone();
 }
 
 // ---- Big-Small --------------------------------------------------------------
@@ -583,6 +575,16 @@ void DoubleUpController::pull()
     // A shot opens no Jack Pot.
     st.Eval.Combination = 'm';
     round_.finishRound();
+}
+
+// A half that leaves no stake ends the series: all of it is in the credit.
+void DoubleUpController::endIfStakeGone()
+{
+    if (s().WinAmount > 0)
+        return;
+    sound_.play(cue::Home);
+    round_.finishRound();
+    round_.updatePayHint();
 }
 
 }  // namespace dealora

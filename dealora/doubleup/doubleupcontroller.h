@@ -61,6 +61,7 @@ private:
     void pull();
     void setWin(int amount);
     void setTop(int amount);
+    void endIfStakeGone();
 
     RoundController& round_;
     core::Random& random_;
