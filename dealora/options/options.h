@@ -25,6 +25,7 @@ struct Options {
     int ShowCardsDelay = 1;           // ... and how many seconds they stay, 1..10
     bool DisableBlood = false;        // Russian roulette: no red flash at a shot
     bool SoundOn = true;
+    bool Trainer = false;             // the hold trainer: values of the best and the player's hold
 
     // Kept between runs.
     int CardBack = 1;                 // 1..5, the backs of the "Deck" page
