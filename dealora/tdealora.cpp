@@ -3,6 +3,7 @@
 #include "dealora/round/cues.h"
 
 #include "dealora/persist/storecontroller.h"
+#include "dealora/totals/totals.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -92,6 +93,21 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     totals_ = std::make_unique<TForm4>(stored_.RunNumber, this);
     jackPot_ = std::make_unique<TAboutBox4>(round_, random, sound_, ownPictures_, this);
     log_ = std::make_unique<TForm6>(totals_->RunNumber(), this);
+
+    // The options, made once with what the store kept.
+    options_ = std::make_unique<TForm2>(round_.options(), stored_.RunNumber, stored_.Staked, stored_.Taken, ownPictures_,
+                                        this);
+    options_->view->setSmallScreen(screen_.StartHeight > 0 && screen_.StartHeight <= 600);
+    options_->setPackActivation([this](const QString& entry) { return activatePack(entry); });
+    connect(options_->general, &OptionsPanel::soundClicked, this, [this](bool on) { sound_.SoundOn = on; });
+    connect(options_->general, &OptionsPanel::animateClicked, this, [this](bool on) { fade_.setEnabled(on); });
+    connect(options_->general, &OptionsPanel::logRequested, this, [this] { desktop_->showModal(*log_); });
+    connect(options_->view, &ViewPanel::screenTooSmall, this, [this] { desktop_->tell(Notice::ScreenResolution); });
+    connect(options_->cards, &CardsPanel::noPackSelected, this, [this] { desktop_->tell(Notice::SelectPack); });
+    connect(options_->cards, &CardsPanel::downloadRequested, this, [this] { desktop_->openDocument(helpPath()); });
+    for (QDialog* window : std::initializer_list<QDialog*>{options_.get(), about_.get(), totals_.get(), jackPot_.get(), log_.get()})
+        fade_.watch(*window);
+    fade_.setEnabled(round_.options().AnimateForms);
 }
 
 TDealora::~TDealora() = default;
@@ -333,8 +349,7 @@ void TDealora::connectControls()
     connect(t.BtnHalf1, &core::ClickableItem::clicked, this, [this] { BtnHalf1Click(); });
     connect(t.BtnCash1, &core::ClickableItem::clicked, this, [this] { BtnCash1Click(); });
 
-    // The options dialog comes later; for now it only clicks.
-    connect(t.btnoptions, &core::ClickableItem::clicked, this, [this] { menuClick(); });
+    connect(t.btnoptions, &core::ClickableItem::clicked, this, [this] { btnoptionsClick(); });
     connect(t.btntotal, &core::ClickableItem::clicked, this, [this] { btntotalClick(); });
     connect(t.btnabout, &core::ClickableItem::clicked, this, [this] { btnaboutClick(); });
     connect(t.btnhelp, &core::ClickableItem::clicked, this, [this] { btnhelpClick(); });
@@ -361,10 +376,102 @@ void TDealora::connectControls()
     });
 }
 
-void TDealora::menuClick()
+// ---- the options ----------------------------------------------------------
+
+void TDealora::btnoptionsClick()
 {
-    if (round_.admit(Input::Menu))
-        sound_.play(cue::Click);
+    if (!round_.admit(Input::Options))
+        return;
+    sound_.play(cue::Click);
+    options_->view->showScreenMode(screen_.ScreenMode);
+    // The snapshot: while the statistics count it follows the table; the
+    // totals show it either way.
+    round_.keepValidMoney();
+    const RoundState& s = state();
+    totals_->FormActivate(options().StatisticsEnabled(), s.Credit, s.Money.ValidStaked, s.Money.ValidTaken);
+    round_.runWindow(
+        [this] {
+            options_->FormActivate(listPacks(), statisticsFigures());
+            desktop_->showModal(*options_);
+        },
+        Input::Options);
+    if (options_->applied())
+        applyOptions();
+}
+
+// Everything the dialog shows, at once.
+void TDealora::applyOptions()
+{
+    const Options o = options_->options();
+    setOptions(o);
+    // Back from changed luck to plain chance: the credit and the jackpot of
+    // the last moment the statistics counted.
+    if (o.StatisticsEnabled())
+        round_.rollBackToValid();
+    round_.updatePayHint();
+    setPlayTimeLimit(o.PlayTimeLimit ? o.PlayTimeMinutes : 0);
+    if (o.InternalPack)
+        releasePack();
+    round_.setPackFromLibrary(!o.InternalPack);
+    reloadFaces();
+    const int mode = options_->screenMode();
+    if (mode != screen_.ScreenMode) {
+        screen_.ScreenMode = mode;
+        screen_.applyMode();
+    }
+    StoreController store;
+    writeOptions(store, o);
+    store.sync();
+}
+
+std::optional<StatisticsFigures> TDealora::statisticsFigures() const
+{
+    if (!options().StatisticsEnabled())
+        return std::nullopt;
+    StoreController store;
+    const StartValues kept = readStartValues(store);
+    const RoundState& s = state();
+    StatisticsFigures f;
+    f.storedWins = kept.Wins;
+    f.storedDeals = kept.Deals;
+    f.runningWins = s.Stats.wins;
+    f.runningDeals = s.Stats.deals;
+    f.run = runTotals(s.Credit, s.Money.ValidStaked, s.Money.ValidTaken);
+    f.storedStaked = kept.Staked;
+    f.redBlackAttempts = s.Stats.RedBlackAttempts;
+    f.redBlackVictories = s.Stats.RedBlackVictories;
+    f.bigSmallAttempts = s.Stats.BigSmallAttempts;
+    f.bigSmallVictories = s.Stats.BigSmallVictories;
+    f.storedRedBlackAttempts = store.read(stored::RedBlackAttempts);
+    f.storedRedBlackVictories = store.read(stored::RedBlackVictories);
+    f.storedBigSmallAttempts = store.read(stored::BigSmallAttempts);
+    f.storedBigSmallVictories = store.read(stored::BigSmallVictories);
+    return f;
+}
+
+QStringList TDealora::listPacks() const { return {}; }
+
+bool TDealora::activatePack(const QString&)
+{
+    releasePack();
+    round_.setPackFromLibrary(false);
+    return false;
+}
+
+void TDealora::releasePack() {}
+
+// Faces on the table take the names of the pack in use.
+void TDealora::reloadFaces()
+{
+    const RoundState& s = state();
+    for (int i = 1; i <= 5; ++i) {
+        if (pictures_[i - 1].isEmpty() || pictures_[i - 1].startsWith(QLatin1Char('R')))
+            showBack(i);
+        else {
+            loadPicture(i, s.CurrentHand[i - 1]);
+            showPicture(i);
+        }
+    }
 }
 
 // ---- handlers -----------------------------------------------------------
@@ -454,6 +561,9 @@ void TDealora::setOptions(const Options& options)
     setGameVariant(options.GameVariant);
     round_.setOptions(options);
     sound_.SoundOn = round_.options().SoundOn;
+    fade_.setEnabled(round_.options().AnimateForms);
+    if (options_ && !options_->isVisible())
+        options_->load(round_.options());
     if (state().TableCleared)
         for (int i = 1; i <= 5; ++i)
             showBack(i);

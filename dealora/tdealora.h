@@ -15,6 +15,7 @@
 #include "dealora/jackpot/jackpotwindow.h"
 #include "dealora/lifecycle/desktopview.h"
 #include "dealora/lifecycle/splashpanel.h"
+#include "dealora/options/optionsdialog.h"
 #include "dealora/persist/storedstate.h"
 #include "dealora/runlog/runlogwindow.h"
 #include "dealora/totals/aboutwindow.h"
@@ -30,6 +31,7 @@
 #include "core/ui/screen.h"
 #include "core/platform/sound.h"
 #include "core/ui/gameview.h"
+#include "core/ui/windowfade.h"
 
 #include <QGraphicsScene>
 #include <QTimer>
@@ -95,6 +97,9 @@ public:
     TForm4& totalsWindow() { return *totals_; }
     Tabout& aboutWindow() { return *about_; }
     TForm6& logWindow() { return *log_; }
+    TForm2& optionsWindow() { return *options_; }
+    // The windows' fade, switched by "Animate forms effect".
+    core::WindowFade& windowFade() { return fade_; }
 
     // Questions, modal windows, the help document and the restart go
     // through this desktop (Desktop::standard() unless replaced).
@@ -112,6 +117,7 @@ public:
     static QString helpPath();
 
     // Handlers of the menu.
+    void btnoptionsClick();
     void btntotalClick();
     void btnaboutClick();
     void btnhelpClick();
@@ -162,7 +168,13 @@ private:
     void openHelp();
     void updateClock();
     void restoreScreenMode();
-    void menuClick();
+    void applyOptions();
+    std::optional<StatisticsFigures> statisticsFigures() const;
+    // The card packs beside the program, and the one in use.
+    QStringList listPacks() const;
+    bool activatePack(const QString& entry);
+    void releasePack();
+    void reloadFaces();
 
     // RoundView: what the round shows.
     void showCredit(int credit) override;
@@ -235,6 +247,8 @@ private:
     std::unique_ptr<Tabout> about_;
     std::unique_ptr<TForm4> totals_;
     std::unique_ptr<TForm6> log_;
+    std::unique_ptr<TForm2> options_;
+    core::WindowFade fade_;
     bool closingDone_ = false;
 };
 

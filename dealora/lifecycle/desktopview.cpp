@@ -31,6 +31,13 @@ bool SystemDesktop::ask(Question question)
     return box.exec() == QMessageBox::Yes;
 }
 
+void SystemDesktop::tell(Notice notice)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QString::fromLatin1(noticeText(notice)),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
 void SystemDesktop::showModal(QDialog& window) { window.exec(); }
 
 void SystemDesktop::openDocument(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }

@@ -18,6 +18,8 @@ public:
     virtual ~Desktop() = default;
     // Yes (true) or No.
     virtual bool ask(Question question) = 0;
+    // A message with one OK button; returns when it is closed.
+    virtual void tell(Notice notice) = 0;
     // Shows the window modally and returns when it has closed.
     virtual void showModal(QDialog& window) = 0;
     // Opens a document by its absolute path; the outcome is not checked.
@@ -34,6 +36,7 @@ public:
 class SystemDesktop : public Desktop {
 public:
     bool ask(Question question) override;
+    void tell(Notice notice) override;
     void showModal(QDialog& window) override;
     void openDocument(const QString& path) override;
     void startProgram(const QString& path) override;

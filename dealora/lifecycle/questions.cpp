@@ -26,6 +26,15 @@ const char* questionCaption(Question question)
     }
 }
 
+const char* noticeText(Notice notice)
+{
+    switch (notice) {
+    case Notice::SelectPack: return "Select the Pack in list";
+    case Notice::ScreenResolution: return "Required Screen resolution >800x600";
+    }
+    return "";
+}
+
 Question resetQuestion(StatisticsGroup group)
 {
     switch (group) {

@@ -25,6 +25,10 @@ struct Options {
     int ShowCardsDelay = 1;           // ... and how many seconds they stay, 1..10
     bool DisableBlood = false;        // Russian roulette: no red flash at a shot
     bool SoundOn = true;
+    bool AnimateForms = true;         // the windows fade in as they open
+    // The play-time limit: the table closes after this many minutes (0 never).
+    bool PlayTimeLimit = false;
+    int PlayTimeMinutes = 0;          // 0..900
     bool Trainer = false;             // the hold trainer: values of the best and the player's hold
 
     // Kept between runs.

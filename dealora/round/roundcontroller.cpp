@@ -41,6 +41,8 @@ RoundController::Verdict RoundController::gate(Phase phase, Input input)
         return Verdict::Act;
     if (phase == Phase::Closed)
         return Verdict::Refuse;
+    if (input == Input::Options)
+        return phase == Phase::Idle ? Verdict::Act : Verdict::Refuse;
     if (atRest(phase))
         return roundInput(input) ? Verdict::Act : Verdict::Refuse;
     switch (phase) {
@@ -566,9 +568,9 @@ void RoundController::setOptions(const Options& options)
 
 void RoundController::setJackPotPhase(Phase phase) { phase_ = phase; }
 
-bool RoundController::runWindow(const std::function<void()>& show)
+bool RoundController::runWindow(const std::function<void()>& show, Input input)
 {
-    if (!admit(Input::Menu))
+    if (!admit(input))
         return false;
     Step step(*this, Phase::WindowOpen);
     show();
@@ -583,6 +585,21 @@ void RoundController::restore(const StartValues& stored)
     setBonusSlots(stored.BonusSlots);
     setJackpot(stored.Jackpot);
     s_.PersistedJackpot = s_.Jackpot;
+    s_.ValidJackpot = s_.Jackpot;
+}
+
+void RoundController::rollBackToValid()
+{
+    s_.rollBackToValid();
+    view_.showCredit(s_.Credit);
+    view_.showJackpot(s_.Jackpot);
+    updatePayHint();
+}
+
+void RoundController::setPackFromLibrary(bool on)
+{
+    s_.PackFromLibrary = on;
+    names_.setPack(on ? '0' : '2', variant() == core::Variant::DeucesWild);
 }
 
 void RoundController::jackPotClosed(int meter, int won)

@@ -13,23 +13,26 @@
 // Every handler of the table asks gate() first; the answer depends only on
 // the phase and the kind of input:
 //
-//   phase                         Deal  Bet   Pay   Card  Showcase Menu  Window Exit  Game  Pick  JackPot
-//   Idle, Holding (at rest)       act   act   act   act   act      act   act    act   -     -     -
-//   DoubleUpWaits                 -     -     -     -     -        act   act    act   act   -     -
-//   PickWaits                     -     -     -     -     -        act   act    act   -     act   -
-//   JackPotCounting               -     -     wait  -     -        -     act    wait  -     -     key, card
-//   JackPotChoosing               -     -     wait  -     -        -     act    wait  -     -     key, card, confirm
+//   phase                         Deal  Bet   Pay   Card  Showcase Menu  Options Window Exit  Game  Pick  JackPot
+//   Idle (at rest, no round)      act   act   act   act   act      act   act     act    act   -     -     -
+//   Holding (at rest)             act   act   act   act   act      act   -       act    act   -     -     -
+//   DoubleUpWaits                 -     -     -     -     -        act   -       act    act   act   -     -
+//   PickWaits                     -     -     -     -     -        act   -       act    act   -     act   -
+//   JackPotCounting               -     -     wait  -     -        -     -       act    wait  -     -     key, card
+//   JackPotChoosing               -     -     wait  -     -        -     -       act    wait  -     -     key, card, confirm
 //   Dealing, Drawing, Announcing,
 //   InAdditionalGame, Finishing,
 //   Showcase, JackPotPaying,
 //   Asking, WindowOpen
-//   (a step is running)           -     -     wait  -     -        -     act    wait  -     -     -
-//   Closed                        -     -     -     -     -        -     act    -     -     -     -
+//   (a step is running)           -     -     wait  -     -        -     -       act    wait  -     -     -
+//   Closed                        -     -     -     -     -        -     -       act    -     -     -     -
 //
 //   act: runs now; -: refused, nothing happens; wait: runs when the running
 //   step has ended, never in its middle (bought credit first, then the
 //   exit), so whatever the step pays is in the credit before the exit takes
-//   it. Menu is options, totals, help and about; Window is minimise, the
+//   it. Menu is totals, help and about; Options the options dialog, which
+//   opens only between rounds, since it changes what a round is played by
+//   (the variant between a deal and its draw, the luck in a series); Window is minimise, the
 //   window mode and dragging, which never touch the round. Exit is the exit
 //   button, the close button and a request from the system (Ctrl+C, kill).
 //   A step is one press played to its end: a deal or draw with its result,
@@ -81,7 +84,7 @@ public:
         DoubleUpWaits, PickWaits, JackPotCounting, JackPotChoosing, JackPotPaying, Asking, WindowOpen
     };
     enum class Input {
-        Deal, Bet, Pay, Card, Showcase, Menu, Window, Exit,
+        Deal, Bet, Pay, Card, Showcase, Menu, Window, Exit, Options,
         Red, Black, RandomGuess, Take, Half, Go, Pick, JackPotKey, JackPotCard, JackPotConfirm
     };
     enum class Verdict { Act, Wait, Refuse };
@@ -112,12 +115,17 @@ public:
 
     // Asked before the exit and close buttons leave; Yes when it returns true.
     void setExitConfirmation(std::function<bool()> confirm) { confirmExit_ = std::move(confirm); }
-    // A window of the menu: shown as a step of its own when Menu acts now.
-    bool runWindow(const std::function<void()>& show);
+    // A window of the menu: shown as a step of its own when its input (Menu,
+    // or Options for the options dialog) acts now.
+    bool runWindow(const std::function<void()>& show, Input input = Input::Menu);
     // What the last run kept: statistics counters, bonus meters, jackpot.
     void restore(const StartValues& stored);
     // Copies the money into the snapshot while the statistics count.
     void keepValidMoney() { s_.keepValidMoney(opt_.StatisticsEnabled()); }
+    // The credit, the jackpot and the money counters back to the snapshot.
+    void rollBackToValid();
+    // Card faces from the loaded card pack ("0" names) or our own ("2").
+    void setPackFromLibrary(bool on);
 
     // True when this input may act now; a waiting input is kept for the end
     // of the step and answered false.

@@ -1,5 +1,7 @@
 #include "roundstate.h"
 
+#include "core/rules/money.h"
+
 #include "betting.h"
 
 #include <algorithm>
@@ -28,6 +30,15 @@ void RoundState::keepValidMoney(bool statisticsEnabled)
     Money.ValidCredit = Credit;
     Money.ValidStaked = Money.StakedTotal;
     Money.ValidTaken = Money.TakenTotal;
+    ValidCounters = Money;
+    ValidJackpot = Jackpot;
+}
+
+void RoundState::rollBackToValid()
+{
+    Money = ValidCounters;
+    Credit = core::takeMoney(Money.ValidCredit, Money.ValidTaken);
+    Jackpot = ValidJackpot;
 }
 
 }  // namespace dealora

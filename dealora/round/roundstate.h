@@ -95,10 +95,17 @@ struct RoundState {
 
     Accounting Money;
     Statistics Stats;
+    // The last moment the statistics counted: the counters and the jackpot
+    // as they stood (the credit is Money.ValidCredit).
+    Accounting ValidCounters;
+    int ValidJackpot = 10000;
 
     int BonusMeter() const;
     // While the statistics are valid, copies the money into Money's Valid* fields.
     void keepValidMoney(bool statisticsEnabled);
+    // Back to that moment: whatever was bought, won or lost since, while a
+    // luck setting was touched, does not count.
+    void rollBackToValid();
 };
 
 }  // namespace dealora

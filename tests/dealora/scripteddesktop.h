@@ -18,6 +18,7 @@ public:
     // The answer to a question not in answers: Yes to "Exit?", No otherwise.
     std::map<Question, bool> answers;
     std::vector<Question> asked;
+    std::vector<Notice> told;
     QStringList windows;     // object names of the windows shown
     QStringList documents;
     QStringList programs;
@@ -34,6 +35,7 @@ public:
         const auto it = answers.find(question);
         return it != answers.end() ? it->second : question == Question::Exit;
     }
+    void tell(Notice notice) override { told.push_back(notice); }
     void showModal(QDialog& window) override
     {
         windows << window.objectName();

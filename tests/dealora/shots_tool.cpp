@@ -9,6 +9,9 @@
 // The settings and the run log go to a temporary folder, never the player's.
 #include "dealora/tdealora.h"
 
+#include <QSlider>
+#include <QTabWidget>
+
 #include "core/platform/pause.h"
 #include "core/platform/settingsstore.h"
 #include "core/rules/random.h"
@@ -255,6 +258,23 @@ void runWindows()
     form.btnaboutClick();
     whenOpen(QStringLiteral("log"), [](QWidget* box) { box->close(); });
     form.showLogWindow();
+
+    // The options, page by page; on the second one a luck slider is moved.
+    QTimer::singleShot(300, &form, [&form] {
+        dealora::TForm2& options = form.optionsWindow();
+        const char* const pages[] = {"options-1", "options-2", "options-3", "options-4", "options-5"};
+        for (int page = 0; page < 5; ++page) {
+            options.TabbedNotebook1->setCurrentIndex(page);
+            saveScreen(form, QString::fromLatin1(pages[page]));
+            if (page == 1) {
+                options.advanced->RxSlider[1]->setValue(35);
+                saveScreen(form, QStringLiteral("options-2-luck"));
+                options.advanced->Button2Click();
+            }
+        }
+        options.BitBtn1Click();
+    });
+    form.btnoptionsClick();
 
     QTextBrowser help;
     help.resize(1000, 760);

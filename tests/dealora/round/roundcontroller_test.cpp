@@ -42,6 +42,17 @@ TEST(InputGate, ActsAtRestWaitsOrRefusesInTheMiddleOfAStep)
     }
 }
 
+// The options change what a round is played by: they open only between
+// rounds, never over a hold, a series or a step.
+TEST(InputGate, OptionsOpenOnlyBetweenRounds)
+{
+    for (int p = 0; p <= static_cast<int>(Phase::WindowOpen); ++p) {
+        const Phase phase = static_cast<Phase>(p);
+        EXPECT_EQ(RoundController::gate(phase, Input::Options), phase == Phase::Idle ? Verdict::Act : Verdict::Refuse)
+            << RoundController::phaseName(phase);
+    }
+}
+
 // Calls `press` at the n-th pause (delay, sleep or a turn of the event loop)
 // of whatever runs while it is armed.
 class PressAtPause {
