@@ -12,6 +12,9 @@
 #include "core/rules/money.h"
 #include "core/rules/random.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -128,12 +131,45 @@ private:
         if (!form_->round().closed()) {
             EXPECT_EQ(form_->round().phase(), Phase::WindowOpen);
         }
+        if (auto* options = qobject_cast<TForm2*>(&window))
+            workOptions(*options);
         for (int i = 0; i < 3 && window.isVisible(); ++i) {
             if (chance(3) == 0)
                 QTest::mouseClick(&window, Qt::LeftButton);
             else
                 QTest::keyClick(&window, chance(2) ? Qt::Key_Y : Qt::Key_Escape);
         }
+    }
+
+    // The options: a few of its buttons, boxes, sliders and lists, as a
+    // player tries them, now and then the pack list with a made-up entry.
+    void workOptions(TForm2& options)
+    {
+        const QList<QAbstractButton*> buttons = options.findChildren<QAbstractButton*>();
+        const QList<QSlider*> sliders = options.findChildren<QSlider*>();
+        const QList<QComboBox*> lists = options.findChildren<QComboBox*>();
+        const int presses = chance(6);
+        for (int i = 0; i < presses && options.isVisible(); ++i) {
+            switch (chance(4)) {
+            case 0:
+                if (chance(3) == 0)
+                    sliders[chance(static_cast<int>(sliders.size()))]->setValue(chance(3) ? 0 : chance(201) - 100);
+                else
+                    options.advanced->Button2Click();
+                break;
+            case 1: {
+                QComboBox* list = lists[chance(static_cast<int>(lists.size()))];
+                if (list->count() == 0 || chance(4) == 0)
+                    list->addItem(QStringLiteral("A pack that is nowhere to be found   %1").arg(chance(20)));
+                list->setCurrentIndex(chance(list->count()));
+                break;
+            }
+            default: buttons[chance(static_cast<int>(buttons.size()))]->click(); break;
+            }
+            QCoreApplication::processEvents();
+        }
+        if (options.isVisible() && chance(2) == 0)
+            options.BitBtn1Click();
     }
 
     int chance(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
@@ -161,6 +197,13 @@ private:
 
     void act()
     {
+        // Now and then a royal flush lies in the deck of the next deal, so
+        // the Jack Pot game comes whatever the variant and the luck.
+        if (form_->round().phase() == Phase::Idle && chance(120) == 0) {
+            random_.push(100);
+            for (const char* c : {"AH", "KH", "QH", "JH", "1H"})
+                random_.push(testing::card(c));
+        }
         switch (chance(10)) {
         case 0: {
             const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_F2, Qt::Key_A, Qt::Key_1, Qt::Key_F1, Qt::Key_Escape};
@@ -298,7 +341,7 @@ private:
         EXPECT_GT(jackPots_, 0);
         // ... and every window, both answers to "Exit?", the reset questions
         // and the offer of another game.
-        for (const char* window : {"TForm4", "Tabout", "TForm6"})
+        for (const char* window : {"TForm2", "TForm4", "Tabout", "TForm6"})
             EXPECT_GT(windowsSeen_[QString::fromLatin1(window)], 0) << window;
         EXPECT_GT(splashesHidden_, 0);
         for (Question q : {Question::Exit, Question::ResetWins, Question::ResetCredit, Question::ResetRedBlack,

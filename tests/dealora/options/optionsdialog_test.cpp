@@ -1,0 +1,328 @@
+// The options dialog at the real table: what each page changes in the round,
+// what the store keeps for the next run, the luck sliders with the
+// statistics they switch off, and the snapshot that takes back what was won
+// or lost while they were moved.
+#include "dealora/options/optionsrules.h"
+#include "dealora/persist/storecontroller.h"
+#include "dealora/tdealora.h"
+#include "tests/dealora/scripteddesktop.h"
+#include "tests/dealora/tabledriver.h"
+
+#include "core/platform/sound.h"
+#include "core/rules/random.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+namespace dealora {
+namespace {
+
+using testing::card;
+using Phase = RoundController::Phase;
+
+class OptionsDialog : public ::testing::Test {
+protected:
+    core::ScriptedRandom random;
+    std::shared_ptr<core::RecordingSoundBackend> sound = std::make_shared<core::RecordingSoundBackend>();
+    testing::ScriptedDesktop& desktop = testing::quietDesktop();
+    std::unique_ptr<testing::QuietJackPotTable> form = newTable();
+
+    // A table as the next run starts it, from what the store kept.
+    std::unique_ptr<testing::QuietJackPotTable> nextRun()
+    {
+        return std::make_unique<testing::QuietJackPotTable>(random, sound, ScreenMetrics{1280, 800, 32});
+    }
+    std::unique_ptr<testing::QuietJackPotTable> newTable(ScreenMetrics metrics = {1280, 800, 32})
+    {
+        auto table = std::make_unique<testing::QuietJackPotTable>(random, sound, metrics);
+        Options o = table->options();
+        o.DoubleUp = DoubleUpChoice::None;   // wins end the round
+        table->setOptions(o);
+        return table;
+    }
+    // Opens the options, lets `change` work the controls as a player would,
+    // and closes them (a close is Ok).
+    void withOptions(const std::function<void(TForm2&)>& change)
+    {
+        desktop.whileShown = [&](QDialog& window) {
+            if (auto* options = qobject_cast<TForm2*>(&window))
+                change(*options);
+        };
+        form->btnoptionsClick();
+        desktop.whileShown = nullptr;
+    }
+    void click(const char* name) { form->control<core::ClickableItem>(QString::fromLatin1(name))->click(); }
+    void deal(std::array<const char*, 5> cards)
+    {
+        random.push(100);
+        for (const char* c : cards)
+            random.push(card(c));
+        click("Deal");
+    }
+    int creditShown() { return form->control<core::TextItem>(QStringLiteral("RxLabel7"))->value(); }
+};
+
+TEST(LuckSlider, WordAndColourFollowTheSign)
+{
+    struct Case {
+        int value;
+        const char* word;
+        LuckTone tone;
+    } cases[] = {{1, "More", LuckTone::Red}, {100, "More", LuckTone::Red}, {-1, "Less", LuckTone::Black},
+                 {0, "Normal", LuckTone::Navy}};
+    for (const Case& c : cases) {
+        EXPECT_STREQ(luckLook(c.value).word, c.word) << c.value;
+        EXPECT_EQ(luckLook(c.value).tone, c.tone) << c.value;
+    }
+}
+
+TEST(StatisticsPage, ThisGameIsTheDistanceFromTheStoredCount)
+{
+    EXPECT_EQ(thisGameCount(10, 13), 3);
+    EXPECT_EQ(thisGameCount(13, 10), 3);   // a reset at the exit of another run
+    EXPECT_EQ(thisGameCount(-2147483647 - 1, 2147483647), 2147483647);
+    EXPECT_EQ(allGamesCredit(700, 679).loss, 21);
+    EXPECT_EQ(allGamesCredit(100, 250).advantage, 150);
+    EXPECT_EQ(allGamesCredit(5, 5).advantage + allGamesCredit(5, 5).loss, 0);
+}
+
+TEST_F(OptionsDialog, SlidersSwitchTheStatisticsOffUntilAllAreBackAtZero)
+{
+    AdvancedPanel& a = *form->optionsWindow().advanced;
+    a.RxSlider[2]->setValue(-30);
+    EXPECT_EQ(a.RxLabel7->text(), QStringLiteral("statistics disabled"));
+    EXPECT_FALSE(a.Label71->isHidden());
+    EXPECT_EQ(a.wordLabel[2]->text(), QStringLiteral("Less"));
+    EXPECT_EQ(a.percentLabel[2]->text(), QStringLiteral("-30%"));
+    a.RxSlider[0]->setValue(12);
+    a.RxSlider[2]->setValue(0);   // one back, one still away
+    EXPECT_EQ(a.RxLabel7->text(), QStringLiteral("statistics disabled"));
+    EXPECT_EQ(a.wordLabel[2]->text(), QStringLiteral("Normal"));
+    EXPECT_FALSE(a.StatisticsEnabled());
+    a.Button2Click();
+    EXPECT_EQ(a.RxLabel7->text(), QStringLiteral("statistics enabled"));
+    EXPECT_TRUE(a.Label71->isHidden());
+    EXPECT_TRUE(a.StatisticsEnabled());
+    for (QSlider* s : a.RxSlider)
+        EXPECT_EQ(s->value(), 0);
+}
+
+// Credit won under changed luck is taken back when the sliders return to
+// zero: the table shows the credit and jackpot of the last opening with
+// the statistics on, and the money still adds up.
+TEST_F(OptionsDialog, ZeroAndOkTakeBackWhatChangedLuckWon)
+{
+    click("btnpay");
+    withOptions([](TForm2&) {});
+    const int validCredit = form->state().Credit;
+    const int validJackpot = form->state().Jackpot;
+    withOptions([](TForm2& o) { o.advanced->RxSlider[0]->setValue(60); });
+    ASSERT_EQ(form->options().LuckDeal, 60);
+    ASSERT_FALSE(form->options().StatisticsEnabled());
+
+    // Luck 60: the deal reads its luck roll first.
+    deal({"KH", "KB", "KV", "KK", "4H"});
+    click("Deal");
+    click("btnpay");
+    const int luckyCredit = form->state().Credit;
+    ASSERT_NE(luckyCredit, validCredit);
+
+    // Opened and closed with the luck still on: nothing is taken back yet,
+    // and the statistics page keeps its figures.
+    withOptions([](TForm2&) {});
+    EXPECT_EQ(form->state().Credit, luckyCredit);
+
+    withOptions([](TForm2& o) { o.advanced->Button2Click(); });
+    EXPECT_TRUE(form->options().StatisticsEnabled());
+    EXPECT_EQ(form->state().Credit, validCredit);
+    EXPECT_EQ(creditShown(), validCredit);
+    EXPECT_EQ(form->state().Jackpot, validJackpot);
+    const RoundState& s = form->state();
+    EXPECT_EQ(s.Credit + static_cast<long long>(s.Money.TakenTotal), testing::expectedCredit(s));
+}
+
+TEST_F(OptionsDialog, StatisticsPageStandsStillWhileTheLuckIsChanged)
+{
+    click("btnpay");
+    withOptions([](TForm2& o) { o.advanced->RxSlider[3]->setValue(1); });
+    const QString shown = form->optionsWindow().statistics->Label47->text();
+    click("btnpay");
+    withOptions([](TForm2&) {});
+    EXPECT_EQ(form->optionsWindow().statistics->Label47->text(), shown);
+    withOptions([](TForm2& o) { o.advanced->Button2Click(); });
+    withOptions([](TForm2&) {});
+    EXPECT_EQ(form->optionsWindow().statistics->Label47->text(), QString::number(form->state().Money.ValidStaked));
+}
+
+// What each control changes reaches the round through Ok.
+TEST_F(OptionsDialog, EveryOptionReachesTheRound)
+{
+    withOptions([](TForm2& o) {
+        o.general->ComboBox1->setCurrentIndex(2);
+        o.general->Image7Click();   // Big - Small by its picture
+        o.general->RadioButton4->click();
+        o.general->CB1->setChecked(false);
+        o.general->SEd1->setValue(4);
+        o.general->CheckBox1->setChecked(true);
+        o.general->glCheckBox5->click();
+        o.cards->backClick(3);
+        o.advanced->CheckBox5->click();
+        o.advanced->SEd2->setValue(5);
+        o.advanced->Label82Click();
+    });
+    const Options& o = form->options();
+    EXPECT_EQ(form->round().variant(), core::Variant::DeucesWild);
+    EXPECT_EQ(form->pictureNames().name(2), "2H4");
+    EXPECT_EQ(o.DoubleUp, DoubleUpChoice::BigSmall);
+    EXPECT_TRUE(form->optionsWindow().general->RadioButton2->isChecked());   // the twin group follows
+    EXPECT_TRUE(o.AlwaysSeven);
+    EXPECT_TRUE(form->state().AlwaysSeven);
+    EXPECT_FALSE(o.ShowCardsAfterLoss);
+    EXPECT_EQ(o.ShowCardsDelay, 4);
+    EXPECT_TRUE(o.DisableBlood);
+    EXPECT_FALSE(form->sound().SoundOn);
+    EXPECT_TRUE(o.OfferAnotherGame);
+    EXPECT_EQ(form->state().BackIndex, 55);
+    EXPECT_EQ(form->control<core::CardItem>(QStringLiteral("Im1"))->picture(), QStringLiteral("R2"));
+    EXPECT_TRUE(form->playTimer().isActive());
+    EXPECT_EQ(form->playTimer().interval(), 5 * 60000);
+    EXPECT_EQ(form->table().variantCaption->text(), QStringLiteral("DEUCES WILD"));
+
+    // Unticking the limit puts it back to 0 and stops the timer.
+    withOptions([](TForm2& o) { o.advanced->CheckBox5->click(); });
+    EXPECT_EQ(form->optionsWindow().advanced->SEd2->value(), 0);
+    EXPECT_FALSE(form->playTimer().isActive());
+}
+
+// The additional game, the back, the internal pack and the offer to play
+// again are kept; the variant and the luck last for the run.
+TEST_F(OptionsDialog, KeptChoicesSurviveARestart)
+{
+    withOptions([](TForm2& o) {
+        o.general->Image6Click();
+        o.general->ComboBox1->setCurrentIndex(1);
+        o.cards->backClick(5);
+        o.advanced->Label82Click();
+    });
+    form->requestExit(RoundController::ExitKind::Signal);
+    form = nextRun();
+    TForm2& o = form->optionsWindow();
+    EXPECT_TRUE(o.general->RB3->isChecked());
+    EXPECT_EQ(form->options().DoubleUp, DoubleUpChoice::RussianRoulette);
+    EXPECT_TRUE(o.cards->RBD[4]->isChecked());
+    EXPECT_EQ(form->state().BackIndex, 57);
+    EXPECT_TRUE(o.advanced->glCheckBox7->isChecked());
+    EXPECT_TRUE(o.cards->p2->isChecked());
+    EXPECT_EQ(o.general->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(form->round().variant(), core::Variant::JokerPoker);
+
+    // " No additional game" is never written: the next run has the last game.
+    withOptions([](TForm2& o) { o.general->Label76Click(); });
+    ASSERT_EQ(StoreController().read(stored::DoubleUp), 3);
+    EXPECT_EQ(form->options().DoubleUp, DoubleUpChoice::None);
+    form->requestExit(RoundController::ExitKind::Signal);
+    form = nextRun();
+    EXPECT_TRUE(form->optionsWindow().general->RB3->isChecked());
+}
+
+TEST_F(OptionsDialog, OpensOnlyBetweenRounds)
+{
+    click("btnpay");
+    deal({"2H", "7B", "9V", "JK", "4H"});
+    ASSERT_EQ(form->round().phase(), Phase::Holding);
+    desktop.windows.clear();
+    form->btnoptionsClick();
+    EXPECT_TRUE(desktop.windows.isEmpty());
+    click("Im4");
+    click("Deal");
+    ASSERT_EQ(form->round().phase(), Phase::Idle);
+    form->btnoptionsClick();
+    EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("TForm2")});
+}
+
+TEST_F(OptionsDialog, RefusedChoicesTellThePlayerAndFallBack)
+{
+    // "In Window" on a screen of 600 lines.
+    form = newTable({800, 600, 32});
+    withOptions([](TForm2& o) {
+        o.view->RadioButton5->click();
+        EXPECT_TRUE(o.view->RadioButton6->isChecked());
+    });
+    // "Other Pack" with nothing in the list.
+    withOptions([](TForm2& o) {
+        o.cards->p3->click();
+        EXPECT_TRUE(o.cards->p2->isChecked());
+    });
+    EXPECT_EQ(desktop.told, (std::vector<Notice>{Notice::ScreenResolution, Notice::SelectPack}));
+}
+
+// A pack entry that names no pack (characters 39 and 40 are no number) or a
+// pack that does not load: the internal pack is chosen again, the dialog
+// stays open and nothing else is applied.
+TEST_F(OptionsDialog, APackThatDoesNotLoadKeepsTheDialogOpen)
+{
+    const QString entries[] = {QStringLiteral("Short name"), QStringLiteral("A pack whose number is not a number  xy"),
+                               QStringLiteral("A pack that is not beside the program  9")};
+    for (const QString& entry : entries) {
+        SCOPED_TRACE(entry.toStdString());
+        withOptions([&](TForm2& o) {
+            o.general->ComboBox1->setCurrentIndex(1);
+            o.cards->ComboBox2->addItem(entry);
+            o.cards->ComboBox2->setCurrentText(entry);
+            o.cards->p3->click();
+            ASSERT_TRUE(o.cards->p3->isChecked());
+            o.BitBtn1Click();
+            EXPECT_TRUE(o.isVisible());
+            EXPECT_TRUE(o.cards->p2->isChecked());
+            EXPECT_EQ(form->round().variant(), core::Variant::JokerPoker);   // nothing applied yet
+        });
+        EXPECT_FALSE(form->state().PackFromLibrary);
+        EXPECT_EQ(form->pictureNames().name(1), "AH2");
+        withOptions([](TForm2& o) { o.general->ComboBox1->setCurrentIndex(0); });
+    }
+}
+
+TEST_F(OptionsDialog, OptionsPageControls)
+{
+    OptionsPanel& g = *form->optionsWindow().general;
+    g.ComboBox1->setCurrentIndex(1);
+    EXPECT_EQ(g.glLabel1->text(), QStringLiteral("Jack or Better"));
+    EXPECT_FALSE(form->optionsWindow().statistics->glLabel3->isHidden());
+    g.ComboBox1->setCurrentIndex(0);
+    EXPECT_TRUE(form->optionsWindow().statistics->glLabel3->isHidden());
+    g.Image8Click();
+    EXPECT_TRUE(g.RB1->styleSheet().contains(QStringLiteral("blue")));
+    EXPECT_TRUE(g.RB2->styleSheet().contains(QStringLiteral("navy")));
+    g.Label76Click();
+    EXPECT_TRUE(g.RB6->isChecked());
+    EXPECT_TRUE(g.RB1->styleSheet().contains(QStringLiteral("navy")));
+
+    // Sound goes off at once, before Ok.
+    g.glCheckBox5->click();
+    EXPECT_FALSE(form->sound().SoundOn);
+    // The log window from the options page.
+    desktop.windows.clear();
+    g.Button1->click();
+    EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("TForm6")});
+}
+
+TEST_F(OptionsDialog, TickedHideBoxHidesTheLuckForTheRun)
+{
+    withOptions([](TForm2& o) { o.advanced->CheckBox2->setChecked(true); });
+    AdvancedPanel& a = *form->optionsWindow().advanced;
+    EXPECT_TRUE(a.GroupBox6->isHidden());
+    EXPECT_TRUE(a.SEd2->isHidden());
+    EXPECT_TRUE(a.CheckBox5->isHidden());
+    withOptions([](TForm2&) {});
+    EXPECT_TRUE(a.GroupBox6->isHidden());
+}
+
+}  // namespace
+}  // namespace dealora
