@@ -74,9 +74,15 @@ void GameView::drawBackground(QPainter* painter, const QRectF& rect)
 void GameView::paintEvent(QPaintEvent* event)
 {
     QGraphicsView::paintEvent(event);
-    if (painted_)
+    reportFirstFrame();
+}
+
+void reportFirstFrame()
+{
+    static bool reported = false;
+    if (reported)
         return;
-    painted_ = true;
+    reported = true;
     if (qEnvironmentVariableIsSet("CARDGAMES_REPORT_FIRST_FRAME")) {
         std::fputs("first-frame\n", stdout);
         std::fflush(stdout);

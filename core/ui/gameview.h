@@ -3,9 +3,9 @@
 // with its aspect kept, black letterbox around it, no scroll bars. The felt
 // (or any backdrop) is painted by the scene's own background painter.
 //
-// With CARDGAMES_REPORT_FIRST_FRAME set, the view prints "first-frame" on
-// standard output once its first frame is painted (bench/atrest.py waits
-// for it).
+// With CARDGAMES_REPORT_FIRST_FRAME set, the program prints "first-frame"
+// on standard output once its first frame is painted, by the view or by a
+// start screen over it (bench/atrest.py waits for it).
 
 #include <QGraphicsView>
 #include <functional>
@@ -34,7 +34,9 @@ protected:
 private:
     void fit();
     std::function<void(QPainter&, const QRectF&)> backdrop_;
-    bool painted_ = false;
 };
+
+// The first painted frame of the program, reported once.
+void reportFirstFrame();
 
 }  // namespace core

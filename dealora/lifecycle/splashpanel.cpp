@@ -1,5 +1,7 @@
 #include "splashpanel.h"
 
+#include "core/ui/gameview.h"
+
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -56,6 +58,7 @@ void SplashPanel::paintEvent(QPaintEvent*)
     p.setPen(QColor(200, 220, 200));
     p.drawText(QRectF(0, area.height() - 50, area.width(), 30), Qt::AlignCenter,
                QStringLiteral("Click or press a key to play  \u00b7  F1 help"));
+    core::reportFirstFrame();
 }
 
 void SplashPanel::mousePressEvent(QMouseEvent* event)
