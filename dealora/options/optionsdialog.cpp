@@ -48,7 +48,7 @@ TForm2::TForm2(const Options& start, int runNumber, int stakedAll, int takenAll,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TabbedNotebook1, 1);
     layout->addLayout(buttons);
-    setFixedSize(640, 500);
+    resize(640, 500);
 
     load(start);
     statistics->showStart(runNumber, stakedAll, takenAll);
