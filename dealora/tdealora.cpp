@@ -35,6 +35,8 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     resize(core::PlayWidth, core::PlayHeight);
 
     table_ = std::make_unique<Table>(&ownPictures_);
+    trainer_ = std::make_unique<TrainerController>(*table_->trainer);
+    round_.setWatcher(trainer_.get());
     view_ = new core::GameView(&table_->scene, this);
     view_->setObjectName(QStringLiteral("Panel1"));
     view_->setBackdrop(paintCabinet);
@@ -94,7 +96,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     log_ = std::make_unique<TForm6>(totals_->RunNumber(), this);
 }
 
-TDealora::~TDealora() = default;
+TDealora::~TDealora() { round_.setWatcher(nullptr); }
 
 // ---- the stored state ---------------------------------------------------
 
@@ -167,6 +169,7 @@ void TDealora::closingSteps()
     const RoundState& s = state();
     if (player) {
         totals_->FormActivate(options().StatisticsEnabled(), s.Credit, s.Money.ValidStaked, s.Money.ValidTaken);
+        showTrainerTally();
         desktop_->showModal(*totals_);
         core::Pause::processEvents();
     }
@@ -273,8 +276,16 @@ void TDealora::btntotalClick()
         round_.keepValidMoney();
         const RoundState& s = state();
         totals_->FormActivate(options().StatisticsEnabled(), s.Credit, s.Money.ValidStaked, s.Money.ValidTaken);
+        showTrainerTally();
         desktop_->showModal(*totals_);
     });
+}
+
+// The trainer's line of the totals: only while the trainer is on.
+void TDealora::showTrainerTally()
+{
+    const Trainer::Tally& tally = trainer_->tally();
+    totals_->showTrainer(options().Trainer, tally.mistakes, tally.cost);
 }
 
 void TDealora::btnaboutClick()
