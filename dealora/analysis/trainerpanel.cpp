@@ -14,7 +14,10 @@ TrainerPanel::TrainerPanel(const QRectF& rect, QGraphicsItem* parent)
         const bool right = i % 2 == 1;
         const QRectF line(rect.left() + 6, rect.top() + 2 + (i / 2) * half, rect.width() - 12, half);
         auto* item = new core::TextItem(QString::fromLatin1(names[i]), line, QString(), this);
-        item->setFont(core::tableFont(11.5, QFont::Bold));
+        // A hold of five cards and its value share one line of the plate.
+        QFont font = core::tableFont(11, QFont::Bold);
+        font.setStretch(QFont::SemiCondensed);
+        item->setFont(font);
         item->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         item->setShadow(true, QColor(0, 0, 0, 200), QPointF(1, 1));
         item->setPadding(0);
