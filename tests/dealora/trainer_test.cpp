@@ -73,11 +73,13 @@ protected:
             random.push(card(c));
         click("Deal");
     }
+    // Clicks the cards whose HOLD label must change.
     void hold(unsigned wanted)
     {
         for (int i = 1; i <= 5; ++i)
             if (form->isHeld(i) != bool(wanted & (1u << (i - 1))))
-                form->ImClick(i);
+                form->control<core::ClickableItem>(QStringLiteral("Im%1").arg(i))->click();
+        ASSERT_EQ(holdMask(form->state().Held), wanted);
     }
     TrainerPanel& plate() { return *form->table().trainer; }
     QString line(int n, bool right) { return plate().item(n, right)->text(); }
