@@ -185,6 +185,9 @@ void Table::buildMeters()
     topBox->setRadius(7);
     label(QStringLiteral("betHint"), layout::BetHint, QStringLiteral("BET 1 \u2013 100 \u00b7 HOLD AND DRAW"),
           core::tableFont(11, QFont::Bold), QColor(0xdd, 0xe6, 0xff), Qt::AlignCenter, Layer::Label);
+    trainer = place(new TrainerPanel(layout::TrainerPlate), Layer::Label);
+    trainer->setShadow(false);
+    trainer->hide();
 
     RxLabel7 = ledBox(QStringLiteral("RxLabel7"), layout::CreditBox, QStringLiteral("CREDIT"), 34, LedRed);
     RxLabel8 = ledBox(QStringLiteral("RxLabel8"), layout::BetBox, QStringLiteral("BET"), 34, LedRed);

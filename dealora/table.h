@@ -5,6 +5,8 @@
 
 #include "tableparts.h"
 
+#include "dealora/analysis/trainerpanel.h"
+
 #include "core/ui/backgrounditem.h"
 #include "core/ui/gametable.h"
 #include "core/ui/ledbox.h"
@@ -55,6 +57,7 @@ public:
     core::MeterItem* bonusBar = nullptr;
     core::TextItem* variantCaption = nullptr;
     core::TextItem* jackpotNote = nullptr;
+    TrainerPanel* trainer = nullptr;       // hidden while the trainer is off
 
     // Buttons.
     core::PictureButton* Deal = nullptr;

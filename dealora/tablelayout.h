@@ -4,7 +4,8 @@
 //   top left        the paytable; the tables of Red-Black, Big-Small and
 //                   the roulette lie over it while those games run
 //   top right       the logo, the window buttons, the variant, the jackpot
-//                   box and the top-prize plate
+//                   box and the top-prize plate (the trainer's plate over
+//                   it while the trainer is on)
 //   middle          the win caption and "Double Up?", the five cards with
 //                   their HOLD plates below
 //   bottom          credit, bet and bonus boxes (the ladder lies over the
@@ -43,6 +44,8 @@ constexpr QRectF JackpotDigits{560, 94, 218, 54};
 constexpr QRectF JackpotNote{560, 148, 218, 18};
 constexpr QRectF TopPrizePlate{552, 176, 234, 36};
 constexpr QRectF BetHint{556, 178, 226, 32};
+// The trainer's plate lies over the bet hint while the trainer is on.
+constexpr QRectF TrainerPlate = TopPrizePlate;
 constexpr qreal WindowButtonTop = 12;
 constexpr qreal WindowButtonSide = 24;
 constexpr QRectF MinimiseButton{706, WindowButtonTop, WindowButtonSide, WindowButtonSide};

@@ -36,6 +36,8 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     resize(core::PlayWidth, core::PlayHeight);
 
     table_ = std::make_unique<Table>(&ownPictures_);
+    trainer_ = std::make_unique<TrainerController>(*table_->trainer);
+    round_.setWatcher(trainer_.get());
     view_ = new core::GameView(&table_->scene, this);
     view_->setObjectName(QStringLiteral("Panel1"));
     view_->setBackdrop(paintCabinet);
@@ -105,12 +107,18 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     connect(options_->view, &ViewPanel::screenTooSmall, this, [this] { desktop_->tell(Notice::ScreenResolution); });
     connect(options_->cards, &CardsPanel::noPackSelected, this, [this] { desktop_->tell(Notice::SelectPack); });
     connect(options_->cards, &CardsPanel::downloadRequested, this, [this] { desktop_->openDocument(helpPath()); });
+    // The return of the chosen variant's paytable, worked out in the background.
+    connect(trainer_.get(), &TrainerController::returnReady, options_->general, &OptionsPanel::showReturn);
+    connect(options_->general, &OptionsPanel::variantChanged, this, [this](int variant) {
+        options_->general->showReturnPending();
+        trainer_->requestReturns(variant);
+    });
     for (QDialog* window : std::initializer_list<QDialog*>{options_.get(), about_.get(), totals_.get(), jackPot_.get(), log_.get()})
         fade_.watch(*window);
     fade_.setEnabled(round_.options().AnimateForms);
 }
 
-TDealora::~TDealora() = default;
+TDealora::~TDealora() { round_.setWatcher(nullptr); }
 
 // ---- the stored state ---------------------------------------------------
 
@@ -183,6 +191,7 @@ void TDealora::closingSteps()
     const RoundState& s = state();
     if (player) {
         totals_->FormActivate(options().StatisticsEnabled(), s.Credit, s.Money.ValidStaked, s.Money.ValidTaken);
+        showTrainerTally();
         desktop_->showModal(*totals_);
         core::Pause::processEvents();
     }
@@ -289,8 +298,16 @@ void TDealora::btntotalClick()
         round_.keepValidMoney();
         const RoundState& s = state();
         totals_->FormActivate(options().StatisticsEnabled(), s.Credit, s.Money.ValidStaked, s.Money.ValidTaken);
+        showTrainerTally();
         desktop_->showModal(*totals_);
     });
+}
+
+// The trainer's line of the totals: only while the trainer is on.
+void TDealora::showTrainerTally()
+{
+    const Trainer::Tally& tally = trainer_->tally();
+    totals_->showTrainer(options().Trainer, tally.mistakes, tally.cost);
 }
 
 void TDealora::btnaboutClick()
@@ -392,6 +409,8 @@ void TDealora::btnoptionsClick()
     round_.runWindow(
         [this] {
             options_->FormActivate(listPacks(), statisticsFigures());
+            options_->general->showReturnPending();
+            trainer_->requestReturns(options_->general->GameVariant());
             desktop_->showModal(*options_);
         },
         Input::Options);

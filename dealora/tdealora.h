@@ -11,6 +11,7 @@
 // RoundController; this form builds the table, forwards the table's input
 // to it and shows what it asks for.
 
+#include "dealora/analysis/trainercontroller.h"
 #include "dealora/doubleup/doubleupview.h"
 #include "dealora/jackpot/jackpotwindow.h"
 #include "dealora/lifecycle/desktopview.h"
@@ -64,6 +65,8 @@ public:
     const RoundState& state() const { return round_.state(); }
     const Options& options() const { return round_.options(); }
     RoundController& round() { return round_; }
+    // The strategy trainer (its plate shows while the Trainer option is on).
+    TrainerController& trainer() { return *trainer_; }
     const core::CardPictureTable& pictureNames() const { return round_.pictureNames(); }
     // The picture names loaded for the hand and the additional games.
     const std::array<QString, 14>& pictures() const { return pictures_; }
@@ -175,6 +178,7 @@ private:
     bool activatePack(const QString& entry);
     void releasePack();
     void reloadFaces();
+    void showTrainerTally();
 
     // RoundView: what the round shows.
     void showCredit(int credit) override;
@@ -237,6 +241,7 @@ private:
     core::CardPictureTable names_;
     std::array<QString, 14> pictures_;
     RoundController round_;
+    std::unique_ptr<TrainerController> trainer_;
     std::unique_ptr<TAboutBox4> jackPot_;
     Desktop* desktop_ = &Desktop::standard();
     StartValues stored_;

@@ -95,7 +95,8 @@ Sums playEveryHand(const DrawCounts& tables, const HoldAnalyzer& analyzer, int t
                         sums.payout[best->heldCount] += static_cast<__int128>(weight) * best->payout;
                         for (int c = 0; c < FinalClasses; ++c)
                             sums.finals[best->heldCount][c] += weight * best->finals[c];
-                        sums.drawCharges += weight * best->charge;
+                        // A new deal ends the round: its bet is the next round's.
+                        sums.drawCharges += best->newDeal ? 0 : weight * best->charge;
                         sums.newDeals += best->newDeal ? weight : 0;
                         sums.hands += weight;
                         ++sums.distinct;

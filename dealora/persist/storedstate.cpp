@@ -41,6 +41,7 @@ Options readOptions(const ValueStore& store, Options options)
     const int pack = store.read(stored::Pack);
     options.InternalPack = pack == 0 || pack == 2;
     options.OfferAnotherGame = store.read(stored::OfferAnotherGame) == 1;
+    options.Trainer = store.read(stored::Trainer) == 1;
     return options;
 }
 
@@ -57,6 +58,7 @@ void writeOptions(ValueStore& store, const Options& options)
         store.write(stored::Pack, 2);
     store.write(stored::CardBack, std::clamp(options.CardBack, 1, 5));
     store.write(stored::OfferAnotherGame, options.OfferAnotherGame ? 1 : 0);
+    store.write(stored::Trainer, options.Trainer ? 1 : 0);
 }
 
 int backIndexOf(int storedBack) { return storedBack >= 2 && storedBack <= 5 ? 52 + storedBack : 53; }

@@ -147,6 +147,8 @@ void RoundController::deal()
         return;
     }
     const bool draws = dealDraws(held);
+    if (watcher_ && holdingHand())
+        watcher_->holdPlayed(held);
     Step step(*this, draws ? Phase::Drawing : Phase::Dealing);
 
     s_.Eval.JacksOrBetterWin = false;
@@ -166,6 +168,8 @@ void RoundController::deal()
     }
     finalEvaluation();
     resultStep();
+    if (watcher_ && !draws)
+        watcher_->handDealt(s_.CurrentHand, variant(), s_.Bet, s_.Held);
 
     view_.setBetsEnabled(true);
     updateDealCaption();
@@ -219,6 +223,8 @@ void RoundController::toggleHold(int position)
         sound_.play(cue::Select);
         setHold(position, true);
     }
+    if (watcher_)
+        watcher_->holdChanged(s_.Held);
     updateDealCaption();
 }
 
@@ -228,6 +234,7 @@ void RoundController::showcase()
     if (!admit(Input::Showcase))
         return;
     Step step(*this, Phase::Showcase);
+    leaveHand();
     view_.setDealEnabled(false);
     view_.setBetsEnabled(false);
     s_.CurrentHand = {1, 14, core::JokerCode, 27, 40};
@@ -502,6 +509,7 @@ void RoundController::finishRound()
         s_.SeriesOn = false;
     }
     s_.PickAwaited = false;
+    leaveHand();
     if (!s_.TableCleared) {
         view_.resetDoubleUpBars(opt_.DoubleUp == DoubleUpChoice::RedBlack);
         setWinAmount(0);
@@ -547,11 +555,23 @@ void RoundController::setVariant(int variantIndex)
     opt_.GameVariant = std::clamp(variantIndex, 0, 2);
     names_.setPack(names_.packCharacter(), variant() == core::Variant::DeucesWild);
     recomputePaytable();
+    if (watcher_)
+        watcher_->optionsChanged(opt_);
 }
 
-void RoundController::setLuckDeal(int luck) { opt_.LuckDeal = std::clamp(luck, -100, 100); }
+void RoundController::setLuckDeal(int luck)
+{
+    opt_.LuckDeal = std::clamp(luck, -100, 100);
+    if (watcher_)
+        watcher_->optionsChanged(opt_);
+}
 
-void RoundController::setDoubleUpChoice(DoubleUpChoice choice) { opt_.DoubleUp = choice; }
+void RoundController::setDoubleUpChoice(DoubleUpChoice choice)
+{
+    opt_.DoubleUp = choice;
+    if (watcher_)
+        watcher_->optionsChanged(opt_);
+}
 
 void RoundController::setOptions(const Options& options)
 {
@@ -642,6 +662,13 @@ void RoundController::recomputePaytable()
 
 // The pay hint shows exactly while the credit cannot pay the bet.
 void RoundController::updatePayHint() { view_.showPayHint(s_.Credit < s_.Bet); }
+
+// A hand in the hold phase given up without a press of Deal.
+void RoundController::leaveHand()
+{
+    if (watcher_ && holdingHand())
+        watcher_->handLeft();
+}
 
 void RoundController::setHold(int position, bool held)
 {

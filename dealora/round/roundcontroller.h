@@ -60,6 +60,7 @@
 #include "roundrules.h"
 #include "roundstate.h"
 #include "roundview.h"
+#include "roundwatcher.h"
 
 #include "dealora/doubleup/doubleupcontroller.h"
 #include "dealora/doubleup/doubleupview.h"
@@ -112,6 +113,10 @@ public:
     bool closed() const { return closed_; }
     // How the table was left, once it is closed.
     std::optional<ExitKind> exitKind() const { return exitKind_; }
+
+    // An onlooker told of every hand, hold and option change (the trainer);
+    // nothing it does changes the round. Null for none.
+    void setWatcher(RoundWatcher* watcher) { watcher_ = watcher; }
 
     // Asked before the exit and close buttons leave; Yes when it returns true.
     void setExitConfirmation(std::function<bool()> confirm) { confirmExit_ = std::move(confirm); }
@@ -180,6 +185,8 @@ private:
     void winAnnouncement();
 
     void setHold(int position, bool held);
+    bool holdingHand() const { return s_.RoundPhase == 1 && !s_.TableCleared; }
+    void leaveHand();
     void clearHolds();
     void setWinAmount(int amount);
     void setTopPrize(int amount);
@@ -203,6 +210,7 @@ private:
     std::optional<ExitKind> pendingExit_;
     std::optional<ExitKind> exitKind_;
     std::function<bool()> confirmExit_;
+    RoundWatcher* watcher_ = nullptr;
     int pendingPays_ = 0;
     static constexpr int MaxPendingPays = 100;
 };

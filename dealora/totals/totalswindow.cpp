@@ -12,18 +12,22 @@ namespace dealora {
 namespace {
 constexpr int RowTop = 70;
 constexpr int RowStep = 48;
-const char* const RowCaptions[] = {"Set on stake", "Taken off", "Advantage", "Loss", "Game's number"};
+const char* const RowCaptions[] = {"Set on stake", "Taken off", "Advantage", "Loss", "Game's number",
+                                   "Trainer mistakes", "Their cost"};
+constexpr int PlainRows = 5;
+constexpr int TrainerRows = 7;
+constexpr int PlainHeight = 319;
 }  // namespace
 
 TForm4::TForm4(int runNumber, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), runNumber_(runNumber)
 {
     setObjectName(QStringLiteral("TForm4"));
-    setFixedSize(378, 319);
+    setFixedSize(378, PlainHeight);
     setCursor(Qt::PointingHandCursor);
-    QLabel** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
+    QLabel** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
     QFont font(QStringLiteral("Sans"), 14, QFont::Bold);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < TrainerRows; ++i) {
         auto* label = new QLabel(QStringLiteral("0"), this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setFont(font);
@@ -33,6 +37,19 @@ TForm4::TForm4(int runNumber, QWidget* parent)
         *labels[i] = label;
     }
     Label5->setText(QString::number(runNumber_));
+    Label6->hide();
+    Label7->hide();
+}
+
+void TForm4::showTrainer(bool on, int mistakes, double cost)
+{
+    trainerShown_ = on;
+    Label6->setText(QString::number(mistakes));
+    Label7->setText(QString::asprintf("%.2f", cost));
+    Label6->setVisible(on);
+    Label7->setVisible(on);
+    setFixedSize(378, PlainHeight + (on ? (TrainerRows - PlainRows) * RowStep : 0));
+    update();
 }
 
 void TForm4::FormActivate(bool statisticsEnabled, int credit, int validStaked, int validTaken)
@@ -55,7 +72,8 @@ void TForm4::paintEvent(QPaintEvent*)
     frame.setColorAt(0, QColor(120, 20, 20));
     frame.setColorAt(1, QColor(60, 8, 8));
     p.fillRect(rect(), frame);
-    const QRectF plate(14, 50, 350, 250);
+    const int rows = trainerShown_ ? TrainerRows : PlainRows;
+    const QRectF plate(14, 50, 350, 250 + (rows - PlainRows) * RowStep);
     QLinearGradient paper(plate.topLeft(), plate.bottomLeft());
     paper.setColorAt(0, QColor(252, 246, 222));
     paper.setColorAt(1, QColor(226, 214, 170));
@@ -66,11 +84,11 @@ void TForm4::paintEvent(QPaintEvent*)
     p.setFont(QFont(QStringLiteral("Serif"), 18, QFont::Bold));
     p.drawText(QRectF(0, 8, width(), 36), Qt::AlignCenter, QStringLiteral("Totals"));
     p.setFont(QFont(QStringLiteral("Sans"), 13, QFont::Bold));
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < rows; ++i) {
         p.setPen(QColor(90, 30, 20));
         p.drawText(QRectF(34, RowTop + RowStep * i, 170, 32), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromLatin1(RowCaptions[i]));
-        if (i < 4) {
+        if (i < rows - 1) {
             p.setPen(QPen(QColor(190, 160, 100), 1, Qt::DotLine));
             p.drawLine(QPointF(34, RowTop + RowStep * i + 40), QPointF(344, RowTop + RowStep * i + 40));
         }

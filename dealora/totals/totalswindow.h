@@ -1,6 +1,7 @@
 #pragma once
 // The totals of the run: credit set on stake, taken off, the advantage and
-// the loss, and the run's number. A click or any key but Y closes it.
+// the loss, and the run's number; while the trainer is on, its mistakes of
+// the run and what they cost. A click or any key but Y closes it.
 
 #include <QDialog>
 
@@ -23,6 +24,12 @@ public:
     QLabel* Label3 = nullptr;   // advantage
     QLabel* Label4 = nullptr;   // loss
     QLabel* Label5 = nullptr;   // run number
+    QLabel* Label6 = nullptr;   // the trainer's mistakes of this run
+    QLabel* Label7 = nullptr;   // ... and their cost in credits
+
+    // The trainer's two rows, shown below the others while the trainer is on.
+    void showTrainer(bool on, int mistakes, double cost);
+    bool trainerShown() const { return trainerShown_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +38,7 @@ protected:
 
 private:
     int runNumber_;
+    bool trainerShown_ = false;
 };
 
 }  // namespace dealora

@@ -2,6 +2,8 @@
 // control, keys, and presses in the middle of steps, with the table's
 // promises checked after every action. MONKEY_ACTIONS sets the number of
 // actions, MONKEY_SEED the seed of both the monkey and the cards.
+#include "dealora/analysis/preparedanalysis.h"
+#include "dealora/analysis/trainer.h"
 #include "dealora/round/roundcontroller.h"
 #include "dealora/tdealora.h"
 #include "tests/dealora/scripteddesktop.h"
@@ -37,7 +39,8 @@ int envNumber(const char* name, int fallback)
 
 class Monkey {
 public:
-    explicit Monkey(unsigned seed) : pick_(seed), random_({}, seed), controls_(testing::clickableControls())
+    explicit Monkey(unsigned seed)
+        : pick_(seed), trainerPick_(seed + 1), random_({}, seed), controls_(testing::clickableControls())
     {
         controls_.removeAll(QStringLiteral("btnexit"));
         controls_.removeAll(QStringLiteral("btnClose"));
@@ -94,7 +97,14 @@ private:
         for (bool& box : options.SaveStatistics)
             box = chance(4) != 0;
         options.OfferAnotherGame = chance(2) == 0;
+        // The trainer, on at every other table, decided by a stream of its
+        // own so the rest of the monkey plays as it would without it; now
+        // and then the table starts before the trainer's analysis is ready.
+        const int trainer = std::uniform_int_distribution<int>(0, 3)(trainerPick_);
+        options.Trainer = trainer != 0 && trainer != 3;
         form_->setOptions(options);
+        if (trainer == 1)
+            PreparedAnalysis::shared().waitForAnalyzer(static_cast<core::Variant>(options.GameVariant));
         QObject::connect(&form_->jackPotWindow(), &TAboutBox4::opened, form_.get(), [this] { playJackPot(); });
         form_->control("RdBl")->setVisible(chance(4) == 0);   // the showcase spot now and then
         ++tables_;
@@ -125,6 +135,10 @@ private:
     void pressWindow(QDialog& window)
     {
         ++windowsSeen_[window.objectName()];
+        if (&window == &form_->totalsWindow()) {
+            EXPECT_EQ(form_->totalsWindow().trainerShown(), form_->options().Trainer);
+            trainerTotalsSeen_ += form_->totalsWindow().trainerShown();
+        }
         checkMoney();
         // A window of the menu is a step of its own; the totals of the end
         // come while the table closes.
@@ -274,6 +288,7 @@ private:
         }
         ASSERT_TRUE(RoundController::waitsForPlayer(phase)) << RoundController::phaseName(phase);
         checkMoney();
+        checkTrainer();
         EXPECT_EQ(s.Money.TakenTotal, 0);
         EXPECT_FALSE(form_->round().exitPending());
         if (s.SeriesOn) {
@@ -303,6 +318,31 @@ private:
                 ASSERT_TRUE(c >= 0 && c <= 52) << c;
                 ASSERT_TRUE(seen.insert(c).second) << "card " << c << " twice, action " << action_;
             }
+        }
+    }
+
+    // The trainer's plate shows exactly while the option is on; off, it
+    // judges nothing. On, a hand it judges is the hand on the table.
+    void checkTrainer()
+    {
+        const TrainerController& trainer = form_->trainer();
+        ASSERT_EQ(form_->table().trainer->isVisible(), form_->options().Trainer);
+        if (!form_->options().Trainer) {
+            ASSERT_EQ(trainer.trainer().stage(), Trainer::Stage::Idle);
+            ASSERT_EQ(trainer.tally().mistakes, 0);
+            return;
+        }
+        const RoundState& s = form_->state();
+        ASSERT_GE(trainer.tally().cost, 0.0);
+        switch (trainer.trainer().stage()) {
+        case Trainer::Stage::Holding:
+            ++trainerHolding_;
+            ASSERT_EQ(form_->round().phase(), Phase::Holding);
+            ASSERT_EQ(trainer.trainer().hand(), s.CurrentHand);
+            ASSERT_EQ(trainer.trainer().held(), holdMask(s.Held));
+            break;
+        case Trainer::Stage::Judged: ++trainerJudged_; break;
+        default: break;
         }
     }
 
@@ -341,6 +381,12 @@ private:
         EXPECT_GT(jackPots_, 0);
         // ... and every window, both answers to "Exit?", the reset questions
         // and the offer of another game.
+        // ... the trainer's plate at work and its rows in the totals.
+        std::cout << "monkey: trainer holding " << trainerHolding_ << ", judged " << trainerJudged_
+                  << ", totals with the trainer " << trainerTotalsSeen_ << "\n";
+        EXPECT_GT(trainerHolding_, 0);
+        EXPECT_GT(trainerJudged_, 0);
+        EXPECT_GT(trainerTotalsSeen_, 0);
         for (const char* window : {"TForm2", "TForm4", "Tabout", "TForm6"})
             EXPECT_GT(windowsSeen_[QString::fromLatin1(window)], 0) << window;
         EXPECT_GT(splashesHidden_, 0);
@@ -352,6 +398,7 @@ private:
     }
 
     std::mt19937 pick_;
+    std::mt19937 trainerPick_;
     core::ScriptedRandom random_;
     std::shared_ptr<core::RecordingSoundBackend> sound_ = std::make_shared<core::RecordingSoundBackend>();
     testing::ScriptedDesktop desktop_;
@@ -366,6 +413,9 @@ private:
     int seriesSeen_[3] = {};
     int jackPots_ = 0;
     int jackPotWins_ = 0;
+    int trainerHolding_ = 0;
+    int trainerJudged_ = 0;
+    int trainerTotalsSeen_ = 0;
 };
 
 TEST(Monkey, TheTableKeepsItsPromisesWhateverIsPressed)

@@ -4,9 +4,10 @@
 // saves, in window and in full screen: the start, the first deal with the
 // proposed hold, and the winning draw while it is announced.
 // Then the windows: the splash, "Exit?", the totals, the about box, the run
-// log and the help document.
+// log and the help document; last a round with the trainer on.
 // With "--measure" instead of a folder it prints the CPU used in pauses.
 // The settings and the run log go to a temporary folder, never the player's.
+#include "dealora/analysis/preparedanalysis.h"
 #include "dealora/tdealora.h"
 
 #include <QSlider>
@@ -219,6 +220,55 @@ void saveScreen(QWidget& any, const QString& state)
     qInfo("saved %s (%dx%d)", qPrintable(name), shot.width(), shot.height());
 }
 
+// A round of Jack or Better with the trainer on, at bet 5: four to the royal
+// beside a straight. The plate proposes the draw to the royal; the player
+// keeps K Q J 10 instead, draws a nine for a straight, and the plate tells
+// what the mistake cost. Then the totals with the trainer's rows.
+void runTrainer()
+{
+    auto card = [](const char* n) {
+        const core::CardValue v = core::cardValueOfName(n);
+        return v.rank == 15 ? core::JokerCode : core::cardCode(v.rank, v.suit, core::RankOrder::AceFirst);
+    };
+    core::ScriptedRandom random;
+    dealora::TDealora form(random, std::make_shared<core::RecordingSoundBackend>());
+    dealora::Options o;
+    o.GameVariant = 1;
+    o.DoubleUp = dealora::DoubleUpChoice::None;
+    o.Trainer = true;
+    form.setOptions(o);
+    form.screenControl().applyMode();
+    if (QWindow* w = form.windowHandle())
+        (void)QTest::qWaitForWindowExposed(w);
+    core::Pause::setTimeScale(0);
+    form.hideSplash();
+    save(form, 0, QStringLiteral("trainer-preparing"));
+    dealora::PreparedAnalysis::shared().waitForAnalyzer(core::Variant::JacksOrBetter);
+    form.btnpayClick();
+    for (int i = 0; i < 4; ++i)
+        form.btnbet2Click();
+    random.push(100);
+    for (const char* c : {"AH", "KH", "QH", "JH", "1V"})
+        random.push(card(c));
+    form.DealClick();
+    save(form, 0, QStringLiteral("trainer-deal"));
+    form.ImClick(1);
+    save(form, 0, QStringLiteral("trainer-hold"));
+    random.push(card("9B"));
+    form.DealClick();
+    save(form, 0, QStringLiteral("trainer-draw"));
+
+    QTimer::singleShot(300, &form, [&form] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            saveScreen(form, QStringLiteral("trainer-totals"));
+            box->close();
+        }
+    });
+    form.btntotalClick();
+    form.close();
+    settle(200);
+}
+
 // The windows over the table, each caught while it is open, then closed.
 void runWindows()
 {
@@ -342,6 +392,7 @@ int main(int argc, char** argv)
     runDeuces();
     runGames();
     runWindows();
+    runTrainer();
     QDir::setCurrent(here);
     return 0;
 }

@@ -24,6 +24,8 @@ TEST(DealoraTableLayers, WhatLiesOnTopWhereThePlayerLooks)
         {"the top prize on the ladder over the bonus box", layout::BonusDigits.center(),
          [&] { t.Duble->show(); t.RxLabel25->show(); },
          {"RxLabel25", "Duble", "RxLabel5", "RxLabel5Box", "fon"}},
+        {"the trainer's plate over the bet hint", layout::TrainerPlate.topLeft() + QPointF(20, 10),
+         [&] { t.trainer->show(); }, {"trainerBestValue", "trainerBest", "trainerPanel", "betHint", "topPrizeBox", "fon"}},
         {"the game's button bar over the pay hint and the round's buttons", layout::PayArrows.center(),
          [&] { t.Panel4->show(); }, {"BtnHalf1", "Panel4", "payment", "dealx", "Deal", "fon"}},
     };

@@ -256,5 +256,28 @@ TEST(OptimalReturn, AsDealoraDealsAnewWhenAHandIsWorthMoreThanABet)
     EXPECT_DOUBLE_EQ(nothing.best().value(), result.newHandValue - 1.0);
 }
 
+// On this table a hand of nothing is worth 0 when stood on, so a new deal
+// is chosen exactly when a fresh hand is worth more than its bet. The value
+// found must agree with the choices made with it: in Joker Poker a fresh
+// hand is worth more than a bet, and every hand of nothing is thrown back.
+TEST(OptimalReturn, AsDealoraTheNewHandValueAgreesWithTheChoicesMadeWithIt)
+{
+    for (const Variant variant : {Variant::JokerPoker, Variant::JacksOrBetter, Variant::DeucesWild}) {
+        SCOPED_TRACE(static_cast<int>(variant));
+        const DrawCounts& tables = DrawCounts::of(variant);
+        const Pays pays = Pays::ofGame(variant);
+        const OptimalReturn result = optimalReturn(tables, pays, 2, Charging::AsDealora);
+        EXPECT_EQ(result.newDealShare > 0.0, result.newHandValue > 1.0);
+        EXPECT_NEAR(std::accumulate(result.probability.begin(), result.probability.end(), 0.0), 1.0, 1e-12);
+        if (variant != Variant::JokerPoker)
+            continue;
+        EXPECT_GT(result.newHandValue, 1.0);
+        const HoldAnalyzer table(tables, pays, Charging::AsDealora, result.newHandValue);
+        const HandAnalysis nothing = *table.analyze(hand("2H", "7B", "9V", "4K", "6V"));
+        EXPECT_TRUE(nothing.best().newDeal);
+        EXPECT_GT(nothing.best().value(), nothing.hold(31u).value());
+    }
+}
+
 }  // namespace
 }  // namespace dealora

@@ -194,6 +194,25 @@ TEST_F(Lifecycle, TheNextTableFindsWhatThisOneKept)
     EXPECT_EQ(form->totalsWindow().Label5->text(), QStringLiteral("3"));
 }
 
+// The Trainer option survives a restart, on and off, and the next table
+// shows the trainer's plate exactly when it is on.
+TEST_F(Lifecycle, TheTrainerOptionSurvivesARestart)
+{
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        Options o = form->options();
+        o.Trainer = on;
+        form->setOptions(o);
+        form->requestExit(RoundController::ExitKind::Signal);
+        ASSERT_TRUE(form->round().closed());
+        EXPECT_EQ(stored(stored::Trainer), on ? 1 : 0);
+        form = newTable();
+        EXPECT_EQ(form->options().Trainer, on);
+        EXPECT_EQ(form->trainer().on(), on);
+        EXPECT_EQ(form->table().trainer->isVisible(), on);
+    }
+}
+
 // Ctrl+C or kill while a window is open: the window closes, and the table
 // closes when the window's step has ended, without anything more shown.
 TEST_F(Lifecycle, ASignalClosesTheOpenWindowThenTheTable)

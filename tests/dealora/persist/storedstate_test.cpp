@@ -84,6 +84,24 @@ TEST(StoredState, NoAdditionalGameLeavesTheStoredChoiceAndOtherPackWritesNothing
     EXPECT_TRUE(back.OfferAnotherGame);
 }
 
+// The trainer is kept as 1 (on) or 0 (off); anything else reads as off.
+TEST(StoredState, TheTrainerIsKeptAsOneOrZero)
+{
+    for (const bool on : {true, false}) {
+        MapStore store;
+        Options o;
+        o.Trainer = on;
+        writeOptions(store, o);
+        EXPECT_EQ(store.at("vol", "trainer"), on ? 1 : 0);
+        EXPECT_EQ(readOptions(store, Options{}).Trainer, on);
+    }
+    for (const int stored : {2, -1}) {
+        MapStore store;
+        store.write(stored::Trainer, stored);
+        EXPECT_FALSE(readOptions(store, Options{}).Trainer) << stored;
+    }
+}
+
 // Malformed text in the real file reads as the defaults, values a damaged
 // file could hold are kept in range, and the run number never wraps.
 TEST(StoredState, MalformedStoredValuesReadAsDefaults)
