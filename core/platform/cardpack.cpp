@@ -1,0 +1,211 @@
+#include "core/platform/cardpack.h"
+
+#include "core/platform/cardart.h"
+#include "core/rules/cardpacks.h"
+#include "core/rules/cards.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <cstring>
+
+namespace core {
+
+namespace {
+
+using NameFunction = const char* (*)();
+
+// The full path of pack `number` in `folder`, or nothing when it cannot be
+// one: only an absolute folder is searched, so a bare or relative name never
+// reaches the system's library search.
+QString packPath(int number, const QString& folder)
+{
+    if (number < FirstPackNumber || number > LastPackNumber || folder.isEmpty() || QDir::isRelativePath(folder))
+        return {};
+    return QDir::cleanPath(QDir(folder).absoluteFilePath(QString::fromStdString(packFileName(number))));
+}
+
+// Loads the library at `path` (a regular file); false when it does not load.
+bool loadLibrary(QLibrary& library, const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    library.setFileName(path);
+    return library.load();
+}
+
+// The pack's name, at most MaxNameLength bytes of it; nothing when the
+// export is missing or hands out no text.
+std::optional<QString> readName(QLibrary& library)
+{
+    const auto namecard = reinterpret_cast<NameFunction>(library.resolve("namecard"));
+    if (!namecard)
+        return std::nullopt;
+    const char* text = namecard();
+    if (!text)
+        return QString();
+    const size_t length = strnlen(text, CardPack::MaxNameLength);
+    return QString::fromLatin1(text, static_cast<qsizetype>(length));
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ CardPack
+
+QString CardPack::defaultFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+CardPack::CardPack(int number) : number_(number) {}
+
+CardPack::~CardPack()
+{
+    library_.unload();
+}
+
+std::unique_ptr<CardPack> CardPack::load(int number, const QString& folder)
+{
+    const QString path = packPath(number, folder);
+    std::unique_ptr<CardPack> pack(new CardPack(number));
+    if (!loadLibrary(pack->library_, path))
+        return nullptr;
+    if (const std::optional<QString> name = readName(pack->library_)) {
+        pack->hasName_ = true;
+        pack->displayName_ = *name;
+    }
+    pack->picture_ = reinterpret_cast<PictureFunction>(pack->library_.resolve("cardpicture"));
+    return pack;
+}
+
+QImage CardPack::face(const QString& pictureName) const
+{
+    if (!picture_ || pictureName.isEmpty() || pictureName.size() > 8)
+        return {};
+    const QByteArray name = pictureName.toLatin1();
+    const unsigned char* data = nullptr;
+    unsigned long size = 0;
+    if (picture_(name.constData(), &data, &size) != 1)
+        return {};
+    return decodePackPicture(data, size);
+}
+
+QImage decodePackPicture(const unsigned char* data, unsigned long size)
+{
+    static constexpr unsigned char pngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!data || size < sizeof pngSignature || size > static_cast<unsigned long>(CardPack::MaxPictureBytes) ||
+        std::memcmp(data, pngSignature, sizeof pngSignature) != 0)
+        return {};
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer, "png");
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoDetectImageFormat(false);
+    // The size from the header first: a picture too large is refused before
+    // anything is decoded.
+    const QSize declared = reader.size();
+    if (!declared.isValid() || declared.isEmpty() || declared.width() > CardArt::MaxSide ||
+        declared.height() > CardArt::MaxSide)
+        return {};
+    QImage image = reader.read();
+    if (image.isNull() || image.size() != declared)
+        return {};
+    return image;
+}
+
+// ------------------------------------------------------------------ listing
+
+QStringList listCardPacks(const QString& folder, const QString& shownText)
+{
+    QStringList names;
+    for (int number = FirstPackNumber; number <= LastPackNumber; ++number) {
+        const QString path = packPath(number, folder);
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            continue;
+        QLibrary library;
+        library.setFileName(path);
+        std::optional<QString> name;
+        if (library.isLoaded()) {
+            // The pack in use: its library is shared with this QLibrary.
+            // It is only asked for its name, never loaded or released here,
+            // since Qt may count a second load on a shared library once and
+            // the release would then unload it under the pack in use.
+            name = readName(library);
+        } else if (library.load()) {
+            name = readName(library);
+            library.unload();
+        }
+        if (!name || name->isEmpty() || *name == shownText || names.contains(*name))
+            continue;
+        names << *name;
+    }
+    return names;
+}
+
+std::unique_ptr<CardPack> openListedPack(const QString& listedName, const QString& folder)
+{
+    const std::optional<int> number = packNumberOf(listedName.toLatin1().toStdString());
+    if (!number)
+        return nullptr;
+    std::unique_ptr<CardPack> pack = CardPack::load(*number, folder);
+    if (!pack || pack->displayName() != listedName)
+        return nullptr;
+    return pack;
+}
+
+// -------------------------------------------------------------- PackPictures
+
+PackPictures::PackPictures() : scaled_(32 * 1024) {}
+
+PackPictures::~PackPictures() = default;
+
+void PackPictures::setPack(std::unique_ptr<CardPack> pack)
+{
+    // The cached pictures go first: they belong to the pack being released.
+    missing_.clear();
+    scaled_.clear();
+    pack_ = std::move(pack);
+}
+
+bool PackPictures::isPackFace(const QString& name)
+{
+    if (name.size() != 3 || !(name.endsWith(QLatin1Char('0')) || name.endsWith(QLatin1Char('4'))))
+        return false;
+    return CardArt::knows(name);
+}
+
+QPixmap PackPictures::picture(const QString& name, QSize size) const
+{
+    if (!pack_ || !isPackFace(name))
+        return own_.picture(name, size);
+    if (size.isEmpty() || size.width() > CardArt::MaxSide || size.height() > CardArt::MaxSide)
+        return {};
+    const QString key = QStringLiteral("%1|%2x%3").arg(name).arg(size.width()).arg(size.height());
+    if (const QPixmap* cached = scaled_.object(key))
+        return *cached;
+    if (missing_.contains(name))
+        return own_.picture(name, size);
+    const QImage face = pack_->face(name);
+    if (face.isNull()) {
+        missing_.insert(name);
+        return own_.picture(name, size);
+    }
+    const QImage fitted = face.size() == size ? face : face.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    auto* pixmap = new QPixmap(QPixmap::fromImage(fitted));
+    const QPixmap result = *pixmap;
+    scaled_.insert(key, pixmap, std::max<qsizetype>(1, fitted.sizeInBytes() / 1024));
+    return result;
+}
+
+bool PackPictures::has(const QString& name) const
+{
+    return own_.has(name);
+}
+
+}  // namespace core
