@@ -28,13 +28,44 @@ QString packPath(int number, const QString& folder)
     return QDir::cleanPath(QDir(folder).absoluteFilePath(QString::fromStdString(packFileName(number))));
 }
 
-// Loads the library at `path` (a regular file); false when it does not load.
-bool loadLibrary(QLibrary& library, const QString& path)
+}  // namespace
+
+// A loaded pack library. Qt shares one library among QLibrary objects of the
+// same file but does not count a second load of it reliably (releasing one
+// may unload it under the other), so every user of a pack file in this
+// program shares one PackLibrary instead, and the file is unloaded once,
+// when the last user lets go.
+class PackLibrary {
+public:
+    QLibrary library;
+    ~PackLibrary() { library.unload(); }
+};
+
+namespace {
+
+// The pack libraries loaded now, by full path.
+QHash<QString, std::weak_ptr<PackLibrary>>& loadedLibraries()
+{
+    static QHash<QString, std::weak_ptr<PackLibrary>> libraries;
+    return libraries;
+}
+
+// The library at `path` (a regular file), shared with whoever holds it
+// already; nothing when it does not load.
+std::shared_ptr<PackLibrary> openLibrary(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        return false;
-    library.setFileName(path);
-    return library.load();
+        return nullptr;
+    auto& loaded = loadedLibraries();
+    if (std::shared_ptr<PackLibrary> held = loaded.value(path).lock())
+        return held;
+    loaded.removeIf([](const auto& entry) { return entry.value().expired(); });
+    auto opened = std::make_shared<PackLibrary>();
+    opened->library.setFileName(path);
+    if (!opened->library.load())
+        return nullptr;
+    loaded.insert(path, opened);
+    return opened;
 }
 
 // The pack's name, at most MaxNameLength bytes of it; nothing when the
@@ -62,22 +93,26 @@ QString CardPack::defaultFolder()
 
 CardPack::CardPack(int number) : number_(number) {}
 
-CardPack::~CardPack()
+CardPack::~CardPack() = default;
+
+QString CardPack::filePath() const
 {
-    library_.unload();
+    return library_->library.fileName();
 }
 
 std::unique_ptr<CardPack> CardPack::load(int number, const QString& folder)
 {
     const QString path = packPath(number, folder);
-    std::unique_ptr<CardPack> pack(new CardPack(number));
-    if (!loadLibrary(pack->library_, path))
+    std::shared_ptr<PackLibrary> library = openLibrary(path);
+    if (!library)
         return nullptr;
-    if (const std::optional<QString> name = readName(pack->library_)) {
+    std::unique_ptr<CardPack> pack(new CardPack(number));
+    pack->library_ = std::move(library);
+    if (const std::optional<QString> name = readName(pack->library_->library)) {
         pack->hasName_ = true;
         pack->displayName_ = *name;
     }
-    pack->picture_ = reinterpret_cast<PictureFunction>(pack->library_.resolve("cardpicture"));
+    pack->picture_ = reinterpret_cast<PictureFunction>(pack->library_->library.resolve("cardpicture"));
     return pack;
 }
 
@@ -126,21 +161,11 @@ QStringList listCardPacks(const QString& folder, const QString& shownText)
     QStringList names;
     for (int number = FirstPackNumber; number <= LastPackNumber; ++number) {
         const QString path = packPath(number, folder);
-        if (path.isEmpty() || !QFileInfo(path).isFile())
+        // The pack in use is shared, not loaded again, and stays loaded.
+        const std::shared_ptr<PackLibrary> library = openLibrary(path);
+        if (!library)
             continue;
-        QLibrary library;
-        library.setFileName(path);
-        std::optional<QString> name;
-        if (library.isLoaded()) {
-            // The pack in use: its library is shared with this QLibrary.
-            // It is only asked for its name, never loaded or released here,
-            // since Qt may count a second load on a shared library once and
-            // the release would then unload it under the pack in use.
-            name = readName(library);
-        } else if (library.load()) {
-            name = readName(library);
-            library.unload();
-        }
+        const std::optional<QString> name = readName(library->library);
         if (!name || name->isEmpty() || *name == shownText || names.contains(*name))
             continue;
         names << *name;

@@ -43,7 +43,10 @@
 
 namespace core {
 
-// One loaded pack library; unloaded when destroyed.
+class PackLibrary;
+
+// One loaded pack library; unloaded when destroyed (when no other CardPack
+// of the same file is alive). GUI thread only.
 class CardPack {
 public:
     static constexpr qsizetype MaxPictureBytes = 4 * 1024 * 1024;
@@ -61,7 +64,7 @@ public:
     CardPack& operator=(const CardPack&) = delete;
 
     int number() const { return number_; }
-    QString filePath() const { return library_.fileName(); }
+    QString filePath() const;
     // The name from "namecard"; empty when the export is missing or gives
     // nothing.
     QString displayName() const { return displayName_; }
@@ -75,7 +78,9 @@ private:
     explicit CardPack(int number);
 
     int number_;
-    mutable QLibrary library_;
+    // Shared by every CardPack of the same file and by the pack list while
+    // it asks that file for its name; unloaded when the last one lets go.
+    std::shared_ptr<PackLibrary> library_;
     PictureFunction picture_ = nullptr;
     QString displayName_;
     bool hasName_ = false;

@@ -234,13 +234,22 @@ TEST(CardPackList, ThePackInUseStaysLoaded)
 {
     PackFolder folder;
     folder.put("sample", 1);
-    const std::unique_ptr<CardPack> inUse = CardPack::load(1, folder.path());
+    std::unique_ptr<CardPack> inUse = CardPack::load(1, folder.path());
     ASSERT_TRUE(inUse);
     ASSERT_EQ(listCardPacks(folder.path(), QString()), QStringList{SampleName});
     // The listing loaded and released the same file: the pack in use must
     // still answer.
     EXPECT_FALSE(inUse->face("KK0").isNull());
     EXPECT_EQ(inUse->displayName(), SampleName);
+
+    // The same pack opened again before the one in use is released (the
+    // player confirms the pack already chosen): the new one goes on working.
+    std::unique_ptr<CardPack> again = openListedPack(SampleName, folder.path());
+    ASSERT_TRUE(again);
+    inUse.reset();
+    EXPECT_FALSE(again->face("QK0").isNull());
+    ASSERT_EQ(listCardPacks(folder.path(), QString()), QStringList{SampleName});
+    EXPECT_FALSE(again->face("JK0").isNull());
 }
 
 TEST(CardPackList, TheEntryOpensThePackItNames)
