@@ -26,8 +26,8 @@
 //       table's cards (115 x 156 on the table; twice that looks sharp on
 //       large screens).
 //
-// A picture the pack lacks, or whose bytes are more than MaxPictureBytes,
-// are not a PNG, do not decode or are too large, counts as missing: the table
+// A picture the pack lacks, or whose bytes are more than MaxPictureBytes
+// long, are not a PNG, do not decode or are too large, counts as missing: the table
 // shows our own picture of that card instead.
 
 #include "core/platform/picturesource.h"
@@ -35,7 +35,6 @@
 #include <QCache>
 #include <QSet>
 #include <QImage>
-#include <QLibrary>
 #include <QString>
 #include <QStringList>
 
@@ -116,8 +115,9 @@ std::unique_ptr<CardPack> openListedPack(const QString& listedName,
 // always come from our own pictures, as does everything while no pack is set.
 //
 // One PackPictures serves the table for the whole run: setPack() switches
-// the pack (or back to none) and takes the pack over; the previous pack is
-// released there. Cards already on the screen show the new pictures at
+// the pack (or back to none, for the internal pack, whose wild deuces are
+// then ours too) and takes the pack over; the previous pack is released
+// there, and may be the same file opened anew. Cards already on the screen show the new pictures at
 // their next repaint (update the scene after switching). GUI thread only.
 class PackPictures final : public PictureSource {
 public:
@@ -134,7 +134,6 @@ public:
     static bool isPackFace(const QString& name);
 
 private:
-
     OwnPictures own_;
     std::unique_ptr<CardPack> pack_;
     // Names the pack lacks or holds damaged: asked once, then drawn by us.
