@@ -73,7 +73,24 @@ const QColor Skin(0xf6, 0xd5, 0xae);
 const QColor Blue(0x1f, 0x4e, 0x9c);
 const QColor Navy(0x24, 0x33, 0x4a);
 
-QColor suitColor(int suit) { return isRedSuit(suit) ? Red : Black; }
+const QColor FourBlue(0x15, 0x5f, 0xc8);
+const QColor FourGreen(0x13, 0x83, 0x3c);
+
+// The suit colours of the picture being drawn on this thread.
+thread_local CardArt::SuitColours suitColours = CardArt::SuitColours::TwoColours;
+
+QColor suitColor(int suit)
+{
+    if (suitColours == CardArt::SuitColours::FourColours) {
+        switch (suit) {
+        case 2: return FourBlue;
+        case 3: return Black;
+        case 4: return FourGreen;
+        default: return Red;
+        }
+    }
+    return isRedSuit(suit) ? Red : Black;
+}
 
 // ------------------------------------------------------------------ suits
 
@@ -369,6 +386,15 @@ CourtStyle courtStyle(Court court, int suit)
     }
     s.robe = red ? Red : Navy;
     s.accent = red ? Blue : Red;
+    if (suitColours == CardArt::SuitColours::FourColours) {
+        // The robe in the suit's own colour, so a court card tells its suit
+        // at a glance like its pips would.
+        switch (suit) {
+        case 2: s.robe = FourBlue.darker(115); s.accent = Red; break;
+        case 4: s.robe = FourGreen.darker(115); s.accent = Gold.darker(125); break;
+        default: break;
+        }
+    }
     s.hair = court == Court::King ? QColor(0xe8, 0xe2, 0xd4)
                                   : (red ? QColor(0xc8, 0x8a, 0x2c) : QColor(0x5a, 0x38, 0x1e));
     return s;
@@ -1090,6 +1116,15 @@ QCache<QString, QPixmap>& cache()
 }
 
 }  // namespace
+
+QImage CardArt::render(const QString& name, QSize size, qreal devicePixelRatio, SuitColours colours)
+{
+    const SuitColours before = suitColours;
+    suitColours = colours;
+    QImage image = render(name, size, devicePixelRatio);
+    suitColours = before;
+    return image;
+}
 
 QImage CardArt::render(const QString& name, QSize size, qreal devicePixelRatio)
 {

@@ -32,6 +32,12 @@ public:
     // The same picture as an image, drawn afresh every time (any thread).
     static QImage render(const QString& name, QSize size, qreal devicePixelRatio = 1.0);
 
+    // Suit colours of the faces: the games' own cards have red hearts and
+    // diamonds and black spades and clubs; the four-colour deck of the sample
+    // card pack has red hearts, blue diamonds, black spades and green clubs.
+    enum class SuitColours { TwoColours, FourColours };
+    static QImage render(const QString& name, QSize size, qreal devicePixelRatio, SuitColours colours);
+
     static bool knows(const QString& name);
 
     // Cursor pictures for dealing by hand: the back "R<n>" (n = 1..5) held at

@@ -312,5 +312,23 @@ TEST(OwnPictures, ServesOurArtAtTheDeviceSizeAsked)
     EXPECT_TRUE(source.picture("2V5", QSize(184, 250)).isNull());
 }
 
+// The four-colour deck of the sample card pack recolours only diamonds and
+// clubs, and leaves our own cards as they are.
+TEST(CardArtSuitColours, FourColoursOnlyWhereAskedFor)
+{
+    const QSize size(115, 156);
+    const QImage ownDiamond = CardArt::render("AB2", size);
+    const QImage ownClub = CardArt::render("7K0", size);
+    using C = CardArt::SuitColours;
+    EXPECT_NE(CardArt::render("AB0", size, 1.0, C::FourColours), ownDiamond);
+    EXPECT_NE(CardArt::render("7K0", size, 1.0, C::FourColours), ownClub);
+    EXPECT_EQ(CardArt::render("QH0", size, 1.0, C::FourColours), CardArt::render("QH0", size));
+    EXPECT_EQ(CardArt::render("9V0", size, 1.0, C::FourColours), CardArt::render("9V0", size));
+    EXPECT_EQ(CardArt::render("7K0", size, 1.0, C::TwoColours), ownClub);
+    // Drawn after a four-colour picture: our own colours again.
+    EXPECT_EQ(CardArt::render("AB2", size), ownDiamond);
+    EXPECT_EQ(CardArt::picture("7K0", size, 1.0).toImage(), ownClub);
+}
+
 }  // namespace
 }  // namespace core
