@@ -6,6 +6,7 @@
 #include "dealora/totals/totals.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -35,7 +36,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     setObjectName(QStringLiteral("TDealora"));
     resize(core::PlayWidth, core::PlayHeight);
 
-    table_ = std::make_unique<Table>(&ownPictures_);
+    table_ = std::make_unique<Table>(&cardPictures_);
     trainer_ = std::make_unique<TrainerController>(*table_->trainer);
     round_.setWatcher(trainer_.get());
     view_ = new core::GameView(&table_->scene, this);
@@ -82,7 +83,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     Timer2.setSingleShot(true);
     connect(&Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
 
-    splash_ = new SplashPanel(ownPictures_, this);
+    splash_ = new SplashPanel(cardPictures_, this);
     splash_->setGeometry(rect());
     connect(splash_, &SplashPanel::clicked, this, [this] { hideSplash(); });
     for (QObject* o : {static_cast<QObject*>(this), static_cast<QObject*>(view_), static_cast<QObject*>(splash_)})
@@ -93,11 +94,11 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     // box, the totals (the run number), the Jack Pot, the log (reads the number).
     about_ = std::make_unique<Tabout>([this](const QString& address) { desktop_->openDocument(address); }, this);
     totals_ = std::make_unique<TForm4>(stored_.RunNumber, this);
-    jackPot_ = std::make_unique<TAboutBox4>(round_, random, sound_, ownPictures_, this);
+    jackPot_ = std::make_unique<TAboutBox4>(round_, random, sound_, cardPictures_, this);
     log_ = std::make_unique<TForm6>(totals_->RunNumber(), this);
 
     // The options, made once with what the store kept.
-    options_ = std::make_unique<TForm2>(round_.options(), stored_.RunNumber, stored_.Staked, stored_.Taken, ownPictures_,
+    options_ = std::make_unique<TForm2>(round_.options(), stored_.RunNumber, stored_.Staked, stored_.Taken, cardPictures_,
                                         this);
     options_->view->setSmallScreen(screen_.StartHeight > 0 && screen_.StartHeight <= 600);
     options_->setPackActivation([this](const QString& entry) { return activatePack(entry); });
@@ -468,20 +469,34 @@ std::optional<StatisticsFigures> TDealora::statisticsFigures() const
     return f;
 }
 
-QStringList TDealora::listPacks() const { return {}; }
-
-bool TDealora::activatePack(const QString&)
+QStringList TDealora::listPacks() const
 {
-    releasePack();
-    round_.setPackFromLibrary(false);
-    return false;
+    return core::listCardPacks(core::CardPack::defaultFolder(), options_->cards->ComboBox2->currentText());
 }
 
-void TDealora::releasePack() {}
+// The pack of a list entry, from the program's own folder. One that does not
+// load leaves our own pictures on the table.
+bool TDealora::activatePack(const QString& entry)
+{
+    releasePack();
+    std::unique_ptr<core::CardPack> pack = core::openListedPack(entry);
+    if (!pack) {
+        round_.setPackFromLibrary(false);
+        reloadFaces();
+        return false;
+    }
+    cardPictures_.setPack(std::move(pack));
+    return true;
+}
 
-// Faces on the table take the names of the pack in use.
+void TDealora::releasePack() { cardPictures_.setPack(nullptr); }
+
+// Faces on the table take the names and pictures of the pack in use.
 void TDealora::reloadFaces()
 {
+    for (QGraphicsItem* item : table_->scene.items())
+        if (auto* card = dynamic_cast<core::CardItem*>(item))
+            card->update();
     const RoundState& s = state();
     for (int i = 1; i <= 5; ++i) {
         if (pictures_[i - 1].isEmpty() || pictures_[i - 1].startsWith(QLatin1Char('R')))

@@ -27,6 +27,7 @@
 #include "table.h"
 
 #include "core/rules/cards.h"
+#include "core/platform/cardpack.h"
 #include "core/platform/picturesource.h"
 #include "core/rules/random.h"
 #include "core/ui/screen.h"
@@ -68,6 +69,8 @@ public:
     // The strategy trainer (its plate shows while the Trainer option is on).
     TrainerController& trainer() { return *trainer_; }
     const core::CardPictureTable& pictureNames() const { return round_.pictureNames(); }
+    // The card pictures of the table: ours, or a card pack's faces.
+    const core::PackPictures& cardPictures() const { return cardPictures_; }
     // The picture names loaded for the hand and the additional games.
     const std::array<QString, 14>& pictures() const { return pictures_; }
 
@@ -235,7 +238,8 @@ private:
 
     core::SoundPlayer sound_;
     core::GameView* view_ = nullptr;
-    core::OwnPictures ownPictures_;
+    // Our own card pictures, or the faces of the card pack in use.
+    core::PackPictures cardPictures_;
     std::unique_ptr<Table> table_;
     core::ScreenController screen_;
     core::CardPictureTable names_;

@@ -11,6 +11,8 @@
 #include "dealora/tdealora.h"
 
 #include <QSlider>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include "core/platform/pause.h"
@@ -83,6 +85,47 @@ void run(int mode)
     save(form, mode, QStringLiteral("deal"));
     form.DealClick();
     save(form, mode, QStringLiteral("after"));
+    form.close();
+    settle(200);
+}
+
+void saveScreen(QWidget& any, const QString& state)
+{
+    settle();
+    const QString name = QStringLiteral("%1/dealora-%2.png").arg(outputDir, state);
+    QPixmap shot = any.screen()->grabWindow(0);
+    shot.save(name);
+    qInfo("saved %s (%dx%d)", qPrintable(name), shot.width(), shot.height());
+}
+
+// A round of Deuces Wild with the sample pack beside the program, chosen
+// on the "Cards" page.
+void runPack()
+{
+    core::ScriptedRandom random({50, 2, 28, 12, 25, 50, 50, 40, 11});
+    dealora::TDealora form(random, std::make_shared<core::RecordingSoundBackend>());
+    form.screenControl().ScreenMode = 0;
+    form.screenControl().applyMode();
+    if (QWindow* w = form.windowHandle())
+        (void)QTest::qWaitForWindowExposed(w);
+    core::Pause::setTimeScale(0);
+    form.hideSplash();
+    QTimer::singleShot(300, &form, [&form] {
+        dealora::TForm2& options = form.optionsWindow();
+        options.general->ComboBox1->setCurrentIndex(2);
+        options.TabbedNotebook1->setCurrentIndex(4);
+        options.cards->ComboBox2->setCurrentIndex(0);
+        options.cards->p3->click();
+        saveScreen(form, QStringLiteral("options-5-pack"));
+        options.BitBtn1Click();
+    });
+    form.btnoptionsClick();
+    form.btnpayClick();
+    form.DealClick();
+    save(form, 0, QStringLiteral("pack-deal"));
+    form.ImClick(1);
+    form.DealClick();
+    save(form, 0, QStringLiteral("pack-draw"));
     form.close();
     settle(200);
 }
@@ -211,14 +254,6 @@ void runGames()
     settle(200);
 }
 
-void saveScreen(QWidget& any, const QString& state)
-{
-    settle();
-    const QString name = QStringLiteral("%1/dealora-%2.png").arg(outputDir, state);
-    QPixmap shot = any.screen()->grabWindow(0);
-    shot.save(name);
-    qInfo("saved %s (%dx%d)", qPrintable(name), shot.width(), shot.height());
-}
 
 // A round of Jack or Better with the trainer on, at bet 5: four to the royal
 // beside a straight. The plate proposes the draw to the royal; the player
@@ -310,6 +345,10 @@ void runWindows()
     form.showLogWindow();
 
     // The options, page by page; on the second one a luck slider is moved.
+    // The first page shows the paytable's return once it is worked out.
+    form.trainer().requestReturns(form.options().GameVariant);
+    (void)QTest::qWaitFor([&form] { return form.trainer().paytableReturns(form.options().GameVariant).has_value(); },
+                          60000);
     QTimer::singleShot(300, &form, [&form] {
         dealora::TForm2& options = form.optionsWindow();
         const char* const pages[] = {"options-1", "options-2", "options-3", "options-4", "options-5"};
@@ -393,6 +432,7 @@ int main(int argc, char** argv)
     runGames();
     runWindows();
     runTrainer();
+    runPack();
     QDir::setCurrent(here);
     return 0;
 }

@@ -257,6 +257,7 @@ TEST_F(OptionsDialog, RefusedChoicesTellThePlayerAndFallBack)
     });
     // "Other Pack" with nothing in the list.
     withOptions([](TForm2& o) {
+        o.cards->ComboBox2->clear();
         o.cards->p3->click();
         EXPECT_TRUE(o.cards->p2->isChecked());
     });
@@ -287,6 +288,49 @@ TEST_F(OptionsDialog, APackThatDoesNotLoadKeepsTheDialogOpen)
         EXPECT_EQ(form->pictureNames().name(1), "AH2");
         withOptions([](TForm2& o) { o.general->ComboBox1->setCurrentIndex(0); });
     }
+}
+
+// The sample pack beside the program: listed at the opening, chosen on the
+// "Cards" page, its faces on the table; the internal pack brings ours back.
+TEST_F(OptionsDialog, TheSamplePackDealsItsOwnFaces)
+{
+    QString listed;
+    withOptions([&](TForm2& o) {
+        QComboBox* list = o.cards->ComboBox2;
+        ASSERT_GE(list->count(), 1) << "deckpack1 beside the program";
+        listed = list->itemText(0);
+        list->setCurrentIndex(0);
+        o.cards->Image9Click();
+        o.general->ComboBox1->setCurrentIndex(2);
+    });
+    ASSERT_TRUE(form->state().PackFromLibrary);
+    EXPECT_EQ(form->pictureNames().name(1), "AH0");
+    EXPECT_EQ(form->pictureNames().name(2), "2H4");
+    ASSERT_NE(form->cardPictures().pack(), nullptr);
+    EXPECT_EQ(form->cardPictures().pack()->number(), 1);
+
+    click("btnpay");
+    deal({"2V", "AH", "7K", "9B", "QV"});
+    EXPECT_EQ(form->control<core::CardItem>(QStringLiteral("Im1"))->picture(), QStringLiteral("2V4"));
+    EXPECT_EQ(form->control<core::CardItem>(QStringLiteral("Im2"))->picture(), QStringLiteral("AH0"));
+    // The pack's ace is not ours.
+    const QImage packAce = form->cardPictures().picture(QStringLiteral("AH0"), QSize(115, 156)).toImage();
+    const QImage ownAce = core::OwnPictures().picture(QStringLiteral("AH0"), QSize(115, 156)).toImage();
+    EXPECT_NE(packAce, ownAce);
+    click("Im1");
+    click("Deal");
+
+    // The list keeps one entry per pack at the next opening.
+    withOptions([&](TForm2& o) {
+        EXPECT_EQ(o.cards->ComboBox2->findText(listed), 0);
+        EXPECT_EQ(o.cards->ComboBox2->count(), 1);
+        o.cards->Image10Click();
+    });
+    EXPECT_FALSE(form->state().PackFromLibrary);
+    EXPECT_EQ(form->cardPictures().pack(), nullptr);
+    EXPECT_EQ(form->pictureNames().name(1), "AH2");
+    EXPECT_EQ(form->pictureNames().name(2), "2H4");
+    EXPECT_EQ(StoreController().read(stored::Pack), 2);
 }
 
 TEST_F(OptionsDialog, OptionsPageControls)
