@@ -4,6 +4,7 @@
 
 #include "dealora/persist/storecontroller.h"
 #include "dealora/totals/totals.h"
+#include "dealora/options/picturepanel.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -106,6 +107,15 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     connect(options_->general, &OptionsPanel::animateClicked, this, [this](bool on) { fade_.setEnabled(on); });
     connect(options_->general, &OptionsPanel::logRequested, this, [this] { desktop_->showModal(*log_); });
     connect(options_->view, &ViewPanel::screenTooSmall, this, [this] { desktop_->tell(Notice::ScreenResolution); });
+    connect(options_->cards, &CardsPanel::packShown, this, [this](const QString& entry) {
+        // Two faces of that pack, drawn by it (ours where it has none).
+        core::PackPictures preview;
+        preview.setPack(entry.isEmpty() ? nullptr : core::openListedPack(entry));
+        options_->cards->showPackPreview(cardPairPicture(QStringLiteral("QB0"), QStringLiteral("JK0"),
+                                                         [&preview](const QString& name, QSize size) {
+                                                             return preview.picture(name, size);
+                                                         }));
+    });
     connect(options_->cards, &CardsPanel::noPackSelected, this, [this] { desktop_->tell(Notice::SelectPack); });
     connect(options_->cards, &CardsPanel::downloadRequested, this, [this] { desktop_->openDocument(helpPath()); });
     // The return of the chosen variant's paytable, worked out in the background.

@@ -89,6 +89,7 @@ CardsPanel::CardsPanel(const core::PictureSource& pictures, QWidget* parent) : Q
     connect(image9, &PicturePanel::clicked, this, [this] { Image9Click(); });
     connect(image10, &PicturePanel::clicked, this, [this] { Image10Click(); });
     connect(RxSpeedButton1, &QPushButton::clicked, this, [this] { emit downloadRequested(); });
+    connect(ComboBox2, &QComboBox::currentTextChanged, this, [this](const QString& entry) { emit packShown(entry); });
 }
 
 void CardsPanel::load(const Options& o)
@@ -138,6 +139,8 @@ void CardsPanel::Image9Click()
 }
 
 void CardsPanel::Image10Click() { p2->setChecked(true); }
+
+void CardsPanel::showPackPreview(const QPixmap& picture) { Image9->setPixmap(picture); }
 
 void CardsPanel::backClick(int back) { RBD[std::clamp(back, 1, 5) - 1]->setChecked(true); }
 

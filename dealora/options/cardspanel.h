@@ -38,6 +38,8 @@ public:
     void Image9Click();
     void Image10Click();
     void backClick(int back);   // i1, I2..I5 and RBD1..RBD5: 1..5
+    // Image9 shows two faces of the pack the list shows.
+    void showPackPreview(const QPixmap& picture);
 
     QGroupBox* GroupBox5 = nullptr;
     QGroupBox* GroupBox15 = nullptr;
@@ -54,6 +56,8 @@ public:
 signals:
     // "Other Pack" chosen with no pack in the list.
     void noPackSelected();
+    // The list shows another pack (or none).
+    void packShown(const QString& entry);
     void downloadRequested();
 };
 
