@@ -1,7 +1,12 @@
 # The whole set-up on a fresh Debian 12 machine:
 #   make play            installs what is missing, builds and starts dealora
 #   make play GAME=gridora
-#   make test            installs, builds and runs every test
+#   make test            installs, builds the test programs (and the games and
+#                        tools they start) and runs every test
+#   make build           builds everything, the tools no test runs included
+#                        (screenshot tools, benchmarks, contact sheets), so
+#                        that none of them rots unnoticed
+#   make shots           builds the screenshot tools (<game>_shots)
 #   make bench           builds and runs the benchmarks and measures each game
 #                        at rest (bench/atrest.py)
 #   make soak            100,000 monkey actions per game under ASan and UBSan
@@ -9,7 +14,7 @@ BUILD ?= build
 GAME ?= dealora
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build test play bench soak clean
+.PHONY: deps configure build test shots play bench soak clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,8 +26,14 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+# Only what ctest runs: the target test_programs gathers every test program
+# with its dependencies.
+test: configure
+	cmake --build $(BUILD) -j $(JOBS) --target test_programs
 	@bash scripts/headless.sh ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+shots: configure
+	cmake --build $(BUILD) -j $(JOBS) --target dealora_shots gridora_shots
 
 play: build
 	@if [ ! -x $(BUILD)/bin/$(GAME) ]; then \

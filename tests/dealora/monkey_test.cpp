@@ -25,7 +25,7 @@
 #include <map>
 #include <set>
 
-namespace dealora {
+namespace dealora::monkey_test {
 namespace {
 
 using Phase = RoundController::Phase;
@@ -427,4 +427,4 @@ TEST(Monkey, TheTableKeepsItsPromisesWhateverIsPressed)
 }
 
 }  // namespace
-}  // namespace dealora
+}  // namespace dealora::monkey_test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dealora {
+namespace dealora::table_test {
 namespace {
 
 TEST(DealoraTableLayers, WhatLiesOnTopWhereThePlayerLooks)
@@ -37,4 +37,4 @@ TEST(DealoraTableLayers, WhatLiesOnTopWhereThePlayerLooks)
 }
 
 }  // namespace
-}  // namespace dealora
+}  // namespace dealora::table_test

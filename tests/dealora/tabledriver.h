@@ -5,7 +5,13 @@
 
 #include "core/rules/cards.h"
 
+#include <QString>
 #include <QStringList>
+
+#include <ostream>
+
+// Failures show texts, not bytes.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace dealora::testing {
 

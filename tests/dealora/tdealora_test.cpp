@@ -13,10 +13,7 @@
 
 #include <functional>
 
-// Failures show texts, not bytes.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
-namespace dealora {
+namespace dealora::tdealora_test {
 namespace {
 
 // Card code of a picture name such as "AH", "1B" (ten of diamonds) or "PP".
@@ -725,4 +722,4 @@ TEST_F(DealoraTable, ActivatingTheTableRestoresItsScreenMode)
 }
 
 }  // namespace
-}  // namespace dealora
+}  // namespace dealora::tdealora_test

@@ -20,10 +20,7 @@
 
 #include <map>
 
-// Failures show texts, not bytes.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
-namespace dealora {
+namespace dealora::table_trainer_test {
 namespace {
 
 using testing::card;
@@ -317,4 +314,4 @@ TEST(TrainerController, WhilePreparingTheHandIsNotJudged)
 }
 
 }  // namespace
-}  // namespace dealora
+}  // namespace dealora::table_trainer_test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gridora {
+namespace gridora::gridoratable_test {
 namespace {
 
 TEST(GridoraTableLayers, WhatLiesOnTopWhereThePlayerLooks)
@@ -34,4 +34,4 @@ TEST(GridoraTableLayers, WhatLiesOnTopWhereThePlayerLooks)
 }
 
 }  // namespace
-}  // namespace gridora
+}  // namespace gridora::gridoratable_test

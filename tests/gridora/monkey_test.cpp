@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 #include <random>
 
-namespace gridora {
+namespace gridora::monkey_test {
 namespace {
 
 int envInt(const char* name, int fallback)
@@ -354,4 +354,4 @@ TEST(Monkey, RandomInputNeverBreaksTheRound)
 }
 
 }  // namespace
-}  // namespace gridora
+}  // namespace gridora::monkey_test

@@ -14,7 +14,7 @@
 #include <QGraphicsView>
 #include <gtest/gtest.h>
 
-namespace gridora {
+namespace gridora::tgridora_test {
 namespace {
 
 using testing::cards;
@@ -600,4 +600,4 @@ TEST_F(Round, WindowButtonsSwitchTheMode)
 }
 
 }  // namespace
-}  // namespace gridora
+}  // namespace gridora::tgridora_test

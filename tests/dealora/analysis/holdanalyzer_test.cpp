@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace dealora {
+namespace dealora::holdanalyzer_test {
 namespace {
 
 using core::Variant;
@@ -280,4 +280,4 @@ TEST(OptimalReturn, AsDealoraTheNewHandValueAgreesWithTheChoicesMadeWithIt)
 }
 
 }  // namespace
-}  // namespace dealora
+}  // namespace dealora::holdanalyzer_test

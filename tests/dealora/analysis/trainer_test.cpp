@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace dealora {
+namespace dealora::trainer_test {
 namespace {
 
 using core::Variant;
@@ -173,4 +173,4 @@ TEST(PreparedAnalysis, ReturnsBothCountsOfTheGamesPaytable)
 }
 
 }  // namespace
-}  // namespace dealora
+}  // namespace dealora::trainer_test

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dealora::doubleup {
+namespace dealora::doubleup::doubleup_rules_test {
 namespace {
 
 using dealora::testing::card;
@@ -188,4 +188,4 @@ TEST_F(BigSmallRules, CardsAfterALossAreDistinctAndLeaveThePickAlone)
 }
 
 }  // namespace
-}  // namespace dealora::doubleup
+}  // namespace dealora::doubleup::doubleup_rules_test

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace dealora {
+namespace dealora::series_test {
 namespace {
 
 using testing::card;
@@ -294,4 +294,4 @@ TEST_F(DoubleUpSeries, JackPotThirdsPayTheWholeMeterAndTheFloorHolds)
 }
 
 }  // namespace
-}  // namespace dealora
+}  // namespace dealora::series_test

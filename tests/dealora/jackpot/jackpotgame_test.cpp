@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dealora {
+namespace dealora::jackpotgame_test {
 namespace {
 
 int payFind(JackPotGame& g)
@@ -68,4 +68,4 @@ TEST(JackPotGame, LuckDecidesWhereTheJokerLies)
 }
 
 }  // namespace
-}  // namespace dealora
+}  // namespace dealora::jackpotgame_test

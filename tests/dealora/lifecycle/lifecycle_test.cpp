@@ -16,7 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace dealora {
+namespace dealora::lifecycle_test {
 namespace {
 
 using Phase = RoundController::Phase;
@@ -358,4 +358,4 @@ TEST_F(Lifecycle, MenuWindowsAreStepsOfTheirOwn)
 }
 
 }  // namespace
-}  // namespace dealora
+}  // namespace dealora::lifecycle_test

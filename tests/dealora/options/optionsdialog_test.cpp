@@ -21,7 +21,7 @@
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
-namespace dealora {
+namespace dealora::optionsdialog_test {
 namespace {
 
 using testing::card;
@@ -369,4 +369,4 @@ TEST_F(OptionsDialog, TickedHideBoxHidesTheLuckForTheRun)
 }
 
 }  // namespace
-}  // namespace dealora
+}  // namespace dealora::optionsdialog_test

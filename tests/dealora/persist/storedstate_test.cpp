@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-namespace dealora {
+namespace dealora::storedstate_test {
 namespace {
 
 class MapStore : public ValueStore {
@@ -237,4 +237,4 @@ TEST_F(Closing, ScreenIsStoredAsFullScreenWithoutStoreViewOptions)
 }
 
 }  // namespace
-}  // namespace dealora
+}  // namespace dealora::storedstate_test

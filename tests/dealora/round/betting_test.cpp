@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dealora {
+namespace dealora::betting_test {
 namespace {
 
 TEST(BetSteps, StepDownAndUpFollowTheBetLadder)
@@ -85,4 +85,4 @@ TEST(Paytable, ValuesAreBetTimesMultiplierAndJacksLeavesRowTen)
 }
 
 }  // namespace
-}  // namespace dealora
+}  // namespace dealora::betting_test

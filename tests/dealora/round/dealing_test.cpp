@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <set>
 
-namespace dealora {
+namespace dealora::dealing_test {
 namespace {
 
 bool distinct(const Hand& h) { return std::set<int>(h.begin(), h.end()).size() == 5; }
@@ -200,4 +200,4 @@ TEST(DealingLuck, RedrawLoopsEnd)
 }
 
 }  // namespace
-}  // namespace dealora
+}  // namespace dealora::dealing_test

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace dealora {
+namespace dealora::roundcontroller_test {
 namespace {
 
 using testing::card;
@@ -324,4 +324,4 @@ TEST(MoneyAtTheLimit, WinsBonusesAndTheJackpotStopAtTheLimit)
 }
 
 }  // namespace
-}  // namespace dealora
+}  // namespace dealora::roundcontroller_test

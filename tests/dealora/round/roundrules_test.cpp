@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dealora {
+namespace dealora::roundrules_test {
 namespace {
 
 TEST(DealPress, ChargesEveryPressButAFreeDrawOfAllFive)
@@ -123,4 +123,4 @@ TEST(MoneyRules, StopAtTheLimit)
 }
 
 }  // namespace
-}  // namespace dealora
+}  // namespace dealora::roundrules_test

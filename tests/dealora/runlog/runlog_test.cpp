@@ -9,7 +9,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace dealora {
+namespace dealora::runlog_test {
 namespace {
 
 TEST(RunLog, LogStartsAfreshAtTheFixedRuns)
@@ -126,4 +126,4 @@ TEST(RunLogWindow, HugeLogGetsThisRunAppended)
 }
 
 }  // namespace
-}  // namespace dealora
+}  // namespace dealora::runlog_test

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace gridora {
+namespace gridora::findjoker_test {
 namespace {
 
 TEST(FindJoker, AJackpotIsPaidAsAThirdThenHalfTheRestThenTheRest)
@@ -74,4 +74,4 @@ TEST(Pyramid, TheTopFrameLingersAndThePicturesFollowSetAndStep)
 }
 
 }  // namespace
-}  // namespace gridora
+}  // namespace gridora::findjoker_test

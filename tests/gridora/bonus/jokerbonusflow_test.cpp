@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gridora {
+namespace gridora::jokerbonusflow_test {
 namespace {
 
 using testing::cards;
@@ -155,4 +155,4 @@ TEST_F(JokerBonus, TheBonusPaysWithTheDivisorOfTheRoundThatFoundIt)
 }
 
 }  // namespace
-}  // namespace gridora
+}  // namespace gridora::jokerbonusflow_test

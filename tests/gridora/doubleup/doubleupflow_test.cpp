@@ -12,7 +12,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-namespace gridora {
+namespace gridora::doubleupflow_test {
 namespace {
 
 using testing::card;
@@ -325,4 +325,4 @@ TEST_F(DoubleUp, ThePictureShowFollowsItsOptionAndTheRoundsSet)
 }
 
 }  // namespace
-}  // namespace gridora
+}  // namespace gridora::doubleupflow_test

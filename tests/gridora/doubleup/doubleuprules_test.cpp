@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gridora {
+namespace gridora::doubleuprules_test {
 namespace {
 
 using testing::card;
@@ -128,4 +128,4 @@ TEST(CardGames, DrawsAvoidWhatTheyMust)
 }
 
 }  // namespace
-}  // namespace gridora
+}  // namespace gridora::doubleuprules_test

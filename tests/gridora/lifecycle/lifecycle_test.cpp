@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QKeyEvent>
 
-namespace gridora {
+namespace gridora::lifecycle_test {
 namespace {
 
 class Lifecycle : public testing::FormTest {
@@ -144,4 +144,4 @@ TEST_F(Lifecycle, ASignalWhileExitIsAskedEndsTheGame)
 }
 
 }  // namespace
-}  // namespace gridora
+}  // namespace gridora::lifecycle_test

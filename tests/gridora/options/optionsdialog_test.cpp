@@ -9,7 +9,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-namespace gridora {
+namespace gridora::optionsdialog_test {
 namespace {
 
 class OptionsDialog : public testing::FormTest {
@@ -145,4 +145,4 @@ TEST_F(OptionsDialog, OpensOnlyBetweenRounds)
 }
 
 }  // namespace
-}  // namespace gridora
+}  // namespace gridora::optionsdialog_test

@@ -17,7 +17,7 @@
 #include <QSpinBox>
 #include <QLabel>
 
-namespace gridora {
+namespace gridora::keptvalues_test {
 namespace {
 
 using testing::FreshStore;
@@ -204,4 +204,4 @@ TEST_F(Runs, AFailedSaveDoesNotStopTheGameFromEnding)
 }
 
 }  // namespace
-}  // namespace gridora
+}  // namespace gridora::keptvalues_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace gridora {
+namespace gridora::dealing_test {
 namespace {
 
 using testing::card;
@@ -167,4 +167,4 @@ TEST(DealSpeed, DelayFromTheSpeedSetting)
 }
 
 }  // namespace
-}  // namespace gridora
+}  // namespace gridora::dealing_test

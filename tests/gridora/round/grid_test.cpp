@@ -8,7 +8,7 @@
 #include <climits>
 #include <gtest/gtest.h>
 
-namespace gridora {
+namespace gridora::grid_test {
 namespace {
 
 // Each line's bet stands where the line ends and its number where it begins.
@@ -159,4 +159,4 @@ TEST(CreditBook, CapsStopTheCreditButNotWhatWasBooked)
 }
 
 }  // namespace
-}  // namespace gridora
+}  // namespace gridora::grid_test

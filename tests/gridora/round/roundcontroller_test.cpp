@@ -6,7 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace gridora {
+namespace gridora::roundcontroller_test {
 namespace {
 
 using testing::cards;
@@ -227,4 +227,4 @@ TEST_F(FormTest, MoneyStopsAtTheLimit)
 }
 
 }  // namespace
-}  // namespace gridora
+}  // namespace gridora::roundcontroller_test

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gridora {
+namespace gridora::roundrules_test {
 namespace {
 
 constexpr RoundStage AllStages[] = {RoundStage::Idle,        RoundStage::Dealing,     RoundStage::DealingByHand,
@@ -173,4 +173,4 @@ TEST(MoneyAtTheLimit, BoughtCreditAndBonusAmounts)
 }
 
 }  // namespace
-}  // namespace gridora
+}  // namespace gridora::roundrules_test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gridora {
+namespace gridora::scoring_test {
 namespace {
 
 using testing::gridOf;
@@ -222,4 +222,4 @@ TEST(BonusPayouts, WinTheBonusAndGrowTheJackpotByHalfRoundedUp)
 }
 
 }  // namespace
-}  // namespace gridora
+}  // namespace gridora::scoring_test

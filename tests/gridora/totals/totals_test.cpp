@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-namespace gridora {
+namespace gridora::totals_test {
 namespace {
 
 TEST(Bill, WonOrLostAgainstTheCreditsPutIn)
@@ -97,4 +97,4 @@ TEST_F(Totals, TheAboutBoxPicturesAndItsLinks)
 }
 
 }  // namespace
-}  // namespace gridora
+}  // namespace gridora::totals_test
