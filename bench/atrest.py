@@ -10,10 +10,25 @@ so other work on the machine does not change the figure. Prints, per game
 and run: time to first painted frame, CPU % of one core at rest, resident
 memory (VmRSS) at the end.
 
+Each program is measured in the states a player leaves it in (one program
+run goes through them in turn, each measured for the whole window):
+
+  start   the start screen, as the program opens
+  table   the table once the start screen is clicked away (dealora's pay
+          hint runs, gridora's credit blinks)
+  round   the table after one round played with the mouse, waiting for
+          the next deal
+
+The clicks are real pointer events sent to the program's window on its own
+Xvfb by xdotool (scripts/install-deps.sh installs it), at the places of the
+table's buttons mapped to the window the way the view scales the 800 x 600
+table. With --offscreen, or without xdotool, only the start screen is
+measured.
+
 These are figures to watch, not a test: nothing here fails on a number.
 
   bench/atrest.py [--bin build/bin] [--seconds 20] [--runs 1] [--offscreen]
-                  [game ...]
+                  [--states start,table,round] [game ...]
 """
 
 import argparse
@@ -100,7 +115,110 @@ def wait_for_line(proc, text, timeout):
     return False
 
 
-def measure(binary, display, seconds, settle):
+# Table places (800 x 600 scene coordinates) each state's clicks go to, in
+# order, with the time the game needs after each click. The start screens
+# cover the whole table: a click anywhere takes them away.
+PLAY_AREA = (800.0, 600.0)
+STEPS = {
+    "dealora": {
+        "table": [((400, 300), 1.0)],                     # the splash
+        "round": [((726, 560), 0.8),                      # pay: credit
+                  ((560, 560), 6.0),                      # Deal: the deal
+                  ((560, 560), 8.0)],                     # Draw: the draw
+    },
+    "gridora": {
+        "table": [((400, 300), 1.0)],                     # the start screen
+        "round": [((638, 568), 0.8),                      # Credit +100
+                  ((699, 568), 0.8),                      # Bet +
+                  ((76, 310), 5.0),                       # the deck: the deal
+                  ((76, 310), 8.0),                       # the deck: the draw
+                  ((108, 390), 4.0)],                     # Take, when it won
+    },
+}
+# Where the pointer waits while measuring: the letterbox or the table's
+# top left corner, over nothing that reacts to it.
+REST_POINT = (1, 1)
+
+
+class Pointer:
+    """Real pointer events for the program's window (xdotool, XTEST)."""
+
+    def __init__(self, display, pid):
+        self.env = dict(os.environ)
+        self.env["DISPLAY"] = display.name
+        self.pid = pid
+        self.window = None
+
+    def run(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=20)
+
+    def find_window(self):
+        found = self.run("search", "--sync", "--onlyvisible", "--pid", str(self.pid))
+        ids = found.stdout.split()
+        if not ids:
+            return False
+        # The largest shown window is the game's (tooltips and helpers are small).
+        best = None
+        for wid in ids:
+            geometry = self.geometry(wid)
+            if geometry and (best is None or geometry[2] * geometry[3] > best[1][2] * best[1][3]):
+                best = (wid, geometry)
+        if best is None:
+            return False
+        self.window = best[0]
+        return True
+
+    def geometry(self, wid):
+        out = self.run("getwindowgeometry", "--shell", wid).stdout
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        try:
+            return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+        except (KeyError, ValueError):
+            return None
+
+    def screen_point(self, scene_point):
+        """The screen pixel of a table point: the view scales the table to
+        fit its window with the aspect kept and centres it."""
+        x, y, w, h = self.geometry(self.window)
+        scale = min(w / PLAY_AREA[0], h / PLAY_AREA[1])
+        dx = (w - PLAY_AREA[0] * scale) / 2
+        dy = (h - PLAY_AREA[1] * scale) / 2
+        return round(x + dx + scene_point[0] * scale), round(y + dy + scene_point[1] * scale)
+
+    def click(self, scene_point):
+        sx, sy = self.screen_point(scene_point)
+        self.run("mousemove", "--sync", str(sx), str(sy))
+        time.sleep(0.15)
+        self.run("click", "1")
+
+    def rest(self):
+        x, y, _, _ = self.geometry(self.window)
+        self.run("mousemove", "--sync", str(x + REST_POINT[0]), str(y + REST_POINT[1]))
+
+
+def cpu_percent_over(pid, seconds):
+    cpu_before = cpu_seconds(pid)
+    wall_before = time.monotonic()
+    time.sleep(seconds)
+    cpu_after = cpu_seconds(pid)
+    wall_after = time.monotonic()
+    return 100.0 * (cpu_after - cpu_before) / (wall_after - wall_before)
+
+
+def picture(display, folder, name):
+    """A picture of the whole screen (ImageMagick's import), to check that
+    the clicks did what they should."""
+    if not folder or display.offscreen:
+        return
+    os.makedirs(folder, exist_ok=True)
+    env = dict(os.environ)
+    env["DISPLAY"] = display.name
+    subprocess.run(["import", "-window", "root", os.path.join(folder, name + ".png")], env=env,
+                   capture_output=True, timeout=30)
+
+
+def measure(binary, game, display, seconds, settle, states, look=None, run=1):
+    """First frame (ms), then (state, CPU %, VmRSS MB) per state reached."""
     with tempfile.TemporaryDirectory(prefix="atrest-") as home:
         runtime = os.path.join(home, "runtime")
         os.mkdir(runtime, 0o700)
@@ -117,17 +235,30 @@ def measure(binary, display, seconds, settle):
         # The games look for temp.mid in the working folder: run beside it.
         proc = subprocess.Popen([binary], cwd=os.path.dirname(binary), env=env,
                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        results = []
         try:
             if not wait_for_line(proc, "first-frame", 30):
-                return None
+                return None, results
             first_frame_ms = (time.monotonic() - started) * 1000
             time.sleep(settle)
-            cpu_before = cpu_seconds(proc.pid)
-            wall_before = time.monotonic()
-            time.sleep(seconds)
-            cpu_after = cpu_seconds(proc.pid)
-            wall_after = time.monotonic()
-            rss = resident_mb(proc.pid)
+            pointer = None
+            for state in states:
+                if state != "start":
+                    if pointer is None:
+                        pointer = Pointer(display, proc.pid)
+                        if not pointer.find_window():
+                            results.append((state, None, None))
+                            break
+                    for point, wait in STEPS[game][state]:
+                        pointer.click(point)
+                        time.sleep(wait)
+                    pointer.rest()
+                    time.sleep(settle)
+                if proc.poll() is not None:
+                    break
+                cpu = cpu_percent_over(proc.pid, seconds)
+                picture(display, look, f"{game}-{run}-{state}")
+                results.append((state, cpu, resident_mb(proc.pid)))
         finally:
             proc.send_signal(signal.SIGTERM)
             try:
@@ -135,8 +266,7 @@ def measure(binary, display, seconds, settle):
             except subprocess.TimeoutExpired:
                 proc.kill()
                 proc.wait()
-        cpu_percent = 100.0 * (cpu_after - cpu_before) / (wall_after - wall_before)
-        return first_frame_ms, cpu_percent, rss
+        return first_frame_ms, results
 
 
 def main():
@@ -144,17 +274,30 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("games", nargs="*", default=["dealora", "gridora"])
     parser.add_argument("--bin", default=os.path.join(here, "..", "build", "bin"))
-    parser.add_argument("--seconds", type=float, default=20.0, help="measuring window at rest")
-    parser.add_argument("--settle", type=float, default=1.0, help="wait after the first frame")
+    parser.add_argument("--seconds", type=float, default=20.0, help="measuring window at rest, per state")
+    parser.add_argument("--settle", type=float, default=1.0, help="wait after the first frame and each state's clicks")
     parser.add_argument("--runs", type=int, default=1)
     parser.add_argument("--offscreen", action="store_true", help="Qt offscreen platform instead of Xvfb")
+    parser.add_argument("--states", default="start,table,round",
+                        help="comma-separated, in order: start, table, round")
+    parser.add_argument("--look", metavar="FOLDER",
+                        help="save a picture of the screen after each state (needs ImageMagick's import)")
     args = parser.parse_args()
 
+    states = [s for s in args.states.split(",") if s]
+    unknown = [s for s in states if s not in ("start", "table", "round")]
+    if unknown:
+        parser.error(f"unknown state {unknown[0]}")
+    note = ""
+    if any(s != "start" for s in states) and (args.offscreen or not shutil.which("xdotool")):
+        note = " (no pointer: " + ("offscreen" if args.offscreen else "xdotool is missing") + ", start screen only)"
+        states = [s for s in states if s == "start"]
+
     platform = "offscreen" if args.offscreen else "Xvfb 1280x800x24"
-    print(f"At rest: {args.seconds:g} s after the first frame (+{args.settle:g} s settling), {platform}, "
+    print(f"At rest: {args.seconds:g} s per state after the first frame (+{args.settle:g} s settling), {platform}, "
           f"SDL_AUDIODRIVER=dummy, fresh HOME; CPU from the program's own utime+stime "
-          f"(resolution {1000 / CLOCK_TICKS:g} ms)")
-    print(f"{'game':10} {'run':>3} {'first frame':>12} {'CPU at rest':>12} {'VmRSS':>9}")
+          f"(resolution {1000 / CLOCK_TICKS:g} ms){note}")
+    print(f"{'game':10} {'run':>3} {'first frame':>12} {'state':>6} {'CPU at rest':>12} {'VmRSS':>9}")
     missing = False
     for game in args.games:
         binary = os.path.abspath(os.path.join(args.bin, game))
@@ -162,14 +305,25 @@ def main():
             print(f"{game:10} not built ({binary})")
             missing = True
             continue
+        game_states = [s for s in states if s == "start" or game in STEPS]
         for run in range(1, args.runs + 1):
             with Display(args.offscreen) as display:
-                result = measure(binary, display, args.seconds, args.settle)
-            if result is None:
+                first_frame_ms, results = measure(binary, game, display, args.seconds, args.settle, game_states,
+                                                   args.look, run)
+            if first_frame_ms is None:
                 print(f"{game:10} {run:>3} no first frame reported within 30 s")
                 continue
-            first_frame_ms, cpu_percent, rss = result
-            print(f"{game:10} {run:>3} {first_frame_ms:9.0f} ms {cpu_percent:10.2f} % {rss:6.1f} MB", flush=True)
+            frame = f"{first_frame_ms:9.0f} ms"
+            for state, cpu_percent, rss in results:
+                if cpu_percent is None:
+                    print(f"{game:10} {run:>3} {frame:>12} {state:>6}  no window found for the clicks", flush=True)
+                else:
+                    print(f"{game:10} {run:>3} {frame:>12} {state:>6} {cpu_percent:10.2f} % {rss:6.1f} MB", flush=True)
+                frame = ""
+            reached = {r[0] for r in results}
+            for state in game_states:
+                if state not in reached:
+                    print(f"{game:10} {run:>3} {'':>12} {state:>6}  not reached (the program ended)", flush=True)
     return 1 if missing else 0
 
 

@@ -526,6 +526,9 @@ void TGridora::CB4Click() { round_.clickOrderChoice(); }
 
 void TGridora::Timer1Timer()
 {
+    // Under the start screen nobody sees the credit: nothing to repaint.
+    if (Panel3_->isVisible())
+        return;
     core::TextItem* credit = table_->LabelKred;
     credit->setColor(credit->color() == colors::Lime ? colors::Red : colors::Lime);
 }

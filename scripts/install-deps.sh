@@ -8,7 +8,7 @@ packages=(g++ cmake ninja-build pkgconf make
           libsdl2-mixer-dev timgm6mb-soundfont
           libgtest-dev libbenchmark-dev
           fonts-dejavu-core
-          xvfb xauth python3)
+          xvfb xauth xdotool python3)
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "This is not a Debian system. Please install the equivalents of:"

@@ -3,6 +3,7 @@
 #include "core/platform/picturesource.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -326,7 +327,52 @@ FrameAnimation::FrameAnimation(const QString& name, const QRectF& rect, int fram
 {
     setObjectName(name);
     timer_.setInterval(intervalMs);
-    connect(&timer_, &QTimer::timeout, this, [this] { setFrame((frame_ + 1) % frames_); });
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (!onScreen()) {
+            waitUntilUncovered();
+            return;
+        }
+        setFrame((frame_ + 1) % frames_);
+    });
+}
+
+// False when the table is shown but something opaque covers the whole
+// animation in every view (a start screen over the table).
+bool FrameAnimation::onScreen() const
+{
+    if (!scene())
+        return true;
+    bool anyShown = false;
+    for (QGraphicsView* view : scene()->views()) {
+        if (!view->isVisible())
+            continue;
+        anyShown = true;
+        const QRect own = view->mapFromScene(sceneBoundingRect()).boundingRect().adjusted(-1, -1, 1, 1);
+        if (view->viewport()->visibleRegion().intersects(own))
+            return true;
+    }
+    return !anyShown;
+}
+
+// The timer rests until a view paints again: a cover that goes away makes
+// the view paint what lay under it.
+void FrameAnimation::waitUntilUncovered()
+{
+    timer_.stop();
+    if (!scene())
+        return;
+    for (QGraphicsView* view : scene()->views())
+        view->viewport()->installEventFilter(this);
+}
+
+bool FrameAnimation::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        if (running_ && isVisible() && !timer_.isActive())
+            timer_.start();
+    }
+    return QGraphicsObject::eventFilter(watched, event);
 }
 
 QRectF FrameAnimation::boundingRect() const { return rect_; }
@@ -376,8 +422,32 @@ void FrameAnimation::invalidateFrames()
     update();
 }
 
-void FrameAnimation::start() { timer_.start(); }
-void FrameAnimation::stop() { timer_.stop(); }
+// A hidden animation does not wake the program: its timer rests while the
+// item is hidden and goes on from the same frame, at the same rate, when it
+// is shown again.
+void FrameAnimation::start()
+{
+    running_ = true;
+    if (isVisible())
+        timer_.start();
+}
+
+void FrameAnimation::stop()
+{
+    running_ = false;
+    timer_.stop();
+}
+
+QVariant FrameAnimation::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemVisibleHasChanged) {
+        if (value.toBool() && running_ && !timer_.isActive())
+            timer_.start();
+        else if (!value.toBool())
+            timer_.stop();
+    }
+    return QGraphicsObject::itemChange(change, value);
+}
 void FrameAnimation::rewind() { setFrame(0); }
 
 void FrameAnimation::setFrame(int frame)

@@ -180,7 +180,10 @@ private:
 // Each frame is drawn once per screen scale into a picture at the screen's
 // resolution and copied from there, so a running animation costs a copy
 // of its own rectangle per frame. The painter must draw the same picture
-// for the same frame every time; invalidateFrames() forgets them.
+// for the same frame every time; invalidateFrames() forgets them. A running
+// animation that is hidden, or covered in its view by an opaque window part
+// (a start screen), keeps its frame and wakes nothing until it is shown or
+// uncovered; then it goes on at the same rate.
 class FrameAnimation : public QGraphicsObject {
     Q_OBJECT
 public:
@@ -194,16 +197,25 @@ public:
     void start();
     void stop();
     void rewind();   // back to frame 0
-    bool isRunning() const { return timer_.isActive(); }
+    bool isRunning() const { return running_; }
+    // Whether its timer wakes the program now (running and shown).
+    bool isTicking() const { return timer_.isActive(); }
     int frame() const { return frame_; }
     void setFrame(int frame);
     void invalidateFrames();
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void paintFrame(QPainter& painter);
+    bool onScreen() const;
+    void waitUntilUncovered();
     QRectF rect_;
     int frames_;
     int frame_ = 0;
+    bool running_ = false;
     QTimer timer_;
     FramePainter painter_;
     // The pictures of the frames drawn so far, for one device transform.

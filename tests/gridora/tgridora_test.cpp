@@ -182,6 +182,7 @@ TEST_F(Round, TooLittleCreditBlocksTheDraw)
     EXPECT_EQ(form->Credit, 8);
     EXPECT_TRUE(visible(QStringLiteral("labelDeal")));
     EXPECT_TRUE(form->Timer1().isActive());
+    click(QStringLiteral("Panel3"));   // the start screen away: the credit is in sight
     const QColor before = item<core::TextItem>(QStringLiteral("LabelKred"))->color();
     form->Timer1Timer();
     EXPECT_NE(item<core::TextItem>(QStringLiteral("LabelKred"))->color(), before);

@@ -1,7 +1,8 @@
 // What a small change on the table costs: a frame of an animation or a
 // label's new colour repaints its own rectangle only, the items around and
-// under it are copied from their pictures instead of drawn again, and the
-// animation's pictures show the frame they belong to.
+// under it are copied from their pictures instead of drawn again, the
+// animation's pictures show the frame they belong to, and a hidden or
+// covered animation neither repaints nor wakes the program.
 #include "core/ui/gametable.h"
 #include "core/ui/gameview.h"
 #include "core/ui/panelitem.h"
@@ -120,6 +121,83 @@ TEST_F(Repaint, ALabelsNewColourRepaintsTheLabelOnly)
     EXPECT_FALSE(recorder.painted.isEmpty());
     EXPECT_TRUE(label.adjusted(-3, -3, 3, 3).contains(recorder.painted.boundingRect()));
     EXPECT_EQ(aside->paints, asideBefore);
+}
+
+// Hidden, by itself or with the panel it lies on, a running animation
+// neither repaints nor wakes the program; shown again it goes on from its
+// frame.
+TEST_F(Repaint, AHiddenAnimationRestsAndGoesOnWhenShown)
+{
+    auto* panel = table.place(new PanelItem(QStringLiteral("cashout"), QRectF(500, 400, 200, 100)), Layer::Table);
+    auto* onPanel = new FrameAnimation(QStringLiteral("cashoutArrows"), QRectF(520, 420, 60, 40), 4, 50,
+                                       [](QPainter& p, const QRectF& r, int frame) { p.fillRect(r, FrameColours[frame]); },
+                                       panel);
+    struct Case {
+        const char* what;
+        FrameAnimation* animation;
+        QGraphicsItem* hidden;
+    };
+    for (const Case& c : {Case{"the animation", animation, animation}, Case{"its panel", onPanel, panel}}) {
+        SCOPED_TRACE(c.what);
+        c.animation->start();
+        QTest::qWait(80);
+        c.hidden->hide();
+        settle();
+        recorder.painted = QRegion();
+        recorder.paints = 0;
+        const int frame = c.animation->frame();
+        QTest::qWait(300);   // six frames' time
+        EXPECT_TRUE(c.animation->isRunning());
+        EXPECT_FALSE(c.animation->isTicking());
+        EXPECT_EQ(c.animation->frame(), frame);
+        EXPECT_EQ(recorder.paints, 0) << "a hidden animation repainted the table";
+
+        c.hidden->show();
+        EXPECT_TRUE(c.animation->isTicking());
+        for (int waited = 0; waited < 1000 && c.animation->frame() == frame; waited += 10)
+            QTest::qWait(10);
+        EXPECT_NE(c.animation->frame(), frame) << "the animation did not go on once shown";
+
+        // Stopped while hidden, it stays stopped when shown.
+        c.hidden->hide();
+        c.animation->stop();
+        c.hidden->show();
+        EXPECT_FALSE(c.animation->isRunning());
+        EXPECT_FALSE(c.animation->isTicking());
+    }
+}
+
+// A start screen is an opaque window part over the table's view: the
+// animation under it rests until the cover goes, then runs on.
+TEST(RepaintUnderCover, AnAnimationUnderAnOpaqueCoverRestsUntilUncovered)
+{
+    RepaintTable table;
+    auto* arrows = table.place(new FrameAnimation(QStringLiteral("arrows"), QRectF(300, 200, 60, 40), 4, 50,
+                                                  [](QPainter& p, const QRectF& r, int frame) {
+                                                      p.fillRect(r, FrameColours[frame]);
+                                                  }),
+                               Layer::Pointer);
+    QWidget window;
+    window.resize(800, 600);
+    auto* view = new GameView(&table.scene, &window);
+    view->setGeometry(window.rect());
+    auto* cover = new QWidget(&window);
+    cover->setAttribute(Qt::WA_OpaquePaintEvent);
+    cover->setGeometry(window.rect());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    arrows->start();
+    QTest::qWait(200);
+    EXPECT_TRUE(arrows->isRunning());
+    EXPECT_FALSE(arrows->isTicking()) << "the animation under the cover still wakes the program";
+    const int frame = arrows->frame();
+
+    cover->hide();
+    for (int waited = 0; waited < 1000 && arrows->frame() == frame; waited += 10)
+        QTest::qWait(10);
+    EXPECT_TRUE(arrows->isTicking());
+    EXPECT_NE(arrows->frame(), frame) << "the animation did not go on once uncovered";
 }
 
 TEST_F(Repaint, EachFrameShowsItsOwnPictureAtEveryScale)
