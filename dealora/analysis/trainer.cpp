@@ -57,6 +57,12 @@ void Trainer::left()
     }
 }
 
+void Trainer::forget()
+{
+    stage_ = Stage::Idle;
+    analysis_.reset();
+}
+
 unsigned Trainer::bestHeld() const { return analysis_ ? analysis_->best().held : 0u; }
 
 double Trainer::valueOf(unsigned held) const

@@ -55,6 +55,9 @@ public:
     std::optional<Verdict> played(unsigned held);
     // The hand was given up without a press of Deal (a bet change, the exit).
     void left();
+    // The trainer was switched off: no hand and no verdict any more; the
+    // run's tally stays.
+    void forget();
 
     Stage stage() const { return stage_; }
     const DealtHand& hand() const { return hand_; }

@@ -105,7 +105,9 @@ void TrainerController::optionsChanged(const Options& options)
     const bool was = on_;
     // A hand held while the trainer was off, or dealt in another variant,
     // is not judged.
-    if (on_ && (!options.Trainer || variant != variant_))
+    if (on_ && !options.Trainer)
+        trainer_.forget();
+    else if (on_ && variant != variant_)
         trainer_.left();
     on_ = options.Trainer;
     variant_ = variant;

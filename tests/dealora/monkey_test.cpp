@@ -108,6 +108,7 @@ private:
         QObject::connect(&form_->jackPotWindow(), &TAboutBox4::opened, form_.get(), [this] { playJackPot(); });
         form_->control("RdBl")->setVisible(chance(4) == 0);   // the showcase spot now and then
         ++tables_;
+        trainerMistakes_ = 0;
     }
 
     // The Jack Pot window, pressed at random until it closes itself.
@@ -327,11 +328,14 @@ private:
     {
         const TrainerController& trainer = form_->trainer();
         ASSERT_EQ(form_->table().trainer->isVisible(), form_->options().Trainer);
+        // Switched off in the options, it keeps the run's tally but counts
+        // nothing more.
         if (!form_->options().Trainer) {
             ASSERT_EQ(trainer.trainer().stage(), Trainer::Stage::Idle);
-            ASSERT_EQ(trainer.tally().mistakes, 0);
+            ASSERT_EQ(trainer.tally().mistakes, trainerMistakes_);
             return;
         }
+        trainerMistakes_ = trainer.tally().mistakes;
         const RoundState& s = form_->state();
         ASSERT_GE(trainer.tally().cost, 0.0);
         switch (trainer.trainer().stage()) {
@@ -414,6 +418,7 @@ private:
     int jackPots_ = 0;
     int jackPotWins_ = 0;
     int trainerHolding_ = 0;
+    int trainerMistakes_ = 0;   // the tally when the trainer was last seen on
     int trainerJudged_ = 0;
     int trainerTotalsSeen_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "core/platform/sound.h"
 #include "core/rules/random.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -233,6 +234,30 @@ TEST_F(TrainerTable, ThePlateShowsExactlyWhileTheOptionIsOn)
 
 // The totals show this run's mistakes and their cost while the trainer is
 // on, and nothing of it while it is off.
+// Switched off in the options after a judged hand: the plate goes, the
+// verdict with it, and the run's tally stays for when it is on again.
+TEST_F(TrainerTable, SwitchedOffInTheOptionsItForgetsTheHandButKeepsTheTally)
+{
+    newTable(true);
+    click("btnpay");
+    deal({"AH", "KH", "QH", "JH", "1V"});
+    hold(31u);
+    draw({});
+    ASSERT_EQ(form->trainer().trainer().stage(), Trainer::Stage::Judged);
+    ASSERT_EQ(form->trainer().tally().mistakes, 1);
+    testing::ScriptedDesktop& desktop = testing::quietDesktop();
+    desktop.whileShown = [](QDialog& window) {
+        if (auto* options = qobject_cast<TForm2*>(&window))
+            options->general->Trainer->setChecked(false);
+    };
+    form->btnoptionsClick();
+    desktop.whileShown = nullptr;
+    EXPECT_FALSE(form->options().Trainer);
+    EXPECT_FALSE(plate().isVisible());
+    EXPECT_EQ(form->trainer().trainer().stage(), Trainer::Stage::Idle);
+    EXPECT_EQ(form->trainer().tally().mistakes, 1);
+}
+
 TEST_F(TrainerTable, TheTotalsShowTheRunsMistakesWhileTheTrainerIsOn)
 {
     newTable(true);
