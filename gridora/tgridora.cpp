@@ -772,6 +772,7 @@ void TGridora::closeEvent(QCloseEvent* event)
 void TGridora::FormClose()
 {
     closed_ = true;
+    round_.setGameClosed();
     creditAtClose_ = Credit;
     keptAtClose_ = keptValues();
     savedAtClose_ = writeKeptValues(*keptAtClose_);

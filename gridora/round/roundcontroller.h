@@ -97,8 +97,11 @@ public:
     RoundStage stage() const { return stage_; }
     // The gate: Act runs now; Defer (only Exit) is remembered for the end of
     // the running step; Refuse does nothing.
-    bool admits(Input input) const { return admit(stage_, input) == Verdict::Act; }
+    // Once the game has closed (its credit counted and kept), nothing acts:
+    // a press that still arrives would move money nobody takes away.
+    bool admits(Input input) const { return !gameClosed_ && admit(stage_, input) == Verdict::Act; }
     bool exitPending() const { return exitPending_; }
+    void setGameClosed() { gameClosed_ = true; }
 
     // ---- input, each through the gate --------------------------------
     void stepAllBets(bool raise, bool rightClick);
@@ -158,6 +161,7 @@ private:
     JokerBonusController bonus_{*this};
     RoundStage stage_ = RoundStage::Idle;
     int stepDepth_ = 0;
+    bool gameClosed_ = false;
     bool exitPending_ = false;
 };
 

@@ -588,6 +588,21 @@ TEST_F(Round, ButtonsOfOtherWindowsStayQuietAndExitLeavesLikeClose)
     form->removeEventFilter(&counter);
 }
 
+// Once the game has closed and counted what the player takes away, a press
+// that still arrives (the bill is up, the window not yet gone) moves nothing.
+TEST_F(Round, NothingActsOnceTheGameHasClosed)
+{
+    fundAndBetOneEach(1);
+    form->close();
+    ASSERT_TRUE(form->creditAtClose().has_value());
+    const int taken = *form->creditAtClose();
+    for (const char* name : {"BtnKred", "BtnBet", "deck"})
+        click(QString::fromLatin1(name));
+    EXPECT_EQ(form->Credit, taken);
+    EXPECT_EQ(form->round().ledger.expectedCredit(), taken);
+    EXPECT_EQ(form->round().stage(), RoundStage::Idle);
+}
+
 TEST_F(Round, WindowButtonsSwitchTheMode)
 {
     ASSERT_EQ(form->screenController().ScreenMode, 0);
