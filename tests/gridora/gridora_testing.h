@@ -76,7 +76,7 @@ inline bool noCardTwice(const Grid& g)
 // What must hold after every input, whatever came before: the credit never
 // negative, no card twice in the grid, every credit accounted for, and the
 // deck usable exactly when the gate lets it deal and the credit covers the
-// total bet. Empty when all holds, else what broke.
+// total bet while the game is open. Empty when all holds, else what broke.
 inline std::string roundFault(TGridora& form)
 {
     RoundController& round = form.round();
@@ -105,7 +105,8 @@ inline std::string roundFault(TGridora& form)
     const GridoraTable& t = form.table();
     const bool deckUsable = t.deck->isEnabled() && !t.labelDeal->isVisible() && !t.Imblock->isVisible();
     const bool deckDue = round.admits(Input::Deck) && dealFunded(form.Credit, form.TotalBet);
-    if (!stepRunning(round.stage()) && deckUsable != deckDue)
+    // Once the game has closed nothing acts, whatever the table still shows.
+    if (!form.creditAtClose() && !stepRunning(round.stage()) && deckUsable != deckDue)
         return std::string("deck ") + (deckUsable ? "usable" : "shut") + " in stage " +
                std::to_string(static_cast<int>(round.stage()));
     if (t.Imblock->isVisible() != form.tableLocked())
