@@ -7,8 +7,12 @@
 #include <QObject>
 
 class QDialog;
+class QWidget;
 
 namespace core {
+
+// Fades a window in from transparent as it shows (at once at time scale 0).
+void fadeIn(QWidget& window);
 
 class WindowFade : public QObject {
     Q_OBJECT

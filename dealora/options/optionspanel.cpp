@@ -95,7 +95,7 @@ OptionsPanel::OptionsPanel(const core::PictureSource& pictures, QWidget* parent)
     RB2 = radio(QStringLiteral("RB2"), QStringLiteral("Big - Small"), this);
     RB3 = radio(QStringLiteral("RB3"), QStringLiteral("Russian roulette"), this);
     RB5 = radio(QStringLiteral("RB5"), QString(), this);
-    RB6 = radio(QStringLiteral("RB6"), QStringLiteral(" No additional game"), this);
+    RB6 = radio(QStringLiteral("RB6"), QString(), this);   // its caption is glLabel4 beside it
     for (QRadioButton* b : {RB1, RB2, RB3, RB5, RB6})
         games_->addButton(b);
     auto* image8 = new PicturePanel(QStringLiteral("Image8"), cardPairPicture(QStringLiteral("QH2"), QStringLiteral("JV2"), face), this);
@@ -127,7 +127,6 @@ OptionsPanel::OptionsPanel(const core::PictureSource& pictures, QWidget* parent)
     Label73 = label73;
     glLabel4 = glLabel4p;
     Label76 = label76;
-    RB6->setText(QString());   // its caption is glLabel4 beside it
 
     auto* games = new QGridLayout;
     games->setHorizontalSpacing(10);

@@ -1,5 +1,7 @@
 #include "optionsrules.h"
 
+#include "core/rules/money.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -24,13 +26,7 @@ int thisGameCount(int stored, int running)
 
 AllGamesCredit allGamesCredit(int staked, int taken)
 {
-    AllGamesCredit c;
-    const long long d = static_cast<long long>(taken) - staked;
-    if (d > 0)
-        c.advantage = static_cast<int>(std::min<long long>(d, 2147483647LL));
-    else if (d < 0)
-        c.loss = static_cast<int>(std::min<long long>(-d, 2147483647LL));
-    return c;
+    return {core::takeMoney(taken, staked), core::takeMoney(staked, taken)};
 }
 
 }  // namespace dealora

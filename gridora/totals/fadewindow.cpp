@@ -1,9 +1,8 @@
 #include "fadewindow.h"
 
-#include "core/platform/pause.h"
+#include "core/ui/windowfade.h"
 
 #include <QGuiApplication>
-#include <QPropertyAnimation>
 #include <QScreen>
 
 namespace gridora {
@@ -23,16 +22,10 @@ void FadeWindow::centreOnScreen()
 void FadeWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // At time scale 0 (tests) nothing runs over time.
-    if (!animated_ || core::Pause::timeScale() <= 0) {
+    if (animated_)
+        core::fadeIn(*this);
+    else
         setWindowOpacity(1.0);
-        return;
-    }
-    auto* fade = new QPropertyAnimation(this, "windowOpacity", this);
-    fade->setDuration(180);
-    fade->setStartValue(0.0);
-    fade->setEndValue(1.0);
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 }  // namespace gridora
