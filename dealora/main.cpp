@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    core::prepareDisplay();
     QApplication app(argc, argv);
     // The table needs an 800 x 600 screen in at least High Color.
     if (!core::prepareGame(core::Game::Dealora))

@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    core::prepareDisplay();
     QApplication app(argc, argv);
     // The table needs 600 lines and at least High Color.
     if (!core::prepareGame(core::Game::Gridora))

@@ -530,7 +530,7 @@ void TGridora::Timer1Timer()
     if (Panel3_->isVisible())
         return;
     core::TextItem* credit = table_->LabelKred;
-    credit->setColor(credit->color() == colors::Lime ? colors::Red : colors::Lime);
+    credit->blink(credit->color() == colors::Lime ? colors::Red : colors::Lime);
 }
 
 void TGridora::gamehintClick()

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkgconf make
-          qt6-base-dev qt6-svg-dev
+          qt6-base-dev qt6-svg-dev libxcb1-dev
           libsdl2-mixer-dev timgm6mb-soundfont
           libgtest-dev libbenchmark-dev
           fonts-dejavu-core

@@ -5,6 +5,12 @@
 
 namespace core {
 
+void prepareDisplay()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 bool prepareGame(Game game)
 {
     // Only the application name: a display name would be appended to every

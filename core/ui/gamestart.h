@@ -4,6 +4,7 @@
 //
 //   int main(int argc, char** argv)
 //   {
+//       core::prepareDisplay();
 //       QApplication app(argc, argv);
 //       if (!core::prepareGame(core::Game::Dealora))
 //           return core::StartRefused;
@@ -17,6 +18,13 @@
 #include <functional>
 
 namespace core {
+
+// Before the QApplication: how the tables reach the screen. On X11 the
+// small repaints of an idle table (an animation frame, a blinking number)
+// go to the server over the socket instead of a shared-memory image, which
+// needs a round trip to the server before every frame; kept when the
+// player's environment says otherwise.
+void prepareDisplay();
 
 // The exit status of a start refused by the display checks.
 constexpr int StartRefused = 1;

@@ -1,8 +1,10 @@
 #include "tableitems.h"
 
 #include "core/platform/picturesource.h"
+#include "restingframes.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <algorithm>
 #include <QGraphicsView>
 #include <QLinearGradient>
 #include <QPainter>
@@ -31,6 +33,27 @@ TextItem* addLabel(QGraphicsScene& scene, const QString& name, const QRectF& rec
     item->setAlignment(alignment);
     scene.addItem(item);
     return item;
+}
+
+bool repaintNow(QGraphicsItem* item)
+{
+    QGraphicsScene* scene = item->scene();
+    if (!scene || !item->isVisible())
+        return false;
+    bool painted = false;
+    const QRectF area = item->sceneBoundingRect();
+    for (QGraphicsView* view : scene->views()) {
+        QWidget* viewport = view->viewport();
+        if (!viewport->isVisible() || !viewport->updatesEnabled())
+            continue;
+        // Antialiased edges may reach a pixel beyond the rectangle.
+        const QRect own = view->mapFromScene(area).boundingRect().adjusted(-2, -2, 2, 2) & viewport->rect();
+        if (own.isEmpty())
+            continue;
+        viewport->repaint(own);
+        painted = true;
+    }
+    return painted;
 }
 
 // ---- ClickableItem ------------------------------------------------------
@@ -100,6 +123,32 @@ TextItem::TextItem(const QString& name, const QRectF& rect, const QString& text,
     setObjectName(name);
     setAcceptHoverEvents(true);
 }
+
+TextItem::~TextItem() = default;
+
+void TextItem::blink(const QColor& color)
+{
+    if (std::find(blinkColours_.begin(), blinkColours_.end(), color) == blinkColours_.end()) {
+        if (blinkColours_.size() == 2) {
+            blinkColours_.clear();
+            blinkLooks_.reset();
+        }
+        blinkColours_.push_back(color);
+    }
+    if (cacheMode() != NoCache)
+        setCacheMode(NoCache);
+    if (blinkColours_.size() < 2 || !scene()) {
+        setColor(color);
+        return;
+    }
+    if (!blinkLooks_)
+        blinkLooks_ = std::make_unique<RestingFrames>(
+            this, 2, [this](int look) { color_ = blinkColours_[static_cast<std::size_t>(look)]; });
+    color_ = color;
+    blinkLooks_->show(color == blinkColours_[0] ? 0 : 1);
+}
+
+bool TextItem::isBlinkCopiedInServer() const { return blinkLooks_ && blinkLooks_->ready(); }
 
 QRectF TextItem::boundingRect() const
 {
@@ -327,13 +376,35 @@ FrameAnimation::FrameAnimation(const QString& name, const QRectF& rect, int fram
 {
     setObjectName(name);
     timer_.setInterval(intervalMs);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (!onScreen()) {
-            waitUntilUncovered();
-            return;
-        }
-        setFrame((frame_ + 1) % frames_);
-    });
+    connect(&timer_, &QTimer::timeout, this, &FrameAnimation::advance);
+}
+
+FrameAnimation::~FrameAnimation() = default;
+
+bool FrameAnimation::isCopiedInServer() const { return resting_ && resting_->ready(); }
+
+void FrameAnimation::advance()
+{
+    const int next = (frame_ + 1) % frames_;
+    // Frames kept in the display server: a copy there, nothing else to do.
+    if (resting_ && resting_->ready()) {
+        frame_ = next;
+        resting_->show(frame_);
+        return;
+    }
+    if (!onScreen()) {
+        waitUntilUncovered();
+        return;
+    }
+    // The next frame is painted at once: at rest this is the program's only
+    // work, and a queued repaint would wake it twice more.
+    frame_ = next;
+    if (!resting_ && RestingFrames::supported())
+        resting_ = std::make_unique<RestingFrames>(this, frames_, [this](int frame) { frame_ = frame; });
+    if (resting_)
+        resting_->show(frame_);
+    else if (!repaintNow(this))
+        update();
 }
 
 // False when the table is shown but something opaque covers the whole
@@ -419,6 +490,8 @@ void FrameAnimation::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
 void FrameAnimation::invalidateFrames()
 {
     framePictures_.clear();
+    if (resting_)
+        resting_->forget();
     update();
 }
 
@@ -436,6 +509,8 @@ void FrameAnimation::stop()
 {
     running_ = false;
     timer_.stop();
+    if (resting_)
+        resting_->forget();
 }
 
 QVariant FrameAnimation::itemChange(GraphicsItemChange change, const QVariant& value)
@@ -443,8 +518,11 @@ QVariant FrameAnimation::itemChange(GraphicsItemChange change, const QVariant& v
     if (change == ItemVisibleHasChanged) {
         if (value.toBool() && running_ && !timer_.isActive())
             timer_.start();
-        else if (!value.toBool())
+        else if (!value.toBool()) {
             timer_.stop();
+            if (resting_)
+                resting_->forget();
+        }
     }
     return QGraphicsObject::itemChange(change, value);
 }

@@ -20,11 +20,13 @@
 #include <QTimer>
 #include <QTransform>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace core {
 
 class PictureSource;
+class RestingFrames;
 
 // The item of the scene with this object name, or nullptr.
 template <class T = QGraphicsObject>
@@ -46,6 +48,14 @@ inline QStringList namesAt(QGraphicsScene& scene, const QPointF& point)
             names << o->objectName();
     return names;
 }
+
+// Paints the item's area in every shown view of its scene now, without the
+// scene's update queue and the posted repaint behind it: for a small change
+// made by a timer at rest (an animation frame, a blink), which would
+// otherwise wake the program three times a frame. The item's own picture
+// cache is not touched, so it is for items that paint what changed from
+// their own state. False when no view showed it (nothing painted).
+bool repaintNow(QGraphicsItem* item);
 
 // Base for clickable items: emits clicked(button) on a press-and-release
 // inside the item while it is enabled and visible.
@@ -81,6 +91,7 @@ class TextItem : public ClickableItem {
 public:
     TextItem(const QString& name, const QRectF& rect, const QString& text = {},
              QGraphicsItem* parent = nullptr);
+    ~TextItem() override;
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
@@ -97,6 +108,14 @@ public:
     QFont font() const { return font_; }
     void setColor(const QColor& color);
     QColor color() const { return color_; }
+    // A colour change made again and again at rest, between two colours (a
+    // blinking number): painted at once, and on X11 both looks are kept in
+    // the display server once the label has blinked a round undisturbed.
+    // From the first blink on the label draws itself on every paint instead
+    // of keeping a picture of itself, so a look can change without a repaint.
+    void blink(const QColor& color);
+    // Whether the blink is copied from pictures in the display server.
+    bool isBlinkCopiedInServer() const;
     // Text drawn with a vertical gradient from color to this colour.
     void setGradient(const QColor& bottom);
     void setAlignment(Qt::Alignment alignment);
@@ -120,6 +139,8 @@ private:
     QColor shadowColor_;
     QPointF shadowOffset_;
     qreal padding_ = 2;
+    std::vector<QColor> blinkColours_;
+    std::unique_ptr<RestingFrames> blinkLooks_;
 };
 
 // A casino-style push button with a caption: rounded, lit gradient, pressed
@@ -190,6 +211,7 @@ public:
     using FramePainter = std::function<void(QPainter&, const QRectF&, int frame)>;
     FrameAnimation(const QString& name, const QRectF& rect, int frames, int intervalMs,
                    FramePainter painter, QGraphicsItem* parent = nullptr);
+    ~FrameAnimation() override;
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
@@ -197,9 +219,13 @@ public:
     void start();
     void stop();
     void rewind();   // back to frame 0
+    // The next frame, on screen at once: what the timer does.
+    void advance();
     bool isRunning() const { return running_; }
     // Whether its timer wakes the program now (running and shown).
     bool isTicking() const { return timer_.isActive(); }
+    // Whether its frames are copied from pictures in the display server.
+    bool isCopiedInServer() const;
     int frame() const { return frame_; }
     void setFrame(int frame);
     void invalidateFrames();
@@ -218,6 +244,8 @@ private:
     bool running_ = false;
     QTimer timer_;
     FramePainter painter_;
+    // On X11, the frames kept in the server while the table rests.
+    std::unique_ptr<RestingFrames> resting_;
     // The pictures of the frames drawn so far, for one device transform.
     std::vector<QPixmap> framePictures_;
     QTransform pictureTransform_;
