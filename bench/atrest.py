@@ -6,7 +6,9 @@ Starts each real program as a new player would meet it: under its own Xvfb
 home and settings folder. It waits until the program reports its first
 painted frame, lets it settle, then reads the program's own CPU time
 (utime + stime of /proc/<pid>/stat, all threads) over the measuring window,
-so other work on the machine does not change the figure. Prints, per game
+so other work on the machine does not change the figure; beside it the
+exact figure from the scheduler's run times (/proc/<pid>/task/*/schedstat),
+as the tick-sampled one moves in steps of 0.05 % over 20 s. Prints, per game
 and run: time to first painted frame, CPU % of one core at rest, resident
 memory (VmRSS) at the end.
 
@@ -51,6 +53,23 @@ def cpu_seconds(pid):
     # The command name may hold spaces: fields start after the last ')'.
     fields = text[text.rindex(")") + 2:].split()
     return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+
+
+def run_nanoseconds(pid):
+    """Time on a CPU of the program's threads, in ns (the scheduler's own
+    count in /proc/<pid>/task/*/schedstat: exact, not sampled by the tick),
+    per thread id. None when the kernel does not keep it."""
+    times = {}
+    try:
+        for tid in os.listdir(f"/proc/{pid}/task"):
+            try:
+                with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                    times[tid] = int(f.read().split()[0])
+            except (OSError, ValueError, IndexError):
+                pass
+    except OSError:
+        return None
+    return times or None
 
 
 def resident_mb(pid):
@@ -197,12 +216,22 @@ class Pointer:
 
 
 def cpu_percent_over(pid, seconds):
+    """CPU % of one core over the window: from utime+stime (tick-sampled),
+    and from the scheduler's exact run times (threads that ended inside the
+    window are not counted there; None without schedstat)."""
     cpu_before = cpu_seconds(pid)
+    run_before = run_nanoseconds(pid)
     wall_before = time.monotonic()
     time.sleep(seconds)
     cpu_after = cpu_seconds(pid)
+    run_after = run_nanoseconds(pid)
     wall_after = time.monotonic()
-    return 100.0 * (cpu_after - cpu_before) / (wall_after - wall_before)
+    wall = wall_after - wall_before
+    exact = None
+    if run_before is not None and run_after is not None:
+        ran = sum(ns - run_before.get(tid, 0) for tid, ns in run_after.items())
+        exact = 100.0 * ran / 1e9 / wall
+    return 100.0 * (cpu_after - cpu_before) / wall, exact
 
 
 def picture(display, folder, name):
@@ -296,8 +325,8 @@ def main():
     platform = "offscreen" if args.offscreen else "Xvfb 1280x800x24"
     print(f"At rest: {args.seconds:g} s per state after the first frame (+{args.settle:g} s settling), {platform}, "
           f"SDL_AUDIODRIVER=dummy, fresh HOME; CPU from the program's own utime+stime "
-          f"(resolution {1000 / CLOCK_TICKS:g} ms){note}")
-    print(f"{'game':10} {'run':>3} {'first frame':>12} {'state':>6} {'CPU at rest':>12} {'VmRSS':>9}")
+          f"(resolution {1000 / CLOCK_TICKS:g} ms) and, exact, from the scheduler's run times{note}")
+    print(f"{'game':10} {'run':>3} {'first frame':>12} {'state':>6} {'CPU at rest':>12} {'exact':>9} {'VmRSS':>9}")
     missing = False
     for game in args.games:
         binary = os.path.abspath(os.path.join(args.bin, game))
@@ -314,11 +343,14 @@ def main():
                 print(f"{game:10} {run:>3} no first frame reported within 30 s")
                 continue
             frame = f"{first_frame_ms:9.0f} ms"
-            for state, cpu_percent, rss in results:
-                if cpu_percent is None:
+            for state, cpu, rss in results:
+                if cpu is None:
                     print(f"{game:10} {run:>3} {frame:>12} {state:>6}  no window found for the clicks", flush=True)
                 else:
-                    print(f"{game:10} {run:>3} {frame:>12} {state:>6} {cpu_percent:10.2f} % {rss:6.1f} MB", flush=True)
+                    ticks, exact = cpu
+                    exact_text = f"{exact:7.3f} %" if exact is not None else f"{'-':>9}"
+                    print(f"{game:10} {run:>3} {frame:>12} {state:>6} {ticks:10.2f} % {exact_text} {rss:6.1f} MB",
+                          flush=True)
                 frame = ""
             reached = {r[0] for r in results}
             for state in game_states:
