@@ -115,14 +115,11 @@ void RestingFrames::forget()
     quietShows_ = 0;
 }
 
-// The item's area in the viewport, with a pixel for antialiased edges, as
-// repaintNow() paints it.
+// The item's area in the viewport, as repaintNow() paints it.
 QRect RestingFrames::areaIn(QWidget* viewport) const
 {
     auto* view = qobject_cast<QGraphicsView*>(viewport->parentWidget());
-    if (!view)
-        return {};
-    return view->mapFromScene(item_->sceneBoundingRect()).boundingRect().adjusted(-2, -2, 2, 2) & viewport->rect();
+    return view ? repaintArea(*view, *item_) : QRect();
 }
 
 void RestingFrames::watch(QWidget* viewport)

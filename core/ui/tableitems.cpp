@@ -35,19 +35,24 @@ TextItem* addLabel(QGraphicsScene& scene, const QString& name, const QRectF& rec
     return item;
 }
 
+QRect repaintArea(const QGraphicsView& view, const QGraphicsItem& item)
+{
+    // Antialiased edges may reach a pixel beyond the rectangle.
+    return view.mapFromScene(item.sceneBoundingRect()).boundingRect().adjusted(-2, -2, 2, 2) &
+           view.viewport()->rect();
+}
+
 bool repaintNow(QGraphicsItem* item)
 {
     QGraphicsScene* scene = item->scene();
     if (!scene || !item->isVisible())
         return false;
     bool painted = false;
-    const QRectF area = item->sceneBoundingRect();
     for (QGraphicsView* view : scene->views()) {
         QWidget* viewport = view->viewport();
         if (!viewport->isVisible() || !viewport->updatesEnabled())
             continue;
-        // Antialiased edges may reach a pixel beyond the rectangle.
-        const QRect own = view->mapFromScene(area).boundingRect().adjusted(-2, -2, 2, 2) & viewport->rect();
+        const QRect own = repaintArea(*view, *item);
         if (own.isEmpty())
             continue;
         viewport->repaint(own);
@@ -372,7 +377,8 @@ void CardItem::setPictureSize(const QSizeF& size)
 
 FrameAnimation::FrameAnimation(const QString& name, const QRectF& rect, int frames, int intervalMs,
                                FramePainter painter, QGraphicsItem* parent)
-    : QGraphicsObject(parent), rect_(rect), frames_(std::max(1, frames)), painter_(std::move(painter))
+    : QGraphicsObject(parent), rect_(rect), frames_(std::max(1, frames)), painter_(std::move(painter)),
+      resting_(std::make_unique<RestingFrames>(this, frames_, [this](int frame) { frame_ = frame; }))
 {
     setObjectName(name);
     timer_.setInterval(intervalMs);
@@ -381,13 +387,13 @@ FrameAnimation::FrameAnimation(const QString& name, const QRectF& rect, int fram
 
 FrameAnimation::~FrameAnimation() = default;
 
-bool FrameAnimation::isCopiedInServer() const { return resting_ && resting_->ready(); }
+bool FrameAnimation::isCopiedInServer() const { return resting_->ready(); }
 
 void FrameAnimation::advance()
 {
     const int next = (frame_ + 1) % frames_;
     // Frames kept in the display server: a copy there, nothing else to do.
-    if (resting_ && resting_->ready()) {
+    if (resting_->ready()) {
         frame_ = next;
         resting_->show(frame_);
         return;
@@ -399,12 +405,7 @@ void FrameAnimation::advance()
     // The next frame is painted at once: at rest this is the program's only
     // work, and a queued repaint would wake it twice more.
     frame_ = next;
-    if (!resting_ && RestingFrames::supported())
-        resting_ = std::make_unique<RestingFrames>(this, frames_, [this](int frame) { frame_ = frame; });
-    if (resting_)
-        resting_->show(frame_);
-    else if (!repaintNow(this))
-        update();
+    resting_->show(frame_);
 }
 
 // False when the table is shown but something opaque covers the whole
@@ -490,8 +491,7 @@ void FrameAnimation::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
 void FrameAnimation::invalidateFrames()
 {
     framePictures_.clear();
-    if (resting_)
-        resting_->forget();
+    resting_->forget();
     update();
 }
 
@@ -509,8 +509,7 @@ void FrameAnimation::stop()
 {
     running_ = false;
     timer_.stop();
-    if (resting_)
-        resting_->forget();
+    resting_->forget();
 }
 
 QVariant FrameAnimation::itemChange(GraphicsItemChange change, const QVariant& value)
@@ -520,8 +519,7 @@ QVariant FrameAnimation::itemChange(GraphicsItemChange change, const QVariant& v
             timer_.start();
         else if (!value.toBool()) {
             timer_.stop();
-            if (resting_)
-                resting_->forget();
+            resting_->forget();
         }
     }
     return QGraphicsObject::itemChange(change, value);

@@ -23,6 +23,8 @@
 #include <memory>
 #include <vector>
 
+class QGraphicsView;
+
 namespace core {
 
 class PictureSource;
@@ -56,6 +58,9 @@ inline QStringList namesAt(QGraphicsScene& scene, const QPointF& point)
 // cache is not touched, so it is for items that paint what changed from
 // their own state. False when no view showed it (nothing painted).
 bool repaintNow(QGraphicsItem* item);
+// The area of the view's viewport that repaintNow() paints for the item:
+// its rectangle with a pixel or two for antialiased edges.
+QRect repaintArea(const QGraphicsView& view, const QGraphicsItem& item);
 
 // Base for clickable items: emits clicked(button) on a press-and-release
 // inside the item while it is enabled and visible.
@@ -244,7 +249,8 @@ private:
     bool running_ = false;
     QTimer timer_;
     FramePainter painter_;
-    // On X11, the frames kept in the server while the table rests.
+    // Puts each frame on screen; on X11 from pictures kept in the server
+    // while the table rests.
     std::unique_ptr<RestingFrames> resting_;
     // The pictures of the frames drawn so far, for one device transform.
     std::vector<QPixmap> framePictures_;

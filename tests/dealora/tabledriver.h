@@ -4,10 +4,13 @@
 #include "dealora/tdealora.h"
 
 #include "core/rules/cards.h"
+#include "core/rules/random.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <initializer_list>
 #include <ostream>
 
 // Failures show texts, not bytes.
@@ -22,7 +25,25 @@ inline int card(const char* name)
     return v.rank == 15 ? core::JokerCode : core::cardCode(v.rank, v.suit, core::RankOrder::AceFirst);
 }
 
-// Every named control a player can click.
+// A first deal of these cards (roll 100: no luck setting can touch it),
+// through the Deal button.
+inline void dealCards(TDealora& form, core::ScriptedRandom& random, std::array<const char*, 5> cards,
+                      int roll = 100)
+{
+    random.push(roll);
+    for (const char* c : cards)
+        random.push(card(c));
+    form.control<core::ClickableItem>(QStringLiteral("Deal"))->click();
+}
+
+// Deal again: the cards not held are replaced, in order, by these.
+inline void drawCards(TDealora& form, core::ScriptedRandom& random, std::initializer_list<const char*> cards)
+{
+    for (const char* c : cards)
+        random.push(card(c));
+    form.control<core::ClickableItem>(QStringLiteral("Deal"))->click();
+}
+
 // A table whose Jack Pot game is only counted, for tests of the round
 // around it (the window itself is driven by its own tests).
 class QuietJackPotTable : public TDealora {
@@ -44,6 +65,7 @@ inline void takeTheStake(TDealora& form)
         form.BtnCash1Click();
 }
 
+// Every named control a player can click.
 inline QStringList clickableControls()
 {
     QStringList names{"Deal",     "btnbet1", "btnbet2", "btnpay",  "Image6",      "btnoptions", "btntotal",

@@ -16,12 +16,7 @@
 namespace dealora::tdealora_test {
 namespace {
 
-// Card code of a picture name such as "AH", "1B" (ten of diamonds) or "PP".
-int card(const char* name)
-{
-    const core::CardValue v = core::cardValueOfName(name);
-    return v.rank == 15 ? core::JokerCode : core::cardCode(v.rank, v.suit, core::RankOrder::AceFirst);
-}
+using testing::card;
 
 // The table, with a look at the moment a win would enter the additional game.
 // Wins go straight to the credit unless a test chooses an additional game.
@@ -80,20 +75,9 @@ protected:
             click("btnbet1");
     }
     // A first deal of these cards (roll 100: no luck setting can touch it).
-    void deal(std::array<const char*, 5> cards, int roll = 100)
-    {
-        random.push(roll);
-        for (const char* c : cards)
-            random.push(card(c));
-        click("Deal");
-    }
+    void deal(std::array<const char*, 5> cards, int roll = 100) { testing::dealCards(*form, random, cards, roll); }
     // Deal again: the cards not held are replaced, in order, by these.
-    void draw(std::initializer_list<const char*> cards)
-    {
-        for (const char* c : cards)
-            random.push(card(c));
-        click("Deal");
-    }
+    void draw(std::initializer_list<const char*> cards) { testing::drawCards(*form, random, cards); }
     void holdAll()
     {
         for (int i = 1; i <= 5; ++i)

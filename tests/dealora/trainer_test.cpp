@@ -58,19 +58,8 @@ protected:
         }
     }
     void click(const char* name) { form->control<core::ClickableItem>(QString::fromLatin1(name))->click(); }
-    void deal(std::array<const char*, 5> cards)
-    {
-        random.push(100);
-        for (const char* c : cards)
-            random.push(card(c));
-        click("Deal");
-    }
-    void draw(std::initializer_list<const char*> cards)
-    {
-        for (const char* c : cards)
-            random.push(card(c));
-        click("Deal");
-    }
+    void deal(std::array<const char*, 5> cards) { testing::dealCards(*form, random, cards); }
+    void draw(std::initializer_list<const char*> cards) { testing::drawCards(*form, random, cards); }
     // Clicks the cards whose HOLD label must change.
     void hold(unsigned wanted)
     {

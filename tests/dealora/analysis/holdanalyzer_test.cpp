@@ -6,6 +6,7 @@
 // nothing with the analyzer's tables, card indexes or inclusion-exclusion.
 #include "dealora/analysis/drawcounts.h"
 #include "dealora/analysis/holdanalyzer.h"
+#include "tests/dealora/analysis/hands.h"
 #include "dealora/analysis/optimalreturn.h"
 #include "dealora/analysis/pays.h"
 #include "dealora/round/roundrules.h"
@@ -23,17 +24,8 @@ namespace {
 
 using core::Variant;
 
-core::CardCode card(const char* name)
-{
-    if (std::string(name) == "PP")
-        return core::JokerCode;
-    return core::cardCode(core::rankValue(name[0]), core::suitValue(name[1]), core::RankOrder::AceFirst);
-}
-
-DealtHand hand(const char* a, const char* b, const char* c, const char* d, const char* e)
-{
-    return {card(a), card(b), card(c), card(d), card(e)};
-}
+using analysis_testing::card;
+using analysis_testing::hand;
 
 HandAnalysis analyse(Variant variant, const DealtHand& dealt, const Pays& pays)
 {

@@ -2,6 +2,7 @@
 // hold played, the tally of a run, and the analysis prepared in the
 // background. Every expected value comes from the analyzer's own
 // HandAnalysis of the hand, never from a formula restated here.
+#include "tests/dealora/analysis/hands.h"
 #include "dealora/analysis/optimalreturn.h"
 #include "dealora/analysis/preparedanalysis.h"
 #include "dealora/analysis/trainer.h"
@@ -17,17 +18,8 @@ namespace {
 
 using core::Variant;
 
-core::CardCode card(const char* name)
-{
-    if (std::string(name) == "PP")
-        return core::JokerCode;
-    return core::cardCode(core::rankValue(name[0]), core::suitValue(name[1]), core::RankOrder::AceFirst);
-}
-
-DealtHand hand(const char* a, const char* b, const char* c, const char* d, const char* e)
-{
-    return {card(a), card(b), card(c), card(d), card(e)};
-}
+using analysis_testing::card;
+using analysis_testing::hand;
 
 // The analysis the table uses: its own count, prepared for the program.
 HandAnalysis tableAnalysis(Variant variant, const DealtHand& dealt)

@@ -24,7 +24,6 @@
 namespace dealora::optionsdialog_test {
 namespace {
 
-using testing::card;
 using Phase = RoundController::Phase;
 
 class OptionsDialog : public ::testing::Test {
@@ -59,13 +58,7 @@ protected:
         desktop.whileShown = nullptr;
     }
     void click(const char* name) { form->control<core::ClickableItem>(QString::fromLatin1(name))->click(); }
-    void deal(std::array<const char*, 5> cards)
-    {
-        random.push(100);
-        for (const char* c : cards)
-            random.push(card(c));
-        click("Deal");
-    }
+    void deal(std::array<const char*, 5> cards) { testing::dealCards(*form, random, cards); }
     int creditShown() { return form->control<core::TextItem>(QStringLiteral("RxLabel7"))->value(); }
 };
 
