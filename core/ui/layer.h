@@ -24,6 +24,9 @@ enum class Layer : int {
     OverlayLabel = 12,   // writing on an overlay
     Shield = 13,     // transparent click-takers over locked controls
     Cover = 14,      // what stays clickable over a shield
+    Window = 15,     // panels that hold buttons: each is a window of its own
+                     // and lies over every picture of the table, shields
+                     // included; a panel's own shield is its child
 };
 
 void setLayer(QGraphicsItem* item, Layer layer);

@@ -1,5 +1,8 @@
 #include "panelitem.h"
 
+#include <QCursor>
+#include <QGraphicsSceneMouseEvent>
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
@@ -76,6 +79,25 @@ void PanelItem::setRadius(qreal radius)
 {
     radius_ = radius;
     update();
+}
+
+void PanelItem::setTakesPresses(bool on)
+{
+    takesPresses_ = on;
+    setAcceptedMouseButtons(on ? Qt::AllButtons : Qt::NoButton);
+    setAcceptHoverEvents(on);
+    if (on)
+        setCursor(Qt::ArrowCursor);
+    else
+        unsetCursor();
+}
+
+void PanelItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (takesPresses_)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void PanelItem::setShadow(bool on)

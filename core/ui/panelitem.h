@@ -22,10 +22,14 @@ public:
     void setBorder(const QPen& outer, const QPen& inner = Qt::NoPen);
     void setRadius(qreal radius);
     void setShadow(bool on);
+    // A panel that holds buttons is a window of its own: a press or the
+    // pointer on its plate stops there and reaches nothing lying below.
+    void setTakesPresses(bool on);
     QRectF rect() const { return rect_; }
 
 protected:
     void paintPlate(QPainter& painter) const;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     QRectF rect_;
@@ -35,6 +39,7 @@ private:
     QPen inner_ = Qt::NoPen;
     qreal radius_ = 8;
     bool shadow_ = true;
+    bool takesPresses_ = false;
 };
 
 }  // namespace core

@@ -101,7 +101,7 @@ void ClickableItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     const bool wasPressed = pressed_;
     pressed_ = false;
     update();
-    if (wasPressed && boundingRect().contains(event->pos()))
+    if (wasPressed && contains(event->pos()))
         click(event->button());
 }
 
@@ -253,6 +253,13 @@ PictureButton::PictureButton(const QString& name, const QRectF& rect, const QStr
 }
 
 QRectF PictureButton::boundingRect() const { return rect_.adjusted(-1, -1, 3, 4); }
+
+QPainterPath PictureButton::shape() const
+{
+    QPainterPath path;
+    path.addRect(rect_);
+    return path;
+}
 
 void PictureButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {

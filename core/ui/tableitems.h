@@ -40,6 +40,15 @@ T* findItem(QGraphicsScene* scene, const QString& name)
     return nullptr;
 }
 
+// An item lying over a control that takes the control's presses and does
+// what the control does (a hold mark over its card): a press on it is a
+// press on the control.
+inline void setPressesFor(QGraphicsObject* over, const QString& controlName)
+{
+    over->setProperty("pressesFor", controlName);
+}
+inline QString pressesFor(const QGraphicsObject* over) { return over->property("pressesFor").toString(); }
+
 // The object names of the shown items at a point of the scene, topmost
 // first: what the player sees and clicks there.
 inline QStringList namesAt(QGraphicsScene& scene, const QPointF& point)
@@ -157,6 +166,8 @@ public:
                   QGraphicsItem* parent = nullptr);
 
     QRectF boundingRect() const override;
+    // The face takes the presses; the shadow around it does not.
+    QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
     void setCaption(const QString& caption);
