@@ -92,6 +92,7 @@ void GridoraTable::buildGrid(const core::PictureSource* pictures)
         mark->setShadow(true, QColor(0, 0, 0, 230), QPointF(2, 2));
         mark->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         mark->setClickable(true);
+        core::setPressesFor(mark, image->objectName());   // a click on the mark is a click on the card
         holdLabel[k - 1] = place(mark, Layer::Mark);
     }
     for (int line = 1; line <= 12; ++line) {
@@ -292,7 +293,10 @@ void GridoraTable::buildLaterPieces(const core::PictureSource* pictures)
     Panel2->setRadius(8);
     Panel2->setShadow(false);
     Panel2->setVisible(false);
-    place(Panel2, Layer::Panel);
+    // The lock of the deck area lies over the panel's place; the panel lies
+    // over the lock, and its own shield imDublBlock over its buttons.
+    Panel2->setTakesPresses(true);
+    place(Panel2, Layer::Window);
     const qreal bw = (dp.width() - 18) / 2;
     ButDubl = new core::PictureButton(QStringLiteral("ButDubl"), QRectF(dp.left() + 6, dp.top() + 6, bw, dp.height() - 12),
                                       QStringLiteral("Double Up"), Panel2);

@@ -220,11 +220,27 @@ void TGridora::showDealFunded(bool betPlaced)
 void TGridora::showTableLock(bool locked)
 {
     table_->Imblock->setVisible(locked);
-    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{table_->deck, table_->tarvel, table_->BtnBet2,
-                                                                     table_->BtnBet, table_->BtnOptio, table_->BtnHelp})
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{table_->deck, table_->BtnBet2, table_->BtnBet})
         item->setEnabled(!locked);
     for (core::TextItem* label : table_->lineLabel)
         label->setEnabled(!locked);
+    showWindowButtons();
+}
+
+void TGridora::showStage(RoundStage) { showWindowButtons(); }
+
+void TGridora::showWindowButtons()
+{
+    const bool locked = round_.TableLocked;
+    const bool windows = round_.admits(Input::Windows);
+    table_->BtnTotal->setEnabled(windows);
+    table_->BtnHelp->setEnabled(!locked && windows);
+    table_->tarvel->setEnabled(!locked && windows);
+    table_->BtnOptio->setEnabled(!locked && round_.admits(Input::Options));
+    // The way of dealing cannot be switched while the player deals by hand.
+    const bool dealChoice = round_.admits(Input::DealChoice);
+    table_->CB[0]->setEnabled(dealChoice);
+    table_->CB[1]->setEnabled(dealChoice);
 }
 
 void TGridora::enableDeck() { table_->deck->setEnabled(true); }
@@ -773,6 +789,7 @@ void TGridora::FormClose()
 {
     closed_ = true;
     round_.setGameClosed();
+    showWindowButtons();
     creditAtClose_ = Credit;
     keptAtClose_ = keptValues();
     savedAtClose_ = writeKeptValues(*keptAtClose_);

@@ -239,7 +239,12 @@ private:
     void showJokerBonus(bool running) override;
     void showEmptyTable() override;
     void closeGame() override;
+    void showStage(RoundStage stage) override;
 
+    // Totals, help, the about box, the options and the deal choice look
+    // enabled exactly when a press acts: the lock shuts help, about and
+    // options, the gate shuts what a stage refuses.
+    void showWindowButtons();
     void wire();
     void showHoldMark(int cell);
     void readKeptValues();

@@ -67,7 +67,7 @@ void JokerBonusController::Timer3Timer()
     r.JokerPickPending = true;
     // The shuffle ran at rest; the round now waits for the pick.
     if (r.stepDepth_ == 0)
-        r.stage_ = r.restingStage();
+        r.enterStage(r.restingStage());
 }
 
 void JokerBonusController::JokerPick(int cell)
@@ -114,6 +114,9 @@ void JokerBonusController::payFind()
     for (int i = 0; i < pay; ++i) {
         r.ledger.jackpotWon += core::addMoneyTo(r.purse.Credit, 1);
         v.showCredit(r.purse.Credit);
+        // Like every credited unit: once the credit covers the bet, the "X"
+        // leaves the deck.
+        r.EnableFundedDeal();
         r.ledger.jackpotPaid += -core::addMoneyTo(r.Jackpot, -1);
         v.showJackpot(r.Jackpot);
         if (ms > 0) {

@@ -40,19 +40,25 @@ RoundController::RoundController(core::Random& random, RoundView& view)
 void RoundController::runStep(RoundStage stage, const std::function<void()>& step)
 {
     const RoundStage outer = stage_;
-    stage_ = stage;
+    enterStage(stage);
     ++stepDepth_;
     step();
     --stepDepth_;
     if (stepDepth_ > 0) {
-        stage_ = outer;
+        enterStage(outer);
         return;
     }
-    stage_ = restingStage();
+    enterStage(restingStage());
     if (exitPending_) {
         exitPending_ = false;
         view_.closeGame();
     }
+}
+
+void RoundController::enterStage(RoundStage stage)
+{
+    stage_ = stage;
+    view_.showStage(stage);
 }
 
 RoundStage RoundController::restingStage() const

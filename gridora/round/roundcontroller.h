@@ -57,6 +57,8 @@ public:
     virtual void endBonus(BonusMeters::Kind kind) = 0;
     virtual void showEmptyTable() = 0;   // every cell, mark, line and the additional games' pieces
     virtual void closeGame() = 0;
+    // The round entered a stage: what the gate opens and closes there shows.
+    virtual void showStage(RoundStage stage) = 0;
 };
 
 class RoundController {
@@ -145,6 +147,7 @@ private:
     // round rests in the stage its state says, and a deferred exit acts.
     void runStep(RoundStage stage, const std::function<void()>& step);
     RoundStage restingStage() const;
+    void enterStage(RoundStage stage);
     void charge();
     void EndOfScoring();
     void CellDealtByHand();
