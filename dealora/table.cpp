@@ -221,7 +221,9 @@ void Table::buildButtons()
     dealx->setPadding(16);
     dealx->setFill(QColor(0x3a, 0x08, 0x08), 12);
     dealx->setFrame(QPen(Gold, 2));
-    dealx->setClickable(true);   // lies over Deal and takes its clicks
+    dealx->setClickable(true);   // lies over Deal and takes its clicks: it inserts credit
+    dealx->setCursor(Qt::PointingHandCursor);
+    dealx->setToolTip(QStringLiteral("Insert credit (PAY)"));
 
     payment = place(new core::FrameAnimation(QStringLiteral("payment"), layout::PayArrows, 6, 110, paintPayArrows),
                     Layer::Pointer);
@@ -295,9 +297,10 @@ void Table::buildDoubleUpPieces(const core::PictureSource* pictures)
     RxLabel27->setShadow(true, QColor(0, 0, 0, 220), QPointF(2, 2));
 
     // The button bars of the additional games lie over the round's buttons.
-    Panel3 = panel(QStringLiteral("Panel3"), layout::GameButtonBar, Layer::Overlay);
+    Panel3 = panel(QStringLiteral("Panel3"), layout::GameButtonBar, Layer::Window);
     Panel3->setColors(QColor(0x20, 0x10, 0x04), QColor(0x08, 0x04, 0x00));
     Panel3->setBorder(QPen(Gold, 1.5));
+    Panel3->setTakesPresses(true);   // a window of its own: nothing below takes a press through it
     Panel3->hide();
     BtnRed = new core::PictureButton(QStringLiteral("BtnRed"), layout::RedButton, QStringLiteral("RED"), Panel3);
     BtnRed->setColors(QColor(0xff, 0x60, 0x50), QColor(0x9a, 0x08, 0x08), Qt::white);
@@ -311,9 +314,10 @@ void Table::buildDoubleUpPieces(const core::PictureSource* pictures)
     for (core::PictureButton* b : {BtnRed, BtnNo, BtnBlack, Btn12, BtnCash})
         b->setFont(core::tableFont(b == BtnNo ? 22 : 16, QFont::Black));
 
-    Panel4 = panel(QStringLiteral("Panel4"), layout::GameButtonBar, Layer::Overlay);
+    Panel4 = panel(QStringLiteral("Panel4"), layout::GameButtonBar, Layer::Window);
     Panel4->setColors(QColor(0x20, 0x10, 0x04), QColor(0x08, 0x04, 0x00));
     Panel4->setBorder(QPen(Gold, 1.5));
+    Panel4->setTakesPresses(true);
     Panel4->hide();
     BtnYes1 = new core::PictureButton(QStringLiteral("BtnYes1"), layout::DoubleButton, QStringLiteral("DOUBLE"), Panel4);
     BtnHalf1 = new core::PictureButton(QStringLiteral("BtnHalf1"), layout::HalfButton, QStringLiteral("HALF"), Panel4);

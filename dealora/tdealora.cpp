@@ -365,6 +365,9 @@ void TDealora::connectControls()
     connect(t.btnbet1, &core::ClickableItem::clicked, this, [this] { btnbet1Click(); });
     connect(t.btnbet2, &core::ClickableItem::clicked, this, [this] { btnbet2Click(); });
     connect(t.btnpay, &core::ClickableItem::clicked, this, [this] { btnpayClick(); });
+    // "INSERT CREDIT" lies over Deal while the credit is short: pressing it
+    // inserts credit, as PAY does.
+    connect(t.dealx, &core::ClickableItem::clicked, this, [this] { btnpayClick(); });
     for (int i = 0; i < 5; ++i)
         connect(t.Im[i], &core::ClickableItem::clicked, this, [this, i] { ImClick(i + 1); });
     connect(t.Image6, &core::ClickableItem::clicked, this, [this] { DealShowcase(); });
@@ -687,12 +690,31 @@ void TDealora::showPayHint(bool shown)
     t.Deal->setClickable(!shown);
 }
 
-void TDealora::setDealEnabled(bool on) { table_->Deal->setEnabled(on); }
+void TDealora::setDealEnabled(bool on)
+{
+    dealShown_ = on;
+    table_->Deal->setEnabled(on && gate_.deal);
+}
 
 void TDealora::setBetsEnabled(bool on)
 {
-    table_->btnbet1->setEnabled(on);
-    table_->btnbet2->setEnabled(on);
+    betsShown_ = on;
+    table_->btnbet1->setEnabled(on && gate_.bets);
+    table_->btnbet2->setEnabled(on && gate_.bets);
+}
+
+void TDealora::showGate(const Gate& gate)
+{
+    gate_ = gate;
+    for (core::PictureButton* b : {table_->btnhelp, table_->btnabout, table_->btntotal})
+        b->setEnabled(gate.menu);
+    table_->btnoptions->setEnabled(gate.options);
+    // A bar's buttons keep what the game set for each; a step shuts them all.
+    for (int b = 0; b < BarButtonCount; ++b)
+        enableButton(static_cast<BarButton>(b), barEnabled_[b]);
+    setCardCursors(cardHandCursor_);
+    setDealEnabled(dealShown_);
+    setBetsEnabled(betsShown_);
 }
 
 void TDealora::setDealCaption(bool drawing)
@@ -724,8 +746,11 @@ void TDealora::showBack(int position)
 
 void TDealora::setCardCursors(bool hand)
 {
+    // The hand shows only where a press on a card acts; in the middle of a
+    // step the cards wait with the forbidden cursor.
+    cardHandCursor_ = hand;
     for (core::CardItem* card : table_->Im)
-        card->setCursor(hand ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
+        card->setCursor(hand && gate_.cards ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
 }
 
 void TDealora::setCardsEnabled(bool on)
@@ -820,13 +845,16 @@ core::PictureButton* TDealora::barButton(BarButton button) const
 }
 
 void TDealora::showButton(BarButton button, bool shown) { barButton(button)->setVisible(shown); }
-void TDealora::enableButton(BarButton button, bool on) { barButton(button)->setEnabled(on); }
+void TDealora::enableButton(BarButton button, bool on)
+{
+    barEnabled_[static_cast<int>(button)] = on;
+    barButton(button)->setEnabled(on && gate_.game);
+}
 
 // Shown on its bar: the bar itself may still be hidden.
 bool TDealora::buttonShown(BarButton button) const
 {
-    core::PictureButton* b = barButton(button);
-    return b->isVisible() && b->isEnabled();
+    return barButton(button)->isVisible() && barEnabled_[static_cast<int>(button)];
 }
 
 void TDealora::showMessage(const std::string& text)

@@ -195,6 +195,7 @@ private:
     void setDealEnabled(bool on) override;
     void setBetsEnabled(bool on) override;
     void setDealCaption(bool drawing) override;
+    void showGate(const Gate& gate) override;
     void loadPicture(int position, core::CardCode code) override;
     void showPicture(int position) override;
     void showBack(int position) override;
@@ -250,6 +251,13 @@ private:
     Desktop* desktop_ = &Desktop::standard();
     StartValues stored_;
     SplashPanel* splash_ = nullptr;
+    // What the round shows (the cards' cursor, Deal and the bets enabled),
+    // shown while the gate lets them act.
+    bool cardHandCursor_ = false;
+    bool dealShown_ = true, betsShown_ = true;
+    static constexpr int BarButtonCount = 8;
+    std::array<bool, BarButtonCount> barEnabled_{true, true, true, true, true, true, true, true};
+    Gate gate_;
     core::TextItem* clock_ = nullptr;
     QTimer clockTimer_;
     QTimer Timer2;

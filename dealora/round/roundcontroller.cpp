@@ -114,12 +114,12 @@ RoundController::Phase RoundController::restPhase() const
 void RoundController::settle()
 {
     if (closed_) {
-        phase_ = Phase::Closed;
+        enterPhase(Phase::Closed);
         pendingExit_.reset();
         pendingPays_ = 0;
         return;
     }
-    phase_ = restPhase();
+    enterPhase(restPhase());
     // Presses of pay that waited were made while the button showed: they
     // buy credit now, even when the step ends in a series over the button.
     while (pendingPays_ > 0) {
@@ -586,7 +586,15 @@ void RoundController::setOptions(const Options& options)
     setVariant(opt_.GameVariant);
 }
 
-void RoundController::setJackPotPhase(Phase phase) { phase_ = phase; }
+void RoundController::setJackPotPhase(Phase phase) { enterPhase(phase); }
+
+void RoundController::enterPhase(Phase phase)
+{
+    phase_ = phase;
+    const auto acts = [phase](Input input) { return gate(phase, input) == Verdict::Act; };
+    view_.showGate({acts(Input::Menu), acts(Input::Options), acts(Input::Card) || acts(Input::Pick),
+                    acts(Input::Deal), acts(Input::Bet), acts(Input::Take)});
+}
 
 bool RoundController::runWindow(const std::function<void()>& show, Input input)
 {

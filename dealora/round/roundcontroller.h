@@ -172,6 +172,7 @@ private:
     class Step;
 
     void settle();
+    void enterPhase(Phase phase);
     void exitNow(ExitKind kind);
     void purchase();
     Phase restPhase() const;
@@ -221,7 +222,7 @@ class RoundController::Step {
 public:
     Step(RoundController& c, Phase phase) : c_(c), outer_(c.phase_)
     {
-        c_.phase_ = phase;
+        c_.enterPhase(phase);
         ++c_.depth_;
     }
     ~Step()
@@ -229,7 +230,7 @@ public:
         if (--c_.depth_ == 0)
             c_.settle();
         else
-            c_.phase_ = outer_;
+            c_.enterPhase(outer_);
     }
     Step(const Step&) = delete;
     Step& operator=(const Step&) = delete;

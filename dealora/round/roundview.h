@@ -29,6 +29,17 @@ public:
     virtual void setDealEnabled(bool on) = 0;
     virtual void setBetsEnabled(bool on) = 0;
     virtual void setDealCaption(bool drawing) = 0;
+    // What takes a press in the phase the round is in. What would not looks
+    // it: disabled buttons, no hand cursor over the cards.
+    struct Gate {
+        bool menu = true;      // totals, help, about
+        bool options = true;
+        bool cards = true;     // a hold or a pick
+        bool deal = true;
+        bool bets = true;
+        bool game = true;      // the bars of the additional games
+    };
+    virtual void showGate(const Gate& gate) = 0;
 
     // The hand: pictures are loaded at the deal and shown when the card turns.
     virtual void loadPicture(int position, core::CardCode code) = 0;   // 1..5
