@@ -9,7 +9,8 @@
 #   make shots           builds the screenshot tools (<game>_shots)
 #   make bench           builds and runs the benchmarks and measures each game
 #                        at rest (bench/atrest.py)
-#   make soak            100,000 monkey actions per game under ASan and UBSan
+#   make soak            100,000 monkey actions per game under ASan and UBSan,
+#                        each game with the seed of a run that once failed
 BUILD ?= build
 GAME ?= dealora
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -51,9 +52,10 @@ soak: deps
 	@if [ ! -f $(SOAK_BUILD)/build.ninja ]; then \
 	  cmake -S . -B $(SOAK_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON; fi
 	cmake --build $(SOAK_BUILD) -j $(JOBS) --target dealora_tests gridora_tests
-	@for game in dealora gridora; do \
-	  echo "== $$game: $(SOAK_ACTIONS) monkey actions"; \
-	  MONKEY_ACTIONS=$(SOAK_ACTIONS) ASAN_OPTIONS=detect_leaks=1 \
+	@for run in dealora:20261213 gridora:20240611; do \
+	  game=$${run%%:*}; seed=$${run##*:}; \
+	  echo "== $$game: $(SOAK_ACTIONS) monkey actions, seed $$seed"; \
+	  MONKEY_SEED=$$seed MONKEY_ACTIONS=$(SOAK_ACTIONS) ASAN_OPTIONS=detect_leaks=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    bash scripts/headless.sh $(SOAK_BUILD)/bin/$${game}_tests --gtest_filter='*Monkey*' || exit 1; \

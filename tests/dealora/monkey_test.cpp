@@ -9,6 +9,9 @@
 #include "tests/dealora/scripteddesktop.h"
 #include "tests/dealora/tabledriver.h"
 
+#include "core/ui/driver/viewpresser.h"
+#include "core/ui/windowbutton.h"
+
 #include "core/platform/pause.h"
 #include "core/platform/sound.h"
 #include "core/rules/money.h"
@@ -72,10 +75,12 @@ public:
 private:
     void newTable()
     {
+        hand_.reset();
         form_.reset();
         sound_->clear();
         form_ = std::make_unique<TDealora>(random_, sound_, ScreenMetrics{1280, 800, 32});
         form_->setDesktop(desktop_);
+        hand_ = std::make_unique<core::ViewPresser>(form_->view());
         // The window toggle shows the table; painting it at every turn of
         // the event loop would only cost time.
         form_->setUpdatesEnabled(false);
@@ -120,8 +125,8 @@ private:
         for (int i = 0; i < 10000 && box.isVisible(); ++i) {
             switch (chance(4)) {
             case 0: QTest::keyClick(&box, chance(4) == 0 ? Qt::Key_F12 : Qt::Key_Space); break;
-            case 1: box.BitBtn1Click(); break;
-            default: box.ImageClick(chance(3)); break;
+            case 1: core::ViewPresser::pressWidget(box.BitBtn1); break;
+            default: core::ViewPresser::pressWidget(box.findChild<QWidget*>(QStringLiteral("Image%1").arg(1 + chance(3)))); break;
             }
             QCoreApplication::processEvents();
         }
@@ -189,11 +194,62 @@ private:
 
     int chance(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
 
+    // A press through the view where the control shows: whatever lies over
+    // it there takes the press, as it takes a player's.
     void click(const QString& name)
     {
-        auto* item = form_->control<core::ClickableItem>(name);
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        item->click(chance(4) == 0 ? Qt::RightButton : Qt::LeftButton);
+        ASSERT_NE(form_->control<core::ClickableItem>(name), nullptr) << name.toStdString();
+        const Qt::MouseButton button = chance(4) == 0 ? Qt::RightButton : Qt::LeftButton;
+        const core::Press p = hand_->press(name, button);
+        if (p.outcome == core::PressOutcome::Covered)
+            hand_->pressAt(hand_->view()->mapToScene(p.at), button);
+    }
+
+    // The input of the gate a control stands for.
+    std::optional<RoundController::Input> inputOf(const QString& name) const
+    {
+        using Input = RoundController::Input;
+        static const QHash<QString, Input> named{
+            {"Deal", Input::Deal},        {"btnbet1", Input::Bet},         {"btnbet2", Input::Bet},
+            {"btnpay", Input::Pay},       {"dealx", Input::Pay},           {"Image6", Input::Showcase},
+            {"btnhelp", Input::Menu},     {"btnabout", Input::Menu},       {"btntotal", Input::Menu},
+            {"btnoptions", Input::Options}, {"btnminimize", Input::Window}, {"Imminim", Input::Window},
+            {"Imwind", Input::Window},    {"btnexit", Input::Exit},        {"btnClose", Input::Exit},
+            {"BtnRed", Input::Red},       {"BtnBlack", Input::Black},      {"BtnNo", Input::RandomGuess},
+            {"BtnCash", Input::Take},     {"BtnCash1", Input::Take},       {"Btn12", Input::Half},
+            {"BtnHalf1", Input::Half},    {"BtnYes1", Input::Go}};
+        if (auto it = named.find(name); it != named.end())
+            return *it;
+        if (name.startsWith(QLatin1String("Im")) && name.size() == 3)
+            return form_->round().phase() == Phase::PickWaits ? Input::Pick : Input::Card;
+        return std::nullopt;
+    }
+
+    // Every control that looks pressable (shown, reachable through the
+    // view, enabled, a button or pointing its hand cursor) acts or waits
+    // for the running step: a refusal the player cannot see is a table that
+    // seems frozen.
+    void checkNoSilentRefusal()
+    {
+        const Phase phase = form_->round().phase();
+        if (phase == Phase::Closed)
+            return;
+        QStringList names = controls_;
+        names << QStringLiteral("btnexit") << QStringLiteral("btnClose") << QStringLiteral("dealx");
+        for (const QString& name : names) {
+            const auto input = inputOf(name);
+            if (!input || RoundController::gate(phase, *input) != RoundController::Verdict::Refuse)
+                continue;
+            auto* item = form_->control<QGraphicsObject>(name);
+            if (!item || !item->isVisible() || !item->isEnabled() || !(item->acceptedMouseButtons() & Qt::LeftButton))
+                continue;
+            const bool buttonLook = qobject_cast<core::PictureButton*>(item) || qobject_cast<core::WindowButton*>(item);
+            if (!buttonLook && !(item->hasCursor() && item->cursor().shape() == Qt::PointingHandCursor))
+                continue;
+            ASSERT_NE(hand_->aim(item).outcome, core::PressOutcome::Pressed)
+                << name.toStdString() << " looks pressable but is refused in " << RoundController::phaseName(phase)
+                << ", action " << action_;
+        }
     }
 
     // Pay and Deal get more turns than the rest, so rounds get played;
@@ -224,7 +280,7 @@ private:
             const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_F2, Qt::Key_A, Qt::Key_1, Qt::Key_F1, Qt::Key_Escape};
             const bool splash = form_->splashShown();
             const auto key = static_cast<Qt::Key>(keys[chance(7)]);
-            QTest::keyClick(form_->view(), key);
+            hand_->key(key);
             if (splash && key != Qt::Key_F1) {
                 EXPECT_FALSE(form_->splashShown());
                 ++splashesHidden_;
@@ -250,6 +306,7 @@ private:
             return;
         ++midStepPresses_;
         checkBusyTable();
+        checkNoSilentRefusal();
         click(someControl());
     }
 
@@ -289,6 +346,7 @@ private:
         }
         ASSERT_TRUE(RoundController::waitsForPlayer(phase)) << RoundController::phaseName(phase);
         checkMoney();
+        checkNoSilentRefusal();
         checkTrainer();
         EXPECT_EQ(s.Money.TakenTotal, 0);
         EXPECT_FALSE(form_->round().exitPending());
@@ -360,16 +418,19 @@ private:
         options.DoubleUp = DoubleUpChoice::None;
         form_->setOptions(options);
         form_->FinishRound();   // a hand held from before would be drawn, a series ends
+        testing::dismissSplash(*form_);
         while (form_->state().Credit < form_->state().Bet)
             click(QStringLiteral("btnpay"));
         const long long charged = form_->state().Money.ChargedTotal;
-        click(QStringLiteral("Deal"));
+        const core::Press deal = hand_->press(QStringLiteral("Deal"));
+        EXPECT_EQ(deal.outcome, core::PressOutcome::Pressed) << deal.describe().toStdString();
         EXPECT_EQ(form_->round().phase(), Phase::Holding);
         if (!form_->isHeld(1))
-            form_->ImClick(1);
+            hand_->press(QStringLiteral("Im1"));
         while (form_->state().Credit < form_->state().Bet)
             click(QStringLiteral("btnpay"));
-        click(QStringLiteral("Deal"));
+        const core::Press draw = hand_->press(QStringLiteral("Deal"));
+        EXPECT_EQ(draw.outcome, core::PressOutcome::Pressed) << draw.describe().toStdString();
         EXPECT_EQ(form_->state().RoundPhase, 2);
         EXPECT_EQ(form_->round().phase(), Phase::Idle);
         EXPECT_GT(form_->state().Money.ChargedTotal, charged);
@@ -407,6 +468,7 @@ private:
     std::shared_ptr<core::RecordingSoundBackend> sound_ = std::make_shared<core::RecordingSoundBackend>();
     testing::ScriptedDesktop desktop_;
     std::unique_ptr<TDealora> form_;
+    std::unique_ptr<core::ViewPresser> hand_;
     std::map<QString, int> windowsSeen_;
     int questions_[6][2] = {};
     int splashesHidden_ = 0;

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 
 #include "core/platform/pause.h"
+#include "core/ui/driver/viewpresser.h"
 #include "core/platform/settingsstore.h"
 #include "core/rules/random.h"
 #include "core/platform/sound.h"
@@ -33,6 +34,16 @@
 #include <sys/resource.h>
 
 namespace {
+
+// A press through the view as a player makes it; one that cannot reach its
+// control says what lies over it.
+void press(dealora::TDealora& form, const QString& name)
+{
+    core::ViewPresser hand(form.view());
+    const core::Press p = hand.press(name);
+    if (!p.reached())
+        std::fprintf(stderr, "cannot press %s\n", qPrintable(p.describe()));
+}
 
 QString outputDir;
 
@@ -78,12 +89,12 @@ void run(int mode)
 
     core::Pause::setTimeScale(0);
     for (int i = 0; i < 3; ++i)
-        form.btnpayClick();
+        press(form, QStringLiteral("btnpay"));
     for (int i = 0; i < 4; ++i)
-        form.btnbet2Click();
-    form.DealClick();
+        press(form, QStringLiteral("btnbet2"));
+    press(form, QStringLiteral("Deal"));
     save(form, mode, QStringLiteral("deal"));
-    form.DealClick();
+    press(form, QStringLiteral("Deal"));
     save(form, mode, QStringLiteral("after"));
     form.close();
     settle(200);
@@ -119,12 +130,12 @@ void runPack()
         saveScreen(form, QStringLiteral("options-5-pack"));
         options.BitBtn1Click();
     });
-    form.btnoptionsClick();
-    form.btnpayClick();
-    form.DealClick();
+    press(form, QStringLiteral("btnoptions"));
+    press(form, QStringLiteral("btnpay"));
+    press(form, QStringLiteral("Deal"));
     save(form, 0, QStringLiteral("pack-deal"));
-    form.ImClick(1);
-    form.DealClick();
+    press(form, QStringLiteral("Im%1").arg(1));
+    press(form, QStringLiteral("Deal"));
     save(form, 0, QStringLiteral("pack-draw"));
     form.close();
     settle(200);
@@ -141,8 +152,8 @@ void runDeuces()
         (void)QTest::qWaitForWindowExposed(w);
     core::Pause::setTimeScale(0);
     form.hideSplash();
-    form.btnpayClick();
-    form.DealClick();
+    press(form, QStringLiteral("btnpay"));
+    press(form, QStringLiteral("Deal"));
     save(form, 0, QStringLiteral("deuces"));
     form.close();
     settle(200);
@@ -166,13 +177,13 @@ void runGames()
             (void)QTest::qWaitForWindowExposed(w);
         core::Pause::setTimeScale(0);
         form->hideSplash();
-        form->btnpayClick();
+        press(*form, QStringLiteral("btnpay"));
         random.push(100);
         for (const char* c : {"KH", "KB", "4V", "4K", "9V"})
             random.push(card(c));
-        form->DealClick();
+        press(*form, QStringLiteral("Deal"));
         random.push(card("2H"));
-        form->DealClick();
+        press(*form, QStringLiteral("Deal"));
         return form;
     };
     {
@@ -180,12 +191,12 @@ void runGames()
         auto form = table(random, DoubleUpChoice::RedBlack);
         for (const char* c : {"AH", "3B", "JH"}) {
             random.pushAll({50, card(c)});
-            form->BtnRedClick();
+            press(*form, QStringLiteral("BtnRed"));
         }
         save(*form, 0, QStringLiteral("redblack-middle"));
         for (const char* c : {"5H", "QB", "7H", "8H"}) {
             random.pushAll({50, card(c)});
-            form->BtnRedClick();
+            press(*form, QStringLiteral("BtnRed"));
         }
         save(*form, 0, QStringLiteral("redblack-top"));
         form->close();
@@ -194,16 +205,16 @@ void runGames()
         core::ScriptedRandom random;
         auto form = table(random, DoubleUpChoice::BigSmall);
         random.push(card("7V"));
-        form->BtnYes1Click();
+        press(*form, QStringLiteral("BtnYes1"));
         save(*form, 0, QStringLiteral("bigsmall-pick"));
         random.pushAll({0, card("QH")});
-        form->ImClick(2);
+        press(*form, QStringLiteral("Im%1").arg(2));
         save(*form, 0, QStringLiteral("bigsmall-middle"));
         for (int i = 0; i < 6; ++i) {
             random.push(card("3V"));
-            form->BtnYes1Click();
+            press(*form, QStringLiteral("BtnYes1"));
             random.pushAll({0, core::JokerCode});
-            form->ImClick(1 + i % 5);
+            press(*form, QStringLiteral("Im%1").arg(1 + i % 5));
         }
         save(*form, 0, QStringLiteral("bigsmall-top"));
         form->close();
@@ -213,12 +224,12 @@ void runGames()
         auto form = table(random, DoubleUpChoice::RussianRoulette);
         for (int i = 0; i < 2; ++i) {
             random.push(0);
-            form->BtnYes1Click();
+            press(*form, QStringLiteral("BtnYes1"));
         }
         save(*form, 0, QStringLiteral("roulette-middle"));
         for (int i = 0; i < 3; ++i) {
             random.push(0);
-            form->BtnYes1Click();
+            press(*form, QStringLiteral("BtnYes1"));
         }
         save(*form, 0, QStringLiteral("roulette-top"));
         form->close();
@@ -240,10 +251,10 @@ void runGames()
             settle(600);
             save(box, 0, QStringLiteral("jackpot-count"));
             QTest::keyClick(&box, Qt::Key_Space);
-            box.ImageClick(1);
+            core::ViewPresser::pressWidget(box.findChild<QWidget*>(QStringLiteral("Image2")));
             save(box, 0, QStringLiteral("jackpot-choose"));
             ++shot;
-            box.BitBtn1Click();
+            core::ViewPresser::pressWidget(box.BitBtn1);
         });
         core::Pause::setTimeScale(0.05);
         form.control("RdBl")->show();
@@ -279,18 +290,18 @@ void runTrainer()
     form.hideSplash();
     save(form, 0, QStringLiteral("trainer-preparing"));
     dealora::PreparedAnalysis::shared().waitForAnalyzer(core::Variant::JacksOrBetter);
-    form.btnpayClick();
+    press(form, QStringLiteral("btnpay"));
     for (int i = 0; i < 4; ++i)
-        form.btnbet2Click();
+        press(form, QStringLiteral("btnbet2"));
     random.push(100);
     for (const char* c : {"AH", "KH", "QH", "JH", "1V"})
         random.push(card(c));
-    form.DealClick();
+    press(form, QStringLiteral("Deal"));
     save(form, 0, QStringLiteral("trainer-deal"));
-    form.ImClick(1);
+    press(form, QStringLiteral("Im%1").arg(1));
     save(form, 0, QStringLiteral("trainer-hold"));
     random.push(card("9B"));
-    form.DealClick();
+    press(form, QStringLiteral("Deal"));
     save(form, 0, QStringLiteral("trainer-draw"));
 
     QTimer::singleShot(300, &form, [&form] {
@@ -299,7 +310,7 @@ void runTrainer()
             box->close();
         }
     });
-    form.btntotalClick();
+    press(form, QStringLiteral("btntotal"));
     form.close();
     settle(200);
 }
@@ -315,7 +326,7 @@ void runWindows()
     core::Pause::setTimeScale(0);
     form.hideSplash();
     for (int i = 0; i < 2; ++i)
-        form.btnpayClick();
+        press(form, QStringLiteral("btnpay"));
 
     auto whenOpen = [&](const QString& state, std::function<void(QWidget*)> close) {
         QTimer::singleShot(300, &form, [&form, state, close] {
@@ -332,15 +343,15 @@ void runWindows()
         if (auto* m = qobject_cast<QMessageBox*>(box))
             m->button(QMessageBox::No)->click();
     });
-    form.control<core::ClickableItem>(QStringLiteral("btnexit"))->click();
+    press(form, QStringLiteral("btnexit"));
     whenOpen(QStringLiteral("totals"), [](QWidget* box) { box->close(); });
-    form.btntotalClick();
+    press(form, QStringLiteral("btntotal"));
     whenOpen(QStringLiteral("about"), [](QWidget* box) {
         QTest::keyClick(box, Qt::Key_Y);
         saveScreen(*box, QStringLiteral("about-y"));
         box->close();
     });
-    form.btnaboutClick();
+    press(form, QStringLiteral("btnabout"));
     whenOpen(QStringLiteral("log"), [](QWidget* box) { box->close(); });
     form.showLogWindow();
 
@@ -363,7 +374,7 @@ void runWindows()
         }
         options.BitBtn1Click();
     });
-    form.btnoptionsClick();
+    press(form, QStringLiteral("btnoptions"));
 
     QTextBrowser help;
     help.resize(1000, 760);
@@ -395,17 +406,17 @@ void measurePause()
     double start = cpuSeconds();
     settle(4000);
     qInfo("idle, pay hint running: %.1f%% CPU", (cpuSeconds() - start) / 4.0 * 100);
-    form.btnpayClick();
+    press(form, QStringLiteral("btnpay"));
     settle(500);
     start = cpuSeconds();
     settle(4000);
     qInfo("idle, nothing running: %.1f%% CPU", (cpuSeconds() - start) / 4.0 * 100);
 
-    form.DealClick();
+    press(form, QStringLiteral("Deal"));
     core::Pause::setTimeScale(5);
     QTimer::singleShot(3000, [&] { start = cpuSeconds(); });
     QTimer::singleShot(6000, [&] { qInfo("inside the announcement pause: %.1f%% CPU", (cpuSeconds() - start) / 3.0 * 100); });
-    form.DealClick();
+    press(form, QStringLiteral("Deal"));
     core::Pause::setTimeScale(1);
     form.close();
 }

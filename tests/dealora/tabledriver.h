@@ -5,6 +5,7 @@
 
 #include "core/rules/cards.h"
 #include "core/rules/random.h"
+#include "tests/core/playerpress.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,35 @@ inline int card(const char* name)
     return v.rank == 15 ? core::JokerCode : core::cardCode(v.rank, v.suit, core::RankOrder::AceFirst);
 }
 
+// Presses a control of the table as a player does, through the view; one
+// out of the player's reach fails the test.
+// The start screen lies over the table until the player clicks it away;
+// the first press does that, as a player's first click would.
+inline void dismissSplash(TDealora& form)
+{
+    if (form.splashShown())
+        if (auto* splash = form.findChild<QWidget*>(QStringLiteral("Panel2")); splash && !splash->isHidden())
+            core::ViewPresser::pressWidget(splash);
+}
+
+inline core::Press press(TDealora& form, const QString& name, Qt::MouseButton button = Qt::LeftButton)
+{
+    core::ViewPresser hand(form.view());
+    dismissSplash(form);
+    return core::testing::pressAsPlayer(hand, name, button);
+}
+
+// A press where the control shows, whatever lies over it there (a window,
+// a bar): for presses that must be refused.
+inline void pressWhereShown(TDealora& form, const QString& name)
+{
+    core::ViewPresser hand(form.view());
+    dismissSplash(form);
+    const core::Press p = hand.press(name);
+    if (p.outcome == core::PressOutcome::Covered)
+        hand.pressAt(hand.view()->mapToScene(p.at));
+}
+
 // A first deal of these cards (roll 100: no luck setting can touch it),
 // through the Deal button.
 inline void dealCards(TDealora& form, core::ScriptedRandom& random, std::array<const char*, 5> cards,
@@ -33,7 +63,7 @@ inline void dealCards(TDealora& form, core::ScriptedRandom& random, std::array<c
     random.push(roll);
     for (const char* c : cards)
         random.push(card(c));
-    form.control<core::ClickableItem>(QStringLiteral("Deal"))->click();
+    press(form, QStringLiteral("Deal"));
 }
 
 // Deal again: the cards not held are replaced, in order, by these.
@@ -41,7 +71,7 @@ inline void drawCards(TDealora& form, core::ScriptedRandom& random, std::initial
 {
     for (const char* c : cards)
         random.push(card(c));
-    form.control<core::ClickableItem>(QStringLiteral("Deal"))->click();
+    press(form, QStringLiteral("Deal"));
 }
 
 // A table whose Jack Pot game is only counted, for tests of the round
@@ -60,9 +90,9 @@ inline void takeTheStake(TDealora& form)
 {
     Table& t = form.table();
     if (t.Panel3->isVisible() && t.BtnCash->isVisible())
-        form.BtnCashClick();
+        press(form, QStringLiteral("BtnCash"));
     else if (t.Panel4->isVisible() && t.BtnCash1->isVisible())
-        form.BtnCash1Click();
+        press(form, QStringLiteral("BtnCash1"));
 }
 
 // Every named control a player can click.

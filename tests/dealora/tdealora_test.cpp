@@ -2,6 +2,7 @@
 // recorded sounds.
 #include "dealora/tdealora.h"
 #include "tests/dealora/tabledriver.h"
+#include "core/ui/driver/viewpresser.h"
 
 #include "core/rules/cards.h"
 #include "core/rules/random.h"
@@ -57,7 +58,7 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    void click(const QString& name) { item(name)->click(); }
+    void click(const QString& name) { testing::press(*form, name); }
     bool shown(const QString& name) { return item<QGraphicsObject>(name)->isVisible(); }
     int number(const QString& name) { return item<core::TextItem>(name)->value(); }
     QString text(const QString& name) { return item<core::TextItem>(name)->text(); }
@@ -82,7 +83,7 @@ protected:
     {
         for (int i = 1; i <= 5; ++i)
             if (!form->isHeld(i))
-                form->ImClick(i);
+                testing::press(*form, QStringLiteral("Im%1").arg(i));
     }
     std::array<bool, 5> held() const
     {
@@ -114,11 +115,16 @@ TEST_F(DealoraTable, StartsFaceDownWithoutCreditBehindThePayHint)
     EXPECT_TRUE(item<core::FrameAnimation>("payment")->isRunning());
     EXPECT_EQ(form->windowTitle(), "Dealora");
 
-    // Deal is covered: pressing it deals nothing and costs nothing.
-    click("Deal");
+    // Deal is covered by "INSERT CREDIT": a press there deals nothing and
+    // inserts credit, as PAY does.
+    testing::dismissSplash(*form);
+    EXPECT_EQ(core::ViewPresser(form->view()).aim(QStringLiteral("Deal")).describe().toStdString(),
+              "Deal: covered by dealx");
+    testing::pressWhereShown(*form, QStringLiteral("Deal"));
     EXPECT_EQ(random.draws(), 0);
-    EXPECT_EQ(state().Credit, 0);
+    EXPECT_EQ(state().Credit, 100);
     EXPECT_TRUE(state().TableCleared);
+    EXPECT_FALSE(form->payHintShown());
 }
 
 TEST_F(DealoraTable, EveryControlCarriesItsName)
@@ -151,16 +157,17 @@ TEST_F(DealoraTable, DealingTheLastCreditLeavesTheHandUndrawable)
     EXPECT_TRUE(form->payHintShown());
     EXPECT_EQ(state().RoundPhase, 1);
 
-    form->ImClick(1);
+    testing::press(*form, QStringLiteral("Im%1").arg(1));
     const int draws = random.draws();
-    click("Deal");
+    testing::pressWhereShown(*form, QStringLiteral("Deal"));   // "INSERT CREDIT" lies there: it inserts 100
     EXPECT_EQ(random.draws(), draws);
     EXPECT_EQ(state().RoundPhase, 1);
+    EXPECT_EQ(state().Credit, 100);
+    EXPECT_FALSE(form->payHintShown());
 
     click("btnpay");
-    EXPECT_FALSE(form->payHintShown());
     draw({"3B", "5V", "8K", "QH"});
-    EXPECT_EQ(state().Credit, 95);
+    EXPECT_EQ(state().Credit, 195);
     EXPECT_EQ(state().RoundPhase, 2);
 }
 
@@ -229,8 +236,8 @@ TEST_F(DealoraTable, DealWithNothingHeldDealsAgainAndChargesAgain)
     click("btnpay");
     deal({"QH", "QB", "4V", "8V", "2K"});
     ASSERT_EQ(held(), (std::array<bool, 5>{true, true, false, false, false}));
-    form->ImClick(1);
-    form->ImClick(2);
+    testing::press(*form, QStringLiteral("Im%1").arg(1));
+    testing::press(*form, QStringLiteral("Im%1").arg(2));
     ASSERT_EQ(held(), (std::array<bool, 5>{}));
 
     deal({"3H", "6B", "9V", "JK", "KB"});
@@ -251,8 +258,8 @@ TEST_F(DealoraTable, TheProposedHoldIsShownCardByCardAndCanBeChanged)
     EXPECT_EQ(item<core::PictureButton>("Deal")->caption(), "DRAW");
 
     sound->clear();
-    form->ImClick(2);   // off, silently
-    form->ImClick(5);   // on, with the cue
+    testing::press(*form, QStringLiteral("Im%1").arg(2));   // off, silently
+    testing::press(*form, QStringLiteral("Im%1").arg(5));   // on, with the cue
     EXPECT_EQ(held(), (std::array<bool, 5>{false, false, false, true, true}));
     EXPECT_EQ(sound->effectNames(), QStringList{"select"});
 
@@ -264,7 +271,7 @@ TEST_F(DealoraTable, TheProposedHoldIsShownCardByCardAndCanBeChanged)
     EXPECT_EQ(held(), (std::array<bool, 5>{}));
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(cursor(i), Qt::ForbiddenCursor);
-    form->ImClick(3);
+    testing::press(*form, QStringLiteral("Im%1").arg(3));
     EXPECT_FALSE(form->isHeld(3));
     EXPECT_EQ(item<core::PictureButton>("Deal")->caption(), "DEAL");
 }
@@ -423,7 +430,7 @@ TEST_F(DealoraTable, ChangingTheBetAbandonsTheHand)
     EXPECT_TRUE(state().TableCleared);
     EXPECT_EQ(held(), (std::array<bool, 5>{}));
     EXPECT_EQ(picture(1), "R");
-    form->ImClick(1);
+    testing::press(*form, QStringLiteral("Im%1").arg(1));
     EXPECT_FALSE(form->isHeld(1));
 }
 
@@ -632,7 +639,7 @@ TEST_F(DealoraTable, NegativeLuckDealsNothingToHold)
     for (int n = 0; n < 300; ++n) {
         for (int i = 1; i <= 5; ++i)   // let go of a proposed draw, so Deal deals anew
             if (form->isHeld(i))
-                form->ImClick(i);
+                testing::press(*form, QStringLiteral("Im%1").arg(i));
         click("Deal");
         ASSERT_EQ(state().RoundPhase, 1);
         // No pair and no joker (four-card draws may still be proposed).
@@ -651,7 +658,7 @@ TEST_F(DealoraTable, TheWindowToggleLeavesAnEightHundredDesktopAlone)
 
     TestTable small(random, sound, ScreenMetrics{800, 600, 16});
     small.screenControl().ScreenMode = 1;
-    small.control<core::ClickableItem>("Imwind")->click();
+    testing::press(small, QStringLiteral("Imwind"));
     EXPECT_EQ(small.screenControl().ScreenMode, 1);
 }
 

@@ -57,7 +57,7 @@ protected:
             QCoreApplication::processEvents();   // the news of readiness
         }
     }
-    void click(const char* name) { form->control<core::ClickableItem>(QString::fromLatin1(name))->click(); }
+    void click(const char* name) { testing::press(*form, QString::fromLatin1(name)); }
     void deal(std::array<const char*, 5> cards) { testing::dealCards(*form, random, cards); }
     void draw(std::initializer_list<const char*> cards) { testing::drawCards(*form, random, cards); }
     // Clicks the cards whose HOLD label must change.
@@ -65,7 +65,7 @@ protected:
     {
         for (int i = 1; i <= 5; ++i)
             if (form->isHeld(i) != bool(wanted & (1u << (i - 1))))
-                form->control<core::ClickableItem>(QStringLiteral("Im%1").arg(i))->click();
+                testing::press(*form, QStringLiteral("Im%1").arg(i));
         ASSERT_EQ(holdMask(form->state().Held), wanted);
     }
     TrainerPanel& plate() { return *form->table().trainer; }
@@ -239,7 +239,7 @@ TEST_F(TrainerTable, SwitchedOffInTheOptionsItForgetsTheHandButKeepsTheTally)
         if (auto* options = qobject_cast<TForm2*>(&window))
             options->general->Trainer->setChecked(false);
     };
-    form->btnoptionsClick();
+    testing::press(*form, QStringLiteral("btnoptions"));
     desktop.whileShown = nullptr;
     EXPECT_FALSE(form->options().Trainer);
     EXPECT_FALSE(plate().isVisible());
@@ -268,7 +268,7 @@ TEST_F(TrainerTable, TheTotalsShowTheRunsMistakesWhileTheTrainerIsOn)
         seen = {form->totalsWindow().Label6->isVisible(), form->totalsWindow().Label6->text(),
                 form->totalsWindow().Label7->text(), w.height()};
     };
-    form->btntotalClick();
+    testing::press(*form, QStringLiteral("btntotal"));
     EXPECT_TRUE(seen.rows);
     EXPECT_EQ(seen.mistakes, QStringLiteral("1"));
     EXPECT_EQ(seen.cost, QString::asprintf("%.2f", cost));
@@ -277,7 +277,7 @@ TEST_F(TrainerTable, TheTotalsShowTheRunsMistakesWhileTheTrainerIsOn)
     Options o = form->options();
     o.Trainer = false;
     form->setOptions(o);
-    form->btntotalClick();
+    testing::press(*form, QStringLiteral("btntotal"));
     EXPECT_FALSE(seen.rows);
     EXPECT_LT(seen.height, withTrainer);
 }

@@ -9,6 +9,10 @@
 #include "core/rules/random.h"
 #include "core/platform/sound.h"
 #include "core/ui/tableitems.h"
+#include "core/ui/driver/viewpresser.h"
+#include "tests/core/playerpress.h"
+#include "core/ui/gameview.h"
+#include "gridora/lifecycle/startscreenview.h"
 #include "gridora/round/grid.h"
 #include "tgridora.h"
 
@@ -177,6 +181,7 @@ protected:
     void SetUp() override
     {
         // Each form on a store of its own: nothing an earlier form kept.
+        hand_.reset();
         form.reset();
         store.reset();
         store = std::make_unique<FreshStore>();
@@ -210,10 +215,34 @@ protected:
         EXPECT_NE(found, nullptr) << "no control " << name.toStdString();
         return found;
     }
+    // The player's hand on the form's view (shown on first use).
+    core::ViewPresser& hand()
+    {
+        if (!hand_ || hand_->view() != form->view() || !form->view()->isVisible())
+            hand_ = std::make_unique<core::ViewPresser>(form->view());
+        return *hand_;
+    }
+    // A press through the view; a control out of the player's reach fails.
     void click(const QString& name, Qt::MouseButton button = Qt::LeftButton)
     {
-        if (auto* i = item(name))
-            i->click(button);
+        dismissStartScreen(name);
+        core::testing::pressAsPlayer(hand(), name, button);
+    }
+    // The start screen lies over the table until the player clicks it away;
+    // a test's first press does that, as a player's first click would.
+    void dismissStartScreen(const QString& pressing)
+    {
+        if (form->startScreen().isVisible() && pressing != QLatin1String("Panel3"))
+            hand().press(QStringLiteral("Panel3"));
+    }
+    // A press where the control shows, whatever lies over it there (a
+    // shield takes it, as it takes a player's): for what must be refused.
+    void pressWhereShown(const QString& name, Qt::MouseButton button = Qt::LeftButton)
+    {
+        dismissStartScreen(name);
+        const core::Press p = hand().press(name, button);
+        if (p.outcome == core::PressOutcome::Covered)
+            hand().pressAt(hand().view()->mapToScene(p.at), button);
     }
     QString text(const QString& name) { return item<core::TextItem>(name)->text(); }
     bool visible(const QString& name) { return item<QGraphicsObject>(name)->isVisible(); }
@@ -232,6 +261,9 @@ protected:
     }
     void script(const std::string& names) { script(cards(names)); }
     int effectCount(const QString& name) const { return static_cast<int>(sound->effectNames().count(name)); }
+
+private:
+    std::unique_ptr<core::ViewPresser> hand_;
 };
 
 }  // namespace gridora::testing

@@ -21,8 +21,10 @@ TEST(GridoraTableLayers, WhatLiesOnTopWhereThePlayerLooks)
          {"HandLK", "l16", "i16", "bed16", "Image1"}},
         {"the lock over the deck, the \"X\" over the lock", layout::DeckRect.center(), [&] { t.Imblock->show(); },
          {"labelDeal", "Imblock", "deck", "Image1"}},
-        {"the lock over the double-up buttons", layout::DoubleUpPanel.topLeft() + QPointF(12, 24),
-         [&] { t.Panel2->show(); }, {"Imblock", "ButDubl", "Panel2", "Image1"}},
+        {"the double-up buttons over the lock", layout::DoubleUpPanel.topLeft() + QPointF(12, 24),
+         [&] { t.Panel2->show(); }, {"ButDubl", "Panel2", "Imblock", "Image1"}},
+        {"the panel's own shield over its buttons", layout::DoubleUpPanel.topLeft() + QPointF(12, 24),
+         [&] { t.imDublBlock->show(); }, {"imDublBlock", "ButDubl", "Panel2", "Imblock", "Image1"}},
         {"the bonus badge over the win", layout::resultRow().topLeft() + QPointF(40, 12), [&] { t.bonusa->show(); },
          {"bonusa", "res", "Image1"}},
     };

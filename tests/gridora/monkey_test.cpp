@@ -3,7 +3,10 @@
 // MONKEY_ACTIONS its length.
 #include "gridora_testing.h"
 
+#include "core/ui/driver/viewpresser.h"
 #include "core/ui/gameview.h"
+#include "core/ui/windowbutton.h"
+#include "gridora/tablecontrols.h"
 #include "gridora/lifecycle/startscreenview.h"
 #include "gridora/options/optionsdialog.h"
 #include "gridora/totals/aboutwindow.h"
@@ -152,9 +155,11 @@ private:
 
     void newForm()
     {
+        hand_.reset();
         form_.reset();
         form_ = std::make_unique<TGridora>(cards_, std::make_shared<core::RecordingSoundBackend>(),
                                            ScreenMetrics{1024, 768, 32});
+        hand_ = std::make_unique<core::ViewPresser>(form_->view());
         form_->setAsker(&asker_);
         // Every press of Double Up draws its game: the monkey meets them all.
         form_->AdditionalGame = RandomGame;
@@ -171,10 +176,72 @@ private:
         });
     }
 
+    // A press through the view where the control shows; where it cannot be
+    // reached, the press lands wherever the player's hand is (nothing, at
+    // worst, for a control not shown).
     void click(const QString& name, Qt::MouseButton b = Qt::LeftButton)
     {
-        if (auto* item = core::findItem<core::ClickableItem>(form_->scene(), name))
-            item->click(b);
+        const core::Press p = hand_->press(name, b);
+        if (p.outcome == core::PressOutcome::Covered)
+            hand_->pressAt(hand_->view()->mapToScene(p.at), b);
+    }
+
+    // The input of the gate a control stands for, in the stage the round is in.
+    static std::optional<Input> inputOf(const QString& name, RoundStage stage)
+    {
+        static const QHash<QString, Input> named{
+            {"deck", Input::Deck},         {"BtnBet", Input::Bets},           {"BtnBet2", Input::Bets},
+            {"BtnKred", Input::Credit},    {"CB1", Input::DealChoice},        {"CB2", Input::DealChoice},
+            {"CB3", Input::OrderChoice},   {"CB4", Input::OrderChoice},       {"gamehint", Input::Hint},
+            {"BtnTotal", Input::Windows},  {"BtnHelp", Input::Windows},       {"tarvel", Input::Windows},
+            {"BtnOptio", Input::Options},  {"ButDubl", Input::DoubleUp},      {"ButTake", Input::Take},
+            {"HandRK", Input::Hand},       {"HandLK", Input::Hand},           {"imwind", Input::WindowButtons},
+            {"Image2", Input::WindowButtons}, {"BtnExit", Input::Exit},       {"clos", Input::Exit}};
+        if (auto it = named.find(name); it != named.end())
+            return *it;
+        if (name.startsWith(u'd'))
+            return Input::Bets;
+        if (name.startsWith(u'i') || name.startsWith(u'l')) {
+            const int cell = name.mid(1).toInt();
+            if (stage == RoundStage::PickingCard && cell >= 16 && cell <= 20)
+                return Input::CardPick;
+            if (stage == RoundStage::JokerPicking && cell >= 12 && cell <= 14)
+                return Input::JokerPick;
+            return Input::Cell;
+        }
+        return std::nullopt;
+    }
+
+    // A control that the player sees as pressable: shown, reachable through
+    // the view, enabled, and a button or pointing its hand cursor.
+    bool looksPressable(QGraphicsObject* item)
+    {
+        if (!item->isVisible() || !item->isEnabled() || !(item->acceptedMouseButtons() & Qt::LeftButton))
+            return false;
+        const bool buttonLook = qobject_cast<core::PictureButton*>(item) || qobject_cast<core::WindowButton*>(item) ||
+                                qobject_cast<CheckBoxItem*>(item);
+        if (!buttonLook && !(item->hasCursor() && item->cursor().shape() == Qt::PointingHandCursor))
+            return false;
+        return hand_->aim(item).outcome == core::PressOutcome::Pressed;
+    }
+
+    // Every control that looks pressable acts (or waits for the running
+    // step): a refusal the player cannot see is a table that seems frozen.
+    std::string silentRefusal()
+    {
+        if (form_->creditAtClose())
+            return {};
+        const RoundStage stage = form_->round().stage();
+        for (const QString& name : names_) {
+            const std::optional<Input> input = inputOf(name, stage);
+            if (!input || admit(stage, *input) != Verdict::Refuse)
+                continue;
+            auto* item = core::findItem<QGraphicsObject>(form_->scene(), name);
+            if (item && looksPressable(item))
+                return name.toStdString() + " looks pressable but is refused in stage " +
+                       std::to_string(static_cast<int>(stage));
+        }
+        return {};
     }
 
     void clickSomething()
@@ -207,11 +274,12 @@ private:
         static const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_F1,
                                    Qt::Key_F2,    Qt::Key_1,      Qt::Key_Plus};
         const int key = keys[below(7)];
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(form_->view(), &press);
         if (below(2) == 0) {
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-            QCoreApplication::sendEvent(form_->view(), &release);
+            hand_->key(key);
+        } else {
+            // Held down: the release comes with a later key.
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(form_->view(), &press);
         }
     }
 
@@ -304,10 +372,13 @@ private:
                        std::to_string(kept.speed);
             return {};
         }
-        return testing::roundFault(*form_);
+        if (std::string fault = testing::roundFault(*form_); !fault.empty())
+            return fault;
+        return silentRefusal();
     }
 
     std::mt19937 pick_;
+    std::unique_ptr<core::ViewPresser> hand_;
     core::ScriptedRandom cards_;
     QStringList names_;
     testing::FreshStore store_;
@@ -330,7 +401,7 @@ public:
 TEST(Monkey, RandomInputNeverBreaksTheRound)
 {
     const unsigned seed = static_cast<unsigned>(envInt("MONKEY_SEED", 20240611));
-    const int actions = envInt("MONKEY_ACTIONS", 3000);
+    const int actions = envInt("MONKEY_ACTIONS", 5000);
     Monkey monkey(seed);
     for (int i = 0; i < actions; ++i) {
         const std::string fault = monkey.step();

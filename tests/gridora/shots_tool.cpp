@@ -23,6 +23,7 @@
 #include "core/platform/pause.h"
 #include "core/rules/random.h"
 #include "core/platform/sound.h"
+#include "core/ui/driver/viewpresser.h"
 #include "core/ui/tableitems.h"
 #include "core/platform/settingsstore.h"
 #include "gridora/lifecycle/startscreenview.h"
@@ -79,13 +80,14 @@ void save(TGridora& form, const QString& folder, const QString& name)
     std::printf("%s %s (%dx%d)\n", ok ? "saved" : "FAILED", qPrintable(path), form.width(), form.height());
 }
 
+// A press through the view as a player makes it; one that cannot reach its
+// control says what lies over it.
 void click(TGridora& form, const char* name, Qt::MouseButton b = Qt::LeftButton)
 {
-    auto* item = core::findItem<core::ClickableItem>(form.scene(), QString::fromLatin1(name));
-    if (item)
-        item->click(b);
-    else
-        std::printf("no control %s\n", name);
+    core::ViewPresser hand(form.view());
+    const core::Press p = hand.press(QString::fromLatin1(name), b);
+    if (!p.reached())
+        std::printf("cannot press %s\n", qPrintable(p.describe()));
 }
 
 struct Session {

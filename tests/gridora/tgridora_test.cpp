@@ -126,7 +126,10 @@ TEST_F(Round, BetButtonsAndLineLabels)
     // Line labels play nothing and leave the rules where they are.
     const int effects = static_cast<int>(sound->effectNames().size());
     item(QStringLiteral("gamehint"))->setVisible(true);
-    click(QStringLiteral("d3"));
+    // The rules sheet lies over every line label, so no pointer reaches one
+    // while it shows: the label's own click is what is checked here.
+    EXPECT_EQ(hand().aim(QStringLiteral("d3")).outcome, core::PressOutcome::Covered);
+    item(QStringLiteral("d3"))->click();
     EXPECT_EQ(static_cast<int>(sound->effectNames().size()), effects);
     EXPECT_TRUE(visible(QStringLiteral("gamehint")));
 }
@@ -182,12 +185,12 @@ TEST_F(Round, TooLittleCreditBlocksTheDraw)
     EXPECT_EQ(form->Credit, 8);
     EXPECT_TRUE(visible(QStringLiteral("labelDeal")));
     EXPECT_TRUE(form->Timer1().isActive());
-    click(QStringLiteral("Panel3"));   // the start screen away: the credit is in sight
+    ASSERT_FALSE(visible(QStringLiteral("Panel3")));   // the first press took the start screen away
     const QColor before = item<core::TextItem>(QStringLiteral("LabelKred"))->color();
     form->Timer1Timer();
     EXPECT_NE(item<core::TextItem>(QStringLiteral("LabelKred"))->color(), before);
 
-    click(QStringLiteral("deck"));   // under the "X"
+    pressWhereShown(QStringLiteral("deck"));   // the "X" takes it
     EXPECT_EQ(form->RoundPhase, 1);
     EXPECT_EQ(form->Credit, 8);
 
@@ -204,7 +207,7 @@ TEST_F(Round, NoBetNoDealWhateverTheCredit)
 {
     credit(5);
     EXPECT_TRUE(visible(QStringLiteral("labelDeal")));
-    click(QStringLiteral("deck"));
+    pressWhereShown(QStringLiteral("deck"));
     EXPECT_EQ(form->RoundPhase, 0);
     EXPECT_EQ(form->Credit, 500);
 }

@@ -31,7 +31,7 @@ protected:
         options.GameVariant = variant;
         form = std::make_unique<TDealora>(random, sound, ScreenMetrics{1280, 800, 32});
         form->setOptions(options);
-        form->btnpayClick();
+        testing::press(*form, QStringLiteral("btnpay"));
     }
     const RoundState& state() const { return form->state(); }
     bool shown(const QString& name) { return form->control<QGraphicsObject>(name)->isVisible(); }
@@ -43,17 +43,17 @@ protected:
         random.push(100);
         for (const char* c : cards)
             random.push(card(c));
-        form->DealClick();
+        testing::press(*form, QStringLiteral("Deal"));
         for (int i = 1; i <= 5; ++i)
             if (!form->isHeld(i))
-                form->ImClick(i);
-        form->DealClick();
+                testing::press(*form, QStringLiteral("Im%1").arg(i));
+        testing::press(*form, QStringLiteral("Deal"));
     }
     // A right guess of red: roll, then a red card.
     void guessRed(const char* redCard)
     {
         random.pushAll({50, card(redCard)});
-        form->BtnRedClick();
+        testing::press(*form, QStringLiteral("BtnRed"));
     }
 };
 
@@ -82,7 +82,7 @@ TEST_F(DoubleUpSeries, TwoPairsClimbSevenStepsAndTheTopReplacesTheStake)
     EXPECT_FALSE(shown("BtnRed"));
     EXPECT_FALSE(shown("Btn12"));
     const int credit = state().Credit;
-    form->BtnCashClick();
+    testing::press(*form, QStringLiteral("BtnCash"));
     EXPECT_EQ(state().Credit, credit + 300);
     EXPECT_FALSE(shown("RdBl"));
     EXPECT_EQ(form->round().phase(), Phase::Idle);
@@ -117,7 +117,7 @@ TEST_F(DoubleUpSeries, LuckForcesTheColourExceptAtTheTopRoll)
         table(DoubleUpChoice::RedBlack);
         win({"KH", "KB", "4V", "4K", "9V"});
         random.pushAll({c.roll, card("AH"), card("AV")});
-        form->BtnBlackClick();
+        testing::press(*form, QStringLiteral("BtnBlack"));
         EXPECT_EQ(state().SeriesOn, c.won) << c.luck << " " << c.roll;
         EXPECT_EQ(state().Stats.RedBlackAttempts, 0);   // luck touched: nothing counted
     }
@@ -129,11 +129,11 @@ TEST_F(DoubleUpSeries, HalfOfSevenCreditsThreeAndHalfOfOneFinishes)
     win({"KH", "KB", "4V", "4K", "9V"});
     const int credit = state().Credit;
     const_cast<RoundState&>(state()).WinAmount = 7;   // an odd stake
-    form->BtnHalf1Click();
+    testing::press(*form, QStringLiteral("BtnHalf1"));
     EXPECT_EQ(state().WinAmount, 3);
     EXPECT_EQ(state().Credit, credit + 3);
-    form->BtnHalf1Click();   // 3 -> 1
-    form->BtnHalf1Click();   // 1 -> 0: finished
+    testing::press(*form, QStringLiteral("BtnHalf1"));   // 3 -> 1
+    testing::press(*form, QStringLiteral("BtnHalf1"));   // 1 -> 0: finished
     EXPECT_FALSE(state().SeriesOn);
     EXPECT_EQ(state().Credit, credit + 3 + 1);
     EXPECT_EQ(state().Credit, testing::expectedCredit(state()));
@@ -145,18 +145,18 @@ TEST_F(DoubleUpSeries, BigSmallTiesKeepStakeAndStageAndWinsStopAtTheTop)
     win({"KH", "KB", "4V", "4K", "9V"});
     const int stage = state().DoubleStage;
     random.push(card("9H"));   // the dealer's nine
-    form->BtnYes1Click();
+    testing::press(*form, QStringLiteral("BtnYes1"));
     ASSERT_EQ(form->round().phase(), Phase::PickWaits);
     random.pushAll({0, card("9V")});
-    form->ImClick(3);
+    testing::press(*form, QStringLiteral("Im%1").arg(3));
     EXPECT_EQ(state().WinAmount, 3);
     EXPECT_EQ(state().DoubleStage, stage);
     EXPECT_TRUE(shown("BtnYes1"));
     // A dealer's joker loses to any pick.
     random.push(core::JokerCode);
-    form->BtnYes1Click();
+    testing::press(*form, QStringLiteral("BtnYes1"));
     random.pushAll({0, card("2K")});
-    form->ImClick(1);
+    testing::press(*form, QStringLiteral("Im%1").arg(1));
     EXPECT_EQ(state().WinAmount, 6);
     EXPECT_EQ(state().DoubleStage, stage - 1);
     EXPECT_EQ(state().Stats.BigSmallAttempts, 2);
@@ -168,9 +168,9 @@ TEST_F(DoubleUpSeries, ALostPickShowsTheOtherCardsAndFinishes)
     table(DoubleUpChoice::BigSmall);
     win({"KH", "KB", "4V", "4K", "9V"});
     random.push(card("KV"));
-    form->BtnYes1Click();
+    testing::press(*form, QStringLiteral("BtnYes1"));
     random.pushAll({0, card("2K"), card("3H"), card("5H"), card("6H"), card("7H")});
-    form->ImClick(2);
+    testing::press(*form, QStringLiteral("Im%1").arg(2));
     EXPECT_FALSE(state().SeriesOn);
     EXPECT_EQ(state().Money.DoubleUpLost, 3);
     EXPECT_EQ(state().Credit, testing::expectedCredit(state()));
@@ -183,12 +183,12 @@ TEST_F(DoubleUpSeries, RouletteRaisesFromTheWinAndTheFirstPullSurvives)
     EXPECT_EQ(state().TopPrize, 42 * 6);    // 3 -> 4 -> 6
     EXPECT_TRUE(shown("RusRul"));
     random.push(5);   // the highest chamber: still alive with six loaded
-    form->BtnYes1Click();
+    testing::press(*form, QStringLiteral("BtnYes1"));
     EXPECT_EQ(state().DoubleStage, 6);
     EXPECT_EQ(number("RxLabel27"), 4);
     EXPECT_EQ(form->table().pist->frame(), 1);
     const int credit = state().Credit;
-    form->BtnCash1Click();
+    testing::press(*form, QStringLiteral("BtnCash1"));
     EXPECT_EQ(state().Credit, credit + 4);
     EXPECT_EQ(state().ChambersLoaded, 6);
 }
@@ -205,8 +205,8 @@ TEST_F(DoubleUpSeries, AShotLosesTheStakeFlashesRedAndOpensNoJackPot)
         form->control("RdBl")->show();
         form->DealShowcase();   // five aces: a Jack Pot hand
         random.pushAll({5, 5});
-        form->BtnYes1Click();   // survives (six loaded)
-        form->BtnYes1Click();   // shot (five loaded)
+        testing::press(*form, QStringLiteral("BtnYes1"));   // survives (six loaded)
+        testing::press(*form, QStringLiteral("BtnYes1"));   // shot (five loaded)
         core::Pause::setHook(nullptr);
         EXPECT_FALSE(state().SeriesOn);
         EXPECT_EQ(opened, 0);
@@ -239,6 +239,12 @@ TEST_F(DoubleUpSeries, TheGateRefusesTheRoundsButtonsWhileASeriesWaits)
     table(DoubleUpChoice::RedBlack);
     win({"KH", "KB", "4V", "4K", "9V"});
     const RoundState before = state();
+    // The bar lies over Deal, the bets and pay: no pointer reaches them.
+    // Whatever presses them anyway (a key, a press queued before the bar
+    // came) is refused by the round.
+    core::ViewPresser hand(form->view());
+    for (const char* name : {"Deal", "btnbet2", "btnpay"})
+        EXPECT_EQ(hand.aim(QString::fromLatin1(name)).outcome, core::PressOutcome::Covered) << name;
     form->DealClick();
     form->btnbet2Click();
     form->btnpayClick();

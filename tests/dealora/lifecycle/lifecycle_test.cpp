@@ -5,6 +5,7 @@
 #include "dealora/tdealora.h"
 #include "tests/dealora/scripteddesktop.h"
 #include "tests/dealora/tabledriver.h"
+#include "core/ui/driver/viewpresser.h"
 
 #include "core/platform/pause.h"
 #include "core/platform/sound.h"
@@ -35,7 +36,7 @@ protected:
         table->setDoubleUpChoice(DoubleUpChoice::None);
         return table;
     }
-    void click(const char* name) { form->control<core::ClickableItem>(QString::fromLatin1(name))->click(); }
+    void click(const char* name) { testing::press(*form, QString::fromLatin1(name)); }
     void dealNothing()
     {
         random.push(100);
@@ -51,7 +52,7 @@ TEST_F(Lifecycle, ExitAnsweredNoLeavesTheRoundUntouched)
     click("btnpay");
     dealNothing();
     ASSERT_EQ(form->round().phase(), Phase::Holding);
-    form->ImClick(2);
+    testing::press(*form, QStringLiteral("Im%1").arg(2));
     const RoundState before = form->state();
     desktop.answers[Question::Exit] = false;
     for (const char* button : {"btnexit", "btnClose"}) {
@@ -344,8 +345,12 @@ TEST_F(Lifecycle, MenuWindowsAreStepsOfTheirOwn)
     desktop.whileShown = [&](QDialog&) {
         seen = form->round().phase();
         const int credit = form->state().Credit;
-        click("Deal");   // refused while the window is up
-        click("btnpay");   // waits for the window to close
+        // The window keeps the pointer off the table; presses that reach
+        // it anyway (queued before the window came) change nothing while
+        // it is up.
+        EXPECT_EQ(core::ViewPresser(form->view()).aim(QStringLiteral("btnpay")).outcome, core::PressOutcome::Covered);
+        form->DealClick();     // refused
+        form->btnpayClick();   // waits for the window to close
         EXPECT_EQ(form->state().Credit, credit);
     };
     click("btntotal");

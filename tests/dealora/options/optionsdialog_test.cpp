@@ -54,10 +54,10 @@ protected:
             if (auto* options = qobject_cast<TForm2*>(&window))
                 change(*options);
         };
-        form->btnoptionsClick();
+        testing::press(*form, QStringLiteral("btnoptions"));
         desktop.whileShown = nullptr;
     }
-    void click(const char* name) { form->control<core::ClickableItem>(QString::fromLatin1(name))->click(); }
+    void click(const char* name) { testing::press(*form, QString::fromLatin1(name)); }
     void deal(std::array<const char*, 5> cards) { testing::dealCards(*form, random, cards); }
     int creditShown() { return form->control<core::TextItem>(QStringLiteral("RxLabel7"))->value(); }
 };
@@ -231,12 +231,12 @@ TEST_F(OptionsDialog, OpensOnlyBetweenRounds)
     deal({"2H", "7B", "9V", "JK", "4H"});
     ASSERT_EQ(form->round().phase(), Phase::Holding);
     desktop.windows.clear();
-    form->btnoptionsClick();
+    testing::press(*form, QStringLiteral("btnoptions"));
     EXPECT_TRUE(desktop.windows.isEmpty());
     click("Im4");
     click("Deal");
     ASSERT_EQ(form->round().phase(), Phase::Idle);
-    form->btnoptionsClick();
+    testing::press(*form, QStringLiteral("btnoptions"));
     EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("TForm2")});
 }
 

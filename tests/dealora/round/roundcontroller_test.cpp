@@ -130,14 +130,14 @@ std::vector<StepCase> stepCases()
              deal(f, r, {"9H", "9B", "9V", "2K", "5H"});
              for (int i = 1; i <= 5; ++i)
                  if (!f.isHeld(i))
-                     f.ImClick(i);
+                     testing::press(f, QStringLiteral("Im%1").arg(i));
              clickControl(f, "Deal");
              for (int i = 0; i < 5; ++i)
                  clickControl(f, "btnbet2");   // bet 10
              deal(f, r, {"PP", "QH", "2B", "7V", "9K"});
              for (int i = 1; i <= 5; ++i)
                  if (!f.isHeld(i))
-                     f.ImClick(i);
+                     testing::press(f, QStringLiteral("Im%1").arg(i));
          },
          [](TDealora& f, core::ScriptedRandom&) { clickControl(f, "Deal"); }, 99 + 5 - 10 + 100, 100},
         {"the showcase",
@@ -224,7 +224,7 @@ TEST_F(GateDuringSteps, AnExitInTheMiddleOfAStepWaitsForItsEnd)
                 EXPECT_TRUE(sound->effectNames().endsWith("home"));
                 // A closed table takes no more input.
                 clickControl(*form, "btnpay");
-                form->DealClick();
+                testing::press(*form, QStringLiteral("Deal"));
                 EXPECT_EQ(form->state().Credit, 0);
             }
         }
@@ -312,7 +312,7 @@ TEST(MoneyAtTheLimit, WinsBonusesAndTheJackpotStopAtTheLimit)
         deal(form, random, c.hand);
         for (int i = 1; i <= 5; ++i)
             if (!form.isHeld(i))
-                form.ImClick(i);
+                testing::press(form, QStringLiteral("Im%1").arg(i));
         clickControl(form, "Deal");
         testing::takeTheStake(form);   // a bonus goes the way of the last ordinary win: Red-Black
         EXPECT_EQ(form.state().Credit, c.creditAfter);

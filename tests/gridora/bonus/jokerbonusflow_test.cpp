@@ -88,14 +88,37 @@ TEST_F(JokerBonus, AMissAfterAFindRaisesTheJackpotBackAndShowsWhereTheJokerWas)
     EXPECT_EQ(form->round().stage(), RoundStage::Idle);
 }
 
+// The find is paid into the credit unit by unit, like any win: once the
+// credit covers the bet, the "X" leaves the deck and the next round can be
+// dealt (the monkey once found the deck shut after a find).
+TEST_F(JokerBonus, AFindThatCoversTheBetOpensTheDeck)
+{
+    bonusAfterShowcase();
+    form->Jackpot = 10000;
+    form->Credit = 0;
+    form->round().ledger.bought -= form->round().ledger.expectedCredit();
+    form->round().BlockUnfundedDeal();
+    ASSERT_TRUE(visible(QStringLiteral("labelDeal")));
+    endShuffle();
+    pick(12, true);
+    holdTimers();
+    endShuffle();
+    pick(12, false);
+    ASSERT_EQ(form->round().stage(), RoundStage::Idle);
+    EXPECT_EQ(form->Credit, 3333);
+    EXPECT_FALSE(visible(QStringLiteral("labelDeal")));
+    EXPECT_EQ(testing::roundFault(*form), "");
+    EXPECT_EQ(hand().aim(QStringLiteral("deck")).describe().toStdString(), "deck: pressed");
+}
+
 // Clicks on the three cells are picks only once the shuffle has ended.
 TEST_F(JokerBonus, NoPickDuringTheShuffle)
 {
     bonusAfterShowcase();
     const int credit = form->Credit;
-    click(QStringLiteral("i13"));
-    click(QStringLiteral("deck"));
-    click(QStringLiteral("BtnBet"));
+    pressWhereShown(QStringLiteral("i13"));
+    pressWhereShown(QStringLiteral("deck"));
+    pressWhereShown(QStringLiteral("BtnBet"));
     EXPECT_EQ(form->Credit, credit);
     EXPECT_EQ(form->round().stage(), RoundStage::JokerShuffle);
 }
@@ -142,6 +165,7 @@ TEST_F(JokerBonus, TheShufflePhaseCarriesOverFromBonusToBonus)
 // the divisor of the new bonus: the bonus pays a third all the same.
 TEST_F(JokerBonus, TheBonusPaysWithTheDivisorOfTheRoundThatFoundIt)
 {
+    click(QStringLiteral("gamehint"));   // the rules sheet off the grid
     form->JackpotDivisor = 1;   // what an earlier run of the game may have left
     form->FiveKindFlag = true;
     form->Jackpot = 9000;

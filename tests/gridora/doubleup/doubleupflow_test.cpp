@@ -173,6 +173,52 @@ TEST_F(DoubleUp, ALostCoinShowsTheCoinInTheOtherHandAndLosesTheStake)
 
 // While a hand is being opened nothing else of the game acts: not the other
 // hand, not Take, not Double Up.
+// What a player's mouse meets on the double-up panel, the hands and the
+// pick cells in each state of the additional games: the control takes the
+// press, is disabled, is not shown, or lies under something (named).
+TEST_F(DoubleUp, WhatTheMouseReachesInEachStateOfTheGames)
+{
+    struct Case {
+        const char* state;
+        int game;
+        int rounds;   // presses of Double Up won before looking
+        QStringList reach;   // ButDubl ButTake HandLK HandRK i16 l18 i20
+    };
+    const QString pressed = QStringLiteral("pressed"), disabled = QStringLiteral("disabled"),
+                  hidden = QStringLiteral("not shown");
+    const Case cases[] = {
+        {"the win offered", CoinGame, -1, {pressed, pressed, hidden, hidden, pressed, pressed, pressed}},
+        {"the coin game waits for a hand", CoinGame, 0, {disabled, pressed, pressed, pressed, pressed, pressed, pressed}},
+        {"Big-Small waits for a pick", BigSmallGame, 0, {disabled, disabled, hidden, hidden, pressed, pressed, pressed}},
+        {"Red-Black waits for a pick", RedBlackGame, 0, {disabled, disabled, hidden, hidden, pressed, pressed, pressed}},
+        {"a coin step won, the hands again", CoinGame, 1, {disabled, pressed, pressed, pressed, pressed, pressed, pressed}},
+        {"the top of the ladder", CoinGame, 5, {disabled, pressed, hidden, hidden, pressed, pressed, pressed}},
+    };
+    const QStringList names{"ButDubl", "ButTake", "HandLK", "HandRK", "i16", "l18", "i20"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        SetUp();
+        form->AdditionalGame = c.game;
+        winOffered();
+        if (c.rounds >= 0) {
+            if (c.game != CoinGame)
+                random.push(card("5H"));   // the dealer's card
+            click(QStringLiteral("ButDubl"));
+            for (int i = 0; i < c.rounds; ++i)
+                coinStep(true);
+        }
+        QStringList reach;
+        for (const QString& name : names) {
+            const core::Press p = hand().aim(name);
+            QString what = p.describe().mid(name.size() + 2);
+            if (p.outcome == core::PressOutcome::Disabled)
+                what = disabled;
+            reach << what;
+        }
+        EXPECT_EQ(reach.join(u'|').toStdString(), c.reach.join(u'|').toStdString());
+    }
+}
+
 TEST_F(DoubleUp, ClicksWhileAHandOpensAreRefused)
 {
     winOffered();

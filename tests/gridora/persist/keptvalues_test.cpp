@@ -54,8 +54,16 @@ protected:
     void exitWithYes()
     {
         asker.answer = true;
-        core::findItem<core::ClickableItem>(form->scene(), QStringLiteral("BtnExit"))->click();
+        press(QStringLiteral("BtnExit"));
         ASSERT_TRUE(form->creditAtClose().has_value());
+    }
+    // A press through the view, the start screen clicked away first.
+    void press(const QString& name)
+    {
+        core::ViewPresser hand(form->view());
+        if (form->startScreen().isVisible())
+            hand.press(QStringLiteral("Panel3"));
+        core::testing::pressAsPlayer(hand, name);
     }
     QString billNumber() { return form->totalsWindow().label(1)->text(); }
 };
@@ -108,7 +116,7 @@ TEST_F(Runs, TheNextRunFindsWhatThisOneKept)
             options->BitBtn1Click();
         }
     };
-    core::findItem<core::ClickableItem>(form->scene(), QStringLiteral("BtnOptio"))->click();
+    press(QStringLiteral("BtnOptio"));
     asker.whileShown = nullptr;
     ASSERT_EQ(form->screenController().ScreenMode, 0);
     exitWithYes();

@@ -131,7 +131,7 @@ TEST_F(DuringPauses, ABurstOfClicksLeavesTheRoundWhole)
             phaseBefore = form->RoundPhase;
             for (const QString& name : names)
                 for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton})
-                    click(name, b);
+                    pressWhereShown(name, b);
             phaseAfter = form->RoundPhase;
             if (form->Credit != form->round().ledger.expectedCredit() || !testing::noCardTwice(form->grid))
                 faultInPause = "money or cards broken inside the step";
