@@ -715,11 +715,14 @@ void TDealora::showPicture(int position)
     card->setPicture(name);
 }
 
+// A card shown face down forgets its face: reloading the faces (a new
+// pack, the options closed) leaves it face down.
 void TDealora::showBack(int position)
 {
     core::CardItem* card = table_->Im[position - 1];
+    pictures_[position - 1] = QString::fromStdString(pictureNames().name(state().BackIndex));
     card->setPictureSize(Table::BackSize);
-    card->setPicture(QString::fromStdString(pictureNames().name(state().BackIndex)));
+    card->setPicture(pictures_[position - 1]);
 }
 
 void TDealora::setCardCursors(bool hand)
@@ -760,19 +763,16 @@ void TDealora::prepareDoubleUpBars(bool redBlack)
 }
 
 // The end of a round: the bars as the next game will need them.
+// Both bars are made whole: with the game drawn at random the next series
+// may be either, and a top reached hid the half buttons.
 void TDealora::resetDoubleUpBars(bool redBlack)
 {
     Table& t = *table_;
-    if (redBlack) {
-        t.BtnCash->show();
-        t.Btn12->show();
-        t.BtnCash1->hide();
-    } else {
-        t.BtnHalf1->show();
-        t.BtnYes1->show();
-        t.BtnCash->hide();
-        t.BtnCash1->show();
-    }
+    t.Btn12->show();
+    t.BtnHalf1->show();
+    t.BtnYes1->show();
+    t.BtnCash->setVisible(redBlack);
+    t.BtnCash1->setVisible(!redBlack);
 }
 
 void TDealora::stopLadder()
