@@ -136,6 +136,32 @@ TEST_F(TrainerTable, ThePlateFollowsTheHoldLabelsAndJudgesTheDraw)
     EXPECT_EQ(tally.count(), 1);
 }
 
+// Deal pressed with nothing held is a hold like any other: the plate of the
+// hand it deals gives its verdict until a HOLD label changes, and a mistake
+// is counted.
+TEST_F(TrainerTable, ANewDealGetsAVerdict)
+{
+    newTable(true);
+    click("btnpay");
+    const std::array<const char*, 5> nothing{"2H", "7B", "9V", "JK", "4H"};
+    const HandAnalysis a = analysis(nothing);
+    ASSERT_FALSE(a.optimal(0u));
+    deal(nothing);
+    hold(0u);
+    EXPECT_EQ(line(2, false), QStringLiteral("YOURS NEW DEAL"));
+    EXPECT_EQ(line(2, true), ev(a.hold(0u).value()));
+
+    QSignalSpy tally(&form->trainer(), &TrainerController::tallyChanged);
+    deal({"AH", "KH", "QH", "JH", "1V"});
+    EXPECT_EQ(line(1, false), QStringLiteral("BEST  A\u2665 K\u2665 Q\u2665 J\u2665"));
+    EXPECT_EQ(line(2, false), QStringLiteral("NEW DEAL: MISTAKE"));
+    EXPECT_EQ(line(2, true), QStringLiteral("COST ") + QString::asprintf("%.2f", a.cost(0u)));
+    EXPECT_EQ(form->trainer().tally().mistakes, 1);
+    EXPECT_EQ(tally.count(), 1);
+    hold(15u);
+    EXPECT_EQ(line(2, false), QStringLiteral("YOURS A\u2665 K\u2665 Q\u2665 J\u2665"));
+}
+
 // What a round does, seen from outside: the cards, the money, the
 // statistics, the sounds and the numbers drawn.
 struct RoundTrace {
