@@ -69,8 +69,10 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     connectControls();
     readStoredState();
 
-    // The clock that F2 shows while it is held.
-    clock_ = new core::TextItem(QStringLiteral("abcClockLabel1"), QRectF(300, 4, 200, 24));
+    // The clock that F2 shows while it is held, over the game's name (the
+    // paytable and the window buttons stay uncovered).
+    clock_ = new core::TextItem(QStringLiteral("abcClockLabel1"), layout::ClockPlate);
+    clock_->setFont(core::tableFont(15, QFont::Bold));
     clock_->setColor(QColor(255, 240, 160));
     clock_->setFill(QColor(0, 0, 0, 190));
     clock_->setAlignment(Qt::AlignCenter);
@@ -93,7 +95,8 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
 
     // The windows of the run, in the order they read each other: the about
     // box, the totals (the run number), the Jack Pot, the log (reads the number).
-    about_ = std::make_unique<Tabout>([this](const QString& address) { desktop_->openDocument(address); }, this);
+    about_ = std::make_unique<Tabout>([this](const QString& address) { desktop_->openDocument(address); },
+                                      helpPath(), this);
     totals_ = std::make_unique<TForm4>(stored_.RunNumber, this);
     jackPot_ = std::make_unique<TAboutBox4>(round_, random, sound_, cardPictures_, this);
     log_ = std::make_unique<TForm6>(totals_->RunNumber(), this);
@@ -117,7 +120,8 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
                                                          }));
     });
     connect(options_->cards, &CardsPanel::noPackSelected, this, [this] { desktop_->tell(Notice::SelectPack); });
-    connect(options_->cards, &CardsPanel::downloadRequested, this, [this] { desktop_->openDocument(helpPath()); });
+    connect(options_->cards, &CardsPanel::downloadRequested, this,
+            [this] { desktop_->openDocument(Tabout::packsPage(helpPath())); });
     // The return of the chosen variant's paytable, worked out in the background.
     connect(trainer_.get(), &TrainerController::returnReady, options_->general, &OptionsPanel::showReturn);
     connect(options_->general, &OptionsPanel::variantChanged, this, [this](int variant) {

@@ -352,6 +352,7 @@ void DoubleUpController::doubleUpPrompt()
         core::Delay(1000);
     }
     view_.showCardTable(false);
+    view_.showDeckBack();   // the deck the dealer's card comes from
     view_.enableButton(BarButton::BtnCash1, true);
     if (st.RankPickPending)
         --st.DoubleStage;

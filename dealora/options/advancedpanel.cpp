@@ -259,8 +259,9 @@ void AdvancedPanel::Label82Click() { glCheckBox7->setChecked(!glCheckBox7->isChe
 void AdvancedPanel::hideLuckForRun()
 {
     luckHidden_ = true;
+    // The clock goes too: alone on the page it would only look forgotten.
     for (QWidget* w : std::initializer_list<QWidget*>{GroupBox6, CheckBox2, abcMultilineLabel5, abcMultilineLabel6,
-                                                      CheckBox5, Label2, Label3, SEd2})
+                                                      CheckBox5, Label2, Label3, SEd2, RxClock1})
         w->hide();
 }
 

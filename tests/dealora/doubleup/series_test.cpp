@@ -7,6 +7,7 @@
 #include "core/platform/sound.h"
 #include "core/rules/random.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -330,6 +331,50 @@ TEST_F(DoubleUpSeries, DeucesShowAsPlainTwosInTheAdditionalGame)
     form->BtnCashClick();
     testing::dealCards(*form, random, {"2H", "7B", "9V", "JK", "4H"});
     EXPECT_EQ(form->control<core::CardItem>("Im1")->picture(), "2H4");
+}
+
+// Big-Small's question shows the deck the dealer's card will come from.
+TEST_F(DoubleUpSeries, BigSmallsQuestionShowsTheDeck)
+{
+    table(DoubleUpChoice::BigSmall);
+    win({"KH", "KB", "4V", "4K", "9V"});
+    ASSERT_EQ(form->control<core::TextItem>("message1")->text(), "Double Up?");
+    ASSERT_TRUE(shown("RdBl"));
+    EXPECT_TRUE(shown("cards"));
+    EXPECT_EQ(form->control<core::CardItem>("cards")->picture(),
+              QString::fromStdString(form->pictureNames().name(state().BackIndex)));
+}
+
+// The third find of the Jack Pot flashes the window yellow; the amount won
+// stays readable on it (drawn dark, not yellow on yellow).
+TEST_F(DoubleUpSeries, TheJackPotFlashKeepsTheAmountReadable)
+{
+    options.LuckJackPot = 1;   // every choice finds the joker
+    table(DoubleUpChoice::None);
+    TAboutBox4& box = form->jackPotWindow();
+    int darkPixels = -1;
+    core::Pause::setHook([&](core::PauseKind kind, int ms) {
+        if (kind != core::PauseKind::Sleep || ms != 300 || !box.isVisible() || darkPixels >= 0)
+            return;
+        const QImage shot = box.grab(box.RxLabel8->geometry()).toImage();
+        darkPixels = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                darkPixels += qGray(shot.pixel(x, y)) < 100;
+    });
+    QObject::connect(&box, &TAboutBox4::opened, form.get(), [&] {
+        QTest::keyClick(&box, Qt::Key_Space);
+        for (int find = 0; find < 3 && box.isVisible(); ++find) {
+            box.ImageClick(1);
+            box.BitBtn1Click();
+        }
+    });
+    form->control("RdBl")->show();
+    form->DealShowcase();
+    core::Pause::setHook(nullptr);
+    ASSERT_GE(darkPixels, 0) << "no flash";
+    EXPECT_GT(darkPixels, 50);
+    EXPECT_EQ(state().Money.JackpotPaid, 10000);
 }
 
 // No series pays less than the paytable shows for the hand. For every class
