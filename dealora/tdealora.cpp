@@ -72,9 +72,10 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     // The clock that F2 shows while it is held, over the game's name (the
     // paytable and the window buttons stay uncovered).
     clock_ = new core::TextItem(QStringLiteral("abcClockLabel1"), layout::ClockPlate);
-    clock_->setFont(core::tableFont(15, QFont::Bold));
+    clock_->setFont(core::tableFont(13, QFont::Bold));
+    clock_->setPadding(2);
     clock_->setColor(QColor(255, 240, 160));
-    clock_->setFill(QColor(0, 0, 0, 190));
+    clock_->setFill(QColor(8, 12, 40, 240), 6);
     clock_->setAlignment(Qt::AlignCenter);
     core::setLayer(clock_, core::Layer::Shield);
     table_->scene.addItem(clock_);

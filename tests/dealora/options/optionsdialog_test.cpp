@@ -394,9 +394,11 @@ TEST_F(OptionsDialog, TickedHideBoxHidesTheLuckForTheRun)
     EXPECT_TRUE(a.CheckBox5->isHidden());
     withOptions([](TForm2&) {});
     EXPECT_TRUE(a.GroupBox6->isHidden());
-    // What stays is the offer to play again; the clock does not stay alone.
+    // What stays is the offer to play again, with a note in place of the
+    // luck settings; the clock does not stay alone.
     EXPECT_TRUE(a.RxClock1->isHidden());
     EXPECT_FALSE(a.glCheckBox7->isHidden());
+    EXPECT_FALSE(a.luckHiddenNote->isHidden());
 }
 
 }  // namespace
