@@ -38,6 +38,7 @@ constexpr QRectF DoubleUpQuestion{484, 215, 300, 40}; // message1
 
 // Top right.
 constexpr QRectF Logo{552, 10, 150, 38};
+constexpr QRectF ClockPlate{548, 12, 154, 34};   // F2's clock, over the logo
 constexpr QRectF VariantCaption{552, 50, 234, 22};
 constexpr QRectF JackpotBox{552, 78, 234, 92};
 constexpr QRectF JackpotDigits{560, 94, 218, 54};
@@ -45,7 +46,7 @@ constexpr QRectF JackpotNote{560, 148, 218, 18};
 constexpr QRectF TopPrizePlate{552, 176, 234, 36};
 constexpr QRectF BetHint{556, 178, 226, 32};
 // The trainer's plate lies over the bet hint while the trainer is on.
-constexpr QRectF TrainerPlate = TopPrizePlate;
+constexpr QRectF TrainerPlate{552, 173, 234, 42};   // a little taller: two lines of 12 to 14 px
 constexpr qreal WindowButtonTop = 12;
 constexpr qreal WindowButtonSide = 24;
 constexpr QRectF MinimiseButton{706, WindowButtonTop, WindowButtonSide, WindowButtonSide};

@@ -69,10 +69,13 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     connectControls();
     readStoredState();
 
-    // The clock that F2 shows while it is held.
-    clock_ = new core::TextItem(QStringLiteral("abcClockLabel1"), QRectF(300, 4, 200, 24));
+    // The clock that F2 shows while it is held, over the game's name (the
+    // paytable and the window buttons stay uncovered).
+    clock_ = new core::TextItem(QStringLiteral("abcClockLabel1"), layout::ClockPlate);
+    clock_->setFont(core::tableFont(13, QFont::Bold));
+    clock_->setPadding(2);
     clock_->setColor(QColor(255, 240, 160));
-    clock_->setFill(QColor(0, 0, 0, 190));
+    clock_->setFill(QColor(8, 12, 40, 240), 6);
     clock_->setAlignment(Qt::AlignCenter);
     core::setLayer(clock_, core::Layer::Shield);
     table_->scene.addItem(clock_);
@@ -93,7 +96,8 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
 
     // The windows of the run, in the order they read each other: the about
     // box, the totals (the run number), the Jack Pot, the log (reads the number).
-    about_ = std::make_unique<Tabout>([this](const QString& address) { desktop_->openDocument(address); }, this);
+    about_ = std::make_unique<Tabout>([this](const QString& address) { desktop_->openDocument(address); },
+                                      helpPath(), this);
     totals_ = std::make_unique<TForm4>(stored_.RunNumber, this);
     jackPot_ = std::make_unique<TAboutBox4>(round_, random, sound_, cardPictures_, this);
     log_ = std::make_unique<TForm6>(totals_->RunNumber(), this);
@@ -117,7 +121,8 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
                                                          }));
     });
     connect(options_->cards, &CardsPanel::noPackSelected, this, [this] { desktop_->tell(Notice::SelectPack); });
-    connect(options_->cards, &CardsPanel::downloadRequested, this, [this] { desktop_->openDocument(helpPath()); });
+    connect(options_->cards, &CardsPanel::downloadRequested, this,
+            [this] { desktop_->openDocument(Tabout::packsPage(helpPath())); });
     // The return of the chosen variant's paytable, worked out in the background.
     connect(trainer_.get(), &TrainerController::returnReady, options_->general, &OptionsPanel::showReturn);
     connect(options_->general, &OptionsPanel::variantChanged, this, [this](int variant) {
@@ -737,11 +742,14 @@ void TDealora::showPicture(int position)
     card->setPicture(name);
 }
 
+// A card shown face down forgets its face: reloading the faces (a new
+// pack, the options closed) leaves it face down.
 void TDealora::showBack(int position)
 {
     core::CardItem* card = table_->Im[position - 1];
+    pictures_[position - 1] = QString::fromStdString(pictureNames().name(state().BackIndex));
     card->setPictureSize(Table::BackSize);
-    card->setPicture(QString::fromStdString(pictureNames().name(state().BackIndex)));
+    card->setPicture(pictures_[position - 1]);
 }
 
 void TDealora::setCardCursors(bool hand)
@@ -785,19 +793,16 @@ void TDealora::prepareDoubleUpBars(bool redBlack)
 }
 
 // The end of a round: the bars as the next game will need them.
+// Both bars are made whole: with the game drawn at random the next series
+// may be either, and a top reached hid the half buttons.
 void TDealora::resetDoubleUpBars(bool redBlack)
 {
     Table& t = *table_;
-    if (redBlack) {
-        t.BtnCash->show();
-        t.Btn12->show();
-        t.BtnCash1->hide();
-    } else {
-        t.BtnHalf1->show();
-        t.BtnYes1->show();
-        t.BtnCash->hide();
-        t.BtnCash1->show();
-    }
+    t.Btn12->show();
+    t.BtnHalf1->show();
+    t.BtnYes1->show();
+    t.BtnCash->setVisible(redBlack);
+    t.BtnCash1->setVisible(!redBlack);
 }
 
 void TDealora::stopLadder()

@@ -25,6 +25,7 @@
 #include "dealora/round/roundstate.h"
 #include "dealora/round/roundview.h"
 #include "table.h"
+#include "tablelayout.h"
 
 #include "core/rules/cards.h"
 #include "core/platform/cardpack.h"

@@ -109,6 +109,11 @@ Sums playEveryHand(const DrawCounts& tables, const HoldAnalyzer& analyzer, int t
 
 }  // namespace
 
+HoldAnalyzer tableAnalyzer(const DrawCounts& tables, const Pays& pays, const OptimalReturn& charged)
+{
+    return HoldAnalyzer(tables, pays, Charging::AsDealora, charged.newHandValue);
+}
+
 OptimalReturn optimalReturn(const DrawCounts& tables, const Pays& pays, int threads, Charging charging)
 {
     const int n = tables.deckSize();

@@ -37,6 +37,13 @@ struct OptimalReturn {
     double newHandValue = 0.0;
 };
 
+// The hold analyzer of the dealora table: holds valued as the table charges
+// (Charging::AsDealora), Deal with nothing held worth a fresh hand less its
+// bet, the fresh hand's value being the one charged.newHandValue found
+// (charged: optimalReturn of these tables and pays under AsDealora). The
+// trainer and vpcalc both value holds with it.
+HoldAnalyzer tableAnalyzer(const DrawCounts& tables, const Pays& pays, const OptimalReturn& charged);
+
 // The tables must be the pays' variant's.
 OptimalReturn optimalReturn(const DrawCounts& tables, const Pays& pays, int threads = 1,
                             Charging charging = Charging::OncePerRound);

@@ -60,8 +60,7 @@ void PreparedAnalysis::work(core::Variant variant)
     const OptimalReturn charged = optimalReturn(tables, pays, workThreads(), Charging::AsDealora);
     {
         const std::lock_guard lock(mutex_);
-        slots_[slotOf(variant)].analyzer =
-            std::make_unique<HoldAnalyzer>(tables, pays, Charging::AsDealora, charged.newHandValue);
+        slots_[slotOf(variant)].analyzer = std::make_unique<HoldAnalyzer>(tableAnalyzer(tables, pays, charged));
         publish(variant, Stage::Analyzer);
     }
     const OptimalReturn free = optimalReturn(tables, pays, workThreads(), Charging::OncePerRound);

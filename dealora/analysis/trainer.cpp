@@ -13,6 +13,12 @@ unsigned holdMask(const std::array<bool, 5>& held)
 
 void Trainer::dealt(const DealtHand& hand, int bet, std::optional<HandAnalysis> analysis, unsigned proposed)
 {
+    // Pressed with nothing held, Deal was a hold of its own: its verdict
+    // stays with the hand it dealt.
+    if (stage_ == Stage::Judged && verdict_ && verdict_->held == 0)
+        newDealVerdict_ = verdict_;
+    else
+        newDealVerdict_.reset();
     hand_ = hand;
     bet_ = bet;
     held_ = proposed & 31u;
@@ -23,8 +29,10 @@ void Trainer::dealt(const DealtHand& hand, int bet, std::optional<HandAnalysis> 
 
 void Trainer::holdChanged(unsigned held)
 {
-    if (stage_ == Stage::Holding || stage_ == Stage::Unjudged)
+    if (stage_ == Stage::Holding || stage_ == Stage::Unjudged) {
         held_ = held & 31u;
+        newDealVerdict_.reset();
+    }
 }
 
 std::optional<Trainer::Verdict> Trainer::played(unsigned held)
@@ -36,6 +44,7 @@ std::optional<Trainer::Verdict> Trainer::played(unsigned held)
         return std::nullopt;
     }
     held_ = held & 31u;
+    newDealVerdict_.reset();
     Verdict v;
     v.held = held_;
     v.optimal = analysis_->optimal(held_);
@@ -54,6 +63,7 @@ void Trainer::left()
     if (stage_ == Stage::Holding || stage_ == Stage::Unjudged) {
         stage_ = Stage::Idle;
         analysis_.reset();
+        newDealVerdict_.reset();
     }
 }
 
@@ -61,6 +71,7 @@ void Trainer::forget()
 {
     stage_ = Stage::Idle;
     analysis_.reset();
+    newDealVerdict_.reset();
 }
 
 unsigned Trainer::bestHeld() const { return analysis_ ? analysis_->best().held : 0u; }

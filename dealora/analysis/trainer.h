@@ -13,6 +13,10 @@
 // in credits at the bet of the round; a hold as good as the best (a tie)
 // counts as optimal.
 //
+// Deal with nothing held is judged like any hold (its value: a fresh hand
+// less its bet). Its verdict outlives the new hand it deals: it stands
+// beside that hand until the player first changes a HOLD label or plays it.
+//
 // A hand dealt before the analysis of its variant is ready is not judged:
 // the trainer waits for the next deal. Nothing here touches the round.
 
@@ -70,6 +74,9 @@ public:
     // As good as the best hold (a tie counts); false without an analysis.
     bool optimal(unsigned held) const { return analysis_ && analysis_->optimal(held); }
     const std::optional<Verdict>& verdict() const { return verdict_; }
+    // The verdict of the new deal that dealt the hand now held, until the
+    // first change of its hold.
+    const std::optional<Verdict>& newDealVerdict() const { return newDealVerdict_; }
     const Tally& tally() const { return tally_; }
 
 private:
@@ -79,6 +86,7 @@ private:
     unsigned held_ = 0;
     std::optional<HandAnalysis> analysis_;
     std::optional<Verdict> verdict_;
+    std::optional<Verdict> newDealVerdict_;
     Tally tally_;
 };
 

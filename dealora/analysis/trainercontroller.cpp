@@ -152,6 +152,13 @@ void TrainerController::refresh()
                                   ev(trainer_.valueOf(trainer_.bestHeld())), Best};
     switch (trainer_.stage()) {
     case Trainer::Stage::Holding: {
+        if (const auto& redeal = trainer_.newDealVerdict()) {
+            panel_.showLines(best, redeal->optimal
+                                       ? TrainerPanel::Line{QStringLiteral("NEW DEAL: OPTIMAL"), QString(), Good}
+                                       : TrainerPanel::Line{QStringLiteral("NEW DEAL: MISTAKE"),
+                                                            QStringLiteral("COST ") + credits(redeal->cost), Bad});
+            return;
+        }
         const unsigned held = trainer_.held();
         const bool optimal = trainer_.optimal(held);
         panel_.showLines(best, {QStringLiteral("YOURS ") + holdText(hand, held), ev(trainer_.valueOf(held)),

@@ -7,6 +7,9 @@
 //                           YOURS <cards> EV +y.yy   (the hold the HOLD labels show)
 //   after Deal              BEST <cards>  EV +x.xx
 //                           OPTIMAL HOLD  or  MISTAKE  COST z.zz
+//   after Deal with nothing held, for the new hand until a HOLD changes
+//                           BEST <cards>  EV +x.xx   (of the new hand)
+//                           NEW DEAL: OPTIMAL  or  NEW DEAL: MISTAKE  COST z.zz
 //   otherwise               the run's mistakes and their cost
 //
 // Values count what the table charges (a draw costs the bet again unless

@@ -30,9 +30,17 @@ public:
     // Everything the plate shows, line by line (for tests and the log).
     QString shownText() const;
 
+    // The size of the plate's lines, in pixels of the 800 x 600 table.
+    static constexpr int LargestPixels = 14;
+    static constexpr int SmallestPixels = 12;
+
 private:
+    static QFont lineFont(int pixels);
+    static constexpr qreal Gap = 6;   // between a line's text and its figure
+
     std::array<core::TextItem*, 4> items_{};
     core::TextItem* notice_ = nullptr;
+    qreal lineWidth_ = 0;
 };
 
 }  // namespace dealora

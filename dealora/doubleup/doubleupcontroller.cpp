@@ -34,6 +34,12 @@ void DoubleUpController::credit(int amount)
     round_.view_.showCredit(s().Credit);
 }
 
+// What the hand's own row pays in the variant played (none for a bonus).
+std::optional<int> DoubleUpController::ownValue() const
+{
+    return winAmount(round_.variant(), round_.s_.Bet, round_.s_.Eval);
+}
+
 void DoubleUpController::setWin(int amount) { round_.setWinAmount(amount); }
 void DoubleUpController::setTop(int amount) { round_.setTopPrize(amount); }
 
@@ -75,14 +81,13 @@ void DoubleUpController::enter()
     if (!st.SeriesOn) {
         st.SeriesOn = true;
         st.DoubleStage = st.Eval.CombinationRank;
+        setTop(doubleup::atLeastOwnValue(st.TopPrize, ownValue()));
     }
     if (st.DoubleUpGame == BigSmallGame)
         st.CurrentHand.fill(54);   // Big-Small deals from a full deck
     if (st.DoubleUpGame == RedBlackGame || st.DoubleUpGame == BigSmallGame) {
         if (st.AlwaysSeven) {
-            const auto start = doubleup::alwaysSeven(st.DoubleUpGame, round_.variant(), st.Eval.Combination,
-                                                     st.DoubleStage, st.WinAmount, st.TopPrize,
-                                                     paytableValues(round_.variant(), st.Bet));
+            const auto start = doubleup::alwaysSeven(st.DoubleStage, st.WinAmount, st.TopPrize, ownValue());
             st.DoubleStage = start.stage;
             setTop(start.topPrize);
         }
@@ -347,6 +352,7 @@ void DoubleUpController::doubleUpPrompt()
         core::Delay(1000);
     }
     view_.showCardTable(false);
+    view_.showDeckBack();   // the deck the dealer's card comes from
     view_.enableButton(BarButton::BtnCash1, true);
     if (st.RankPickPending)
         --st.DoubleStage;
@@ -358,8 +364,7 @@ void DoubleUpController::doubleUpPrompt()
     view_.showMessage("Double Up?");
     if (doubleup::atTop(st.DoubleStage)) {
         startTopMusic();
-        const auto rows = paytableValues(round_.variant(), st.Bet);
-        setWin(st.Eval.Combination == 'r' && rows[1] ? *rows[1] : st.TopPrize);
+        setWin(doubleup::bigSmallTopWin(st.Eval.Combination, st.TopPrize, ownValue()));
         view_.showButton(BarButton::BtnYes1, false);
         view_.showButton(BarButton::BtnHalf1, false);
         view_.showButton(BarButton::BtnCash1, true);

@@ -16,6 +16,8 @@
 #include "core/platform/sound.h"
 #include "core/rules/random.h"
 
+#include <optional>
+
 namespace dealora {
 
 class RoundController;
@@ -44,6 +46,7 @@ private:
     RoundState& s();
     bool statistics() const;
     bool jokerPoker() const;
+    std::optional<int> ownValue() const;
     void credit(int amount);
     void startTopMusic();
     void stopTopMusic();

@@ -2,6 +2,7 @@
 
 #include "core/rules/money.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace dealora::doubleup {
@@ -15,49 +16,20 @@ std::optional<int> ladderFrame(int stage)
     return 9 - stage;
 }
 
-namespace {
-
-// The paytable row that an at-once top pays, per hand; 0 leaves the top prize.
-int topRow(int game, core::Variant variant, char combination)
-{
-    if (game == 1) {
-        switch (combination) {
-        case 'k': case 'u': case 'y': return 4;
-        case 'p': return 1;
-        case 'q': return 3;
-        case 'r': return 2;
-        default: return 0;
-        }
-    }
-    if (variant == core::Variant::DeucesWild) {
-        switch (combination) {
-        case 'p': return 1;
-        case 'r': return 2;
-        case 'u': return 3;
-        case 'y': return 4;
-        default: return 0;
-        }
-    }
-    switch (combination) {
-    case 'k': return 4;
-    case 'p': return 1;
-    case 'q': return 3;
-    case 'r': return 2;
-    default: return 0;
-    }
-}
-
-}  // namespace
-
-SeriesStart alwaysSeven(int game, core::Variant variant, char combination, int stage, int win, int topPrize,
-                        const std::array<std::optional<int>, 10>& rows)
+SeriesStart alwaysSeven(int stage, int win, int topPrize, std::optional<int> ownValue)
 {
     if (stage >= 5)
-        return {9, core::addMoney(0, static_cast<long long>(win) * 128)};
-    const int row = topRow(game, variant, combination);
-    if (row > 0 && rows[row - 1])
-        topPrize = *rows[row - 1];
-    return {1, topPrize};
+        return {9, atLeastOwnValue(core::addMoney(0, static_cast<long long>(win) * 128), ownValue)};
+    return {1, ownValue.value_or(topPrize)};
+}
+
+int atLeastOwnValue(int amount, std::optional<int> ownValue) { return ownValue ? std::max(amount, *ownValue) : amount; }
+
+int bigSmallTopWin(char combination, int topPrize, std::optional<int> ownValue)
+{
+    if (combination == 'r' && ownValue)
+        return *ownValue;
+    return topPrize;
 }
 
 Half takeHalf(int stake, int topPrize)

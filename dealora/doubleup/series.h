@@ -22,11 +22,20 @@ struct SeriesStart {
     int topPrize;
 };
 // "Always seven": a win of stage 5 or more climbs seven steps to 128 times
-// itself; a higher hand is at the top at once and its top prize is the row
-// of its hand (rows: the paytable values at this bet, row 1 at index 0).
-// game is 0 (Red-Black) or 1 (Big-Small).
-SeriesStart alwaysSeven(int game, core::Variant variant, char combination, int stage, int win, int topPrize,
-                        const std::array<std::optional<int>, 10>& rows);
+// itself; a higher hand is at the top at once, and its top prize is what
+// its own row pays (ownValue: the value of the hand's row in the variant
+// being played, none for a bonus payout, which keeps its top prize). The
+// same rule holds in Red-Black and Big-Small.
+SeriesStart alwaysSeven(int stage, int win, int topPrize, std::optional<int> ownValue);
+
+// A series never offers less than the hand's own row pays: neither its top
+// prize nor the stake it starts with falls below it.
+int atLeastOwnValue(int amount, std::optional<int> ownValue);
+
+// What the top of Big-Small pays: a royal flush its own row (it is at the top
+// from its first prompt), any other hand the top prize (halved as often as
+// the stake was).
+int bigSmallTopWin(char combination, int topPrize, std::optional<int> ownValue);
 
 // Half of the stake goes to the credit and half plays on; an odd unit is lost.
 struct Half {

@@ -45,6 +45,7 @@ private:
 namespace {
 
 constexpr QSize CardSize{117, 157};
+const QColor FlashText(0x3a, 0x1c, 0x00);   // the texts while the window flashes yellow
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect, int px,
                   const QColor& color)
@@ -55,6 +56,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     l->setAlignment(Qt::AlignCenter);
     l->setFont(core::tableFont(px, QFont::Black));
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    l->setProperty("tone", color);
     return l;
 }
 
@@ -267,12 +269,10 @@ void TAboutBox4::payFind()
         return;
     }
     Timer1.stop();
-    yellow_ = true;
-    update();
+    flashYellow(true);
     core::Pause::processEvents();
     core::Pause::sleep(300);
-    yellow_ = false;
-    update();
+    flashYellow(false);
     finish();
 }
 
@@ -295,6 +295,22 @@ void TAboutBox4::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+// The flash of the third find: the window turns yellow for a moment, and
+// its texts, mostly yellow and gold, turn dark meanwhile, so that the amount
+// won stays readable.
+void TAboutBox4::flashYellow(bool on)
+{
+    yellow_ = on;
+    for (QLabel* label : findChildren<QLabel*>()) {
+        const QVariant tone = label->property("tone");
+        if (!tone.isValid())
+            continue;
+        const QColor colour = on ? FlashText : tone.value<QColor>();
+        label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    }
+    update();
+}
+
 void TAboutBox4::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -303,7 +319,7 @@ void TAboutBox4::paintEvent(QPaintEvent*)
     p.setPen(QPen(QColor(0xf2, 0xc8, 0x4b), 3));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 10, 10);
-    p.setPen(QColor(0xf2, 0xc8, 0x4b));
+    p.setPen(yellow_ ? FlashText : QColor(0xf2, 0xc8, 0x4b));
     p.setFont(core::tableFont(14, QFont::Black));
     p.drawText(QRect(0, 8, width(), 24), Qt::AlignCenter, windowTitle().toUpper());
 }

@@ -73,6 +73,7 @@ private:
     void finish();
     void showCards(int jokerAt, bool faceDown);
     int scaled(int ms) const;
+    void flashYellow(bool on);
 
     RoundController& round_;
     core::Random& random_;

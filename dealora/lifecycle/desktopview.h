@@ -22,7 +22,8 @@ public:
     virtual void tell(Notice notice) = 0;
     // Shows the window modally and returns when it has closed.
     virtual void showModal(QDialog& window) = 0;
-    // Opens a document by its absolute path; the outcome is not checked.
+    // Opens a document by its absolute path, at the anchor after "#" when it
+    // has one; the outcome is not checked.
     virtual void openDocument(const QString& path) = 0;
     // Starts a program by its absolute path, detached from this one.
     virtual void startProgram(const QString& path) = 0;

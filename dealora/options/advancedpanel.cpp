@@ -156,6 +156,11 @@ AdvancedPanel::AdvancedPanel(QWidget* parent) : QWidget(parent)
     Label3 = new QLabel(QStringLiteral("minutes"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     RxClock1 = new AnalogClock(this);
+    luckHiddenNote = new QLabel(QStringLiteral("\"Luck settings\" are saved\nand hidden until the game\nis started again."), this);
+    luckHiddenNote->setObjectName(QStringLiteral("luckHiddenNote"));
+    luckHiddenNote->setAlignment(Qt::AlignCenter);
+    luckHiddenNote->setStyleSheet(QStringLiteral("color: #404060; font-size: 15px; font-weight: bold;"));
+    luckHiddenNote->hide();
 
     glCheckBox7 = new QCheckBox(this);
     glCheckBox7->setObjectName(QStringLiteral("glCheckBox7"));
@@ -183,6 +188,8 @@ AdvancedPanel::AdvancedPanel(QWidget* parent) : QWidget(parent)
     side->addLayout(limit);
     side->addSpacing(8);
     side->addWidget(RxClock1, 0, Qt::AlignHCenter);
+    side->addStretch(1);
+    side->addWidget(luckHiddenNote);
     side->addStretch(1);
     side->addWidget(panel1);
 
@@ -259,9 +266,12 @@ void AdvancedPanel::Label82Click() { glCheckBox7->setChecked(!glCheckBox7->isChe
 void AdvancedPanel::hideLuckForRun()
 {
     luckHidden_ = true;
+    // The clock goes too: alone on the page it would only look forgotten. A
+    // note says why the page is almost empty.
     for (QWidget* w : std::initializer_list<QWidget*>{GroupBox6, CheckBox2, abcMultilineLabel5, abcMultilineLabel6,
-                                                      CheckBox5, Label2, Label3, SEd2})
+                                                      CheckBox5, Label2, Label3, SEd2, RxClock1})
         w->hide();
+    luckHiddenNote->show();
 }
 
 }  // namespace dealora

@@ -56,6 +56,8 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QWidget* RxClock1 = nullptr;
+    // Shown in their place once the luck settings are hidden for the run.
+    QLabel* luckHiddenNote = nullptr;
     QCheckBox* glCheckBox7 = nullptr;
     QLabel* Label82 = nullptr;
 

@@ -462,9 +462,12 @@ void RoundController::winAnnouncement()
         }
         s_.WinAnnounced = true;
     }
-    // The additional games show the deuces as the plain cards they are.
-    if (variant() == core::Variant::DeucesWild)
+    // The additional games show the deuces as the plain cards they are,
+    // those of the hand on the table too.
+    if (variant() == core::Variant::DeucesWild) {
         names_.setWildDeuces(false);
+        showHandDeuces();
+    }
 
     if (!s_.RedBlackReady) {
         // The caption names the hand in every variant; a pair is a hand of
@@ -490,6 +493,20 @@ void RoundController::winAnnouncement()
     }
     s_.BonusWin = false;
     updatePayHint();
+}
+
+// The deuces of the hand on the table take the pictures their names now give.
+void RoundController::showHandDeuces()
+{
+    if (s_.TableCleared)
+        return;
+    const auto& deuces = core::CardPictureTable::DeuceCodes;
+    for (int i = 0; i < 5; ++i) {
+        if (std::find(deuces.begin(), deuces.end(), s_.CurrentHand[i]) == deuces.end())
+            continue;
+        view_.loadPicture(i + 1, s_.CurrentHand[i]);
+        view_.showPicture(i + 1);
+    }
 }
 
 void RoundController::payWin()
@@ -662,10 +679,15 @@ void RoundController::setJackpot(int jackpot)
 
 // ---- mirrors ------------------------------------------------------------
 
+// The top prize of an announced win or a running series is that series'
+// own (it may have been raised, halved or set by "always seven"): a refresh
+// of the paytable, which also runs whenever the window becomes active
+// again, leaves it alone.
 void RoundController::recomputePaytable()
 {
     view_.showPaytableValues(paytableValues(variant(), s_.Bet));
-    setTopPrize(topPrize(variant(), s_.Bet));
+    if (!s_.WinAnnounced && !s_.SeriesOn)
+        setTopPrize(topPrize(variant(), s_.Bet));
 }
 
 // The pay hint shows exactly while the credit cannot pay the bet.

@@ -184,6 +184,7 @@ private:
     void resultStep();
     void bonusStep();
     void winAnnouncement();
+    void showHandDeuces();
 
     void setHold(int position, bool held);
     bool holdingHand() const { return s_.RoundPhase == 1 && !s_.TableCleared; }

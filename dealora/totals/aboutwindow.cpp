@@ -7,9 +7,6 @@
 
 namespace dealora {
 
-const QString Tabout::WebSite = QStringLiteral("https://dealora.example.org/");
-const QString Tabout::Mail = QStringLiteral("mailto:games@dealora.example.org");
-
 namespace {
 
 QLabel* picture(const QString& name, const QString& text, const QColor& colour, QWidget* parent)
@@ -28,7 +25,10 @@ QLabel* picture(const QString& name, const QString& text, const QColor& colour, 
 
 }  // namespace
 
-Tabout::Tabout(std::function<void(const QString&)> openAddress, QWidget* parent)
+QString Tabout::gamePage(const QString& helpDocument) { return helpDocument + QStringLiteral("#dealora"); }
+QString Tabout::packsPage(const QString& helpDocument) { return helpDocument + QStringLiteral("#dealora-packs"); }
+
+Tabout::Tabout(std::function<void(const QString&)> openAddress, const QString& helpDocument, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Tabout"));
@@ -48,8 +48,8 @@ Tabout::Tabout(std::function<void(const QString&)> openAddress, QWidget* parent)
         });
         return label;
     };
-    abcMouseLabel1 = link(QStringLiteral("abcMouseLabel1"), QStringLiteral("dealora.example.org"), WebSite, 360);
-    abcMouseLabel2 = link(QStringLiteral("abcMouseLabel2"), QStringLiteral("write to the maker"), Mail, 392);
+    abcMouseLabel1 = link(QStringLiteral("abcMouseLabel1"), QStringLiteral("About the game"), gamePage(helpDocument), 360);
+    abcMouseLabel2 = link(QStringLiteral("abcMouseLabel2"), QStringLiteral("About card packs"), packsPage(helpDocument), 392);
     Image4 = picture(QStringLiteral("Image4"), QStringLiteral("Thank you for playing!"), QColor(20, 90, 50), this);
     Image5 = picture(QStringLiteral("Image5"), QStringLiteral("Good luck at the tables!"), QColor(20, 40, 110), this);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The about box: the game's name and maker, links to the maker's web site
-// and e-mail, and two pictures that Y brings up in turn.
+// The about box: the game's name and maker, links to the help document's
+// pages about the game and about card packs, and two pictures that Y brings
+// up in turn.
 
 #include <QDialog>
 #include <functional>
@@ -12,14 +13,17 @@ namespace dealora {
 class Tabout : public QDialog {
     Q_OBJECT
 public:
-    // openAddress opens a web or mail address with the desktop.
-    Tabout(std::function<void(const QString&)> openAddress, QWidget* parent = nullptr);
+    // openAddress opens a page of the help document (its path and the
+    // page's anchor after "#") with the desktop.
+    Tabout(std::function<void(const QString&)> openAddress, const QString& helpDocument = QString(),
+           QWidget* parent = nullptr);
 
-    static const QString WebSite;
-    static const QString Mail;
+    // The pages of the help document the links open.
+    static QString gamePage(const QString& helpDocument);
+    static QString packsPage(const QString& helpDocument);
 
-    QLabel* abcMouseLabel1 = nullptr;   // the web site
-    QLabel* abcMouseLabel2 = nullptr;   // e-mail
+    QLabel* abcMouseLabel1 = nullptr;   // about the game
+    QLabel* abcMouseLabel2 = nullptr;   // about card packs
     QLabel* Image4 = nullptr;
     QLabel* Image5 = nullptr;
     int counter() const { return counter_; }

@@ -11,6 +11,7 @@
 #include "dealora/tdealora.h"
 
 #include <QSlider>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -204,6 +205,7 @@ void runGames()
     {
         core::ScriptedRandom random;
         auto form = table(random, DoubleUpChoice::BigSmall);
+        save(*form, 0, QStringLiteral("bigsmall-question"));
         random.push(card("7V"));
         press(*form, QStringLiteral("BtnYes1"));
         save(*form, 0, QStringLiteral("bigsmall-pick"));
@@ -388,6 +390,110 @@ void runWindows()
     settle(200);
 }
 
+// Looks easy to miss: Red-Black in Deuces Wild beside a hand with a deuce,
+// the clock that F2 shows, the Jack Pot's flash at the third find, the
+// "Advanced options" page once the luck settings are hidden, and a table
+// cleared by a paid win after Ok in the options.
+void runLooks()
+{
+    auto card = [](const char* n) {
+        const core::CardValue v = core::cardValueOfName(n);
+        return v.rank == 15 ? core::JokerCode : core::cardCode(v.rank, v.suit, core::RankOrder::AceFirst);
+    };
+    auto table = [&](core::ScriptedRandom& random, const dealora::Options& o) {
+        auto form = std::make_unique<dealora::TDealora>(random, std::make_shared<core::RecordingSoundBackend>());
+        form->setOptions(o);
+        form->screenControl().applyMode();
+        if (QWindow* w = form->windowHandle())
+            (void)QTest::qWaitForWindowExposed(w);
+        core::Pause::setTimeScale(0);
+        form->hideSplash();
+        form->btnpayClick();
+        return form;
+    };
+    // Dealt, every card held, and drawn: the hand is played as dealt.
+    auto playKept = [&](dealora::TDealora& form, core::ScriptedRandom& random, std::array<const char*, 5> cards) {
+        random.push(100);
+        for (const char* c : cards)
+            random.push(card(c));
+        form.DealClick();
+        for (int i = 1; i <= 5; ++i)
+            if (!form.isHeld(i))
+                form.ImClick(i);
+        form.DealClick();
+    };
+    {
+        core::ScriptedRandom random;
+        dealora::Options o;
+        o.GameVariant = 2;
+        auto form = table(random, o);
+        playKept(*form, random, {"5H", "5B", "2V", "9K", "JH"});
+        random.pushAll({50, card("AH")});
+        form->BtnRedClick();
+        save(*form, 0, QStringLiteral("deuces-redblack"));
+        form->close();
+    }
+    {
+        core::ScriptedRandom random;
+        auto form = table(random, dealora::Options{});
+        QTest::keyPress(form->view(), Qt::Key_F2);
+        save(*form, 0, QStringLiteral("clock"));
+        QTest::keyRelease(form->view(), Qt::Key_F2);
+        form->close();
+    }
+    {
+        core::ScriptedRandom random;
+        dealora::Options o;
+        o.DoubleUp = dealora::DoubleUpChoice::None;
+        o.LuckJackPot = 1;   // every choice finds the joker
+        auto form = table(random, o);
+        dealora::TAboutBox4& box = form->jackPotWindow();
+        bool flashed = false;
+        core::Pause::setHook([&](core::PauseKind kind, int ms) {
+            if (kind == core::PauseKind::Sleep && ms == 300 && box.isVisible() && !flashed) {
+                flashed = true;
+                box.grab().save(QStringLiteral("%1/dealora-jackpot-flash.png").arg(outputDir));
+                qInfo("saved the Jack Pot's flash");
+            }
+        });
+        QObject::connect(&box, &dealora::TAboutBox4::opened, form.get(), [&] {
+            QTest::keyClick(&box, Qt::Key_Space);
+            for (int find = 0; find < 3 && box.isVisible(); ++find) {
+                box.ImageClick(1);
+                box.BitBtn1Click();
+            }
+        });
+        form->control("RdBl")->show();
+        form->DealShowcase();
+        core::Pause::setHook(nullptr);
+        form->close();
+    }
+    {
+        core::ScriptedRandom random;
+        dealora::Options o;
+        o.DoubleUp = dealora::DoubleUpChoice::None;
+        auto form = table(random, o);
+        playKept(*form, random, {"KH", "KB", "KV", "4K", "4H"});
+        QTimer::singleShot(300, form.get(), [&form] {
+            dealora::TForm2& options = form->optionsWindow();
+            options.TabbedNotebook1->setCurrentIndex(1);
+            options.advanced->CheckBox2->setChecked(true);
+            options.BitBtn1Click();
+        });
+        form->btnoptionsClick();
+        save(*form, 0, QStringLiteral("options-ok-cleared"));
+        QTimer::singleShot(300, form.get(), [&form] {
+            dealora::TForm2& options = form->optionsWindow();
+            options.TabbedNotebook1->setCurrentIndex(1);
+            saveScreen(*form, QStringLiteral("options-2-hidden"));
+            options.BitBtn1Click();
+        });
+        form->btnoptionsClick();
+        form->close();
+    }
+    settle(200);
+}
+
 double cpuSeconds()
 {
     rusage u{};
@@ -444,6 +550,7 @@ int main(int argc, char** argv)
     runWindows();
     runTrainer();
     runPack();
+    runLooks();
     QDir::setCurrent(here);
     return 0;
 }

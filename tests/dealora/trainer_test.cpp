@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -134,6 +135,58 @@ TEST_F(TrainerTable, ThePlateFollowsTheHoldLabelsAndJudgesTheDraw)
     EXPECT_EQ(line(2, false), QStringLiteral("OPTIMAL HOLD"));
     EXPECT_EQ(form->trainer().tally().mistakes, 1);
     EXPECT_EQ(tally.count(), 1);
+}
+
+// Deal pressed with nothing held is a hold like any other: the plate of the
+// hand it deals gives its verdict until a HOLD label changes, and a mistake
+// is counted.
+TEST_F(TrainerTable, ANewDealGetsAVerdict)
+{
+    newTable(true);
+    click("btnpay");
+    const std::array<const char*, 5> nothing{"2H", "7B", "9V", "JK", "4H"};
+    const HandAnalysis a = analysis(nothing);
+    ASSERT_FALSE(a.optimal(0u));
+    deal(nothing);
+    hold(0u);
+    EXPECT_EQ(line(2, false), QStringLiteral("YOURS NEW DEAL"));
+    EXPECT_EQ(line(2, true), ev(a.hold(0u).value()));
+
+    QSignalSpy tally(&form->trainer(), &TrainerController::tallyChanged);
+    deal({"AH", "KH", "QH", "JH", "1V"});
+    EXPECT_EQ(line(1, false), QStringLiteral("BEST  A\u2665 K\u2665 Q\u2665 J\u2665"));
+    EXPECT_EQ(line(2, false), QStringLiteral("NEW DEAL: MISTAKE"));
+    EXPECT_EQ(line(2, true), QStringLiteral("COST ") + QString::asprintf("%.2f", a.cost(0u)));
+    EXPECT_EQ(form->trainer().tally().mistakes, 1);
+    EXPECT_EQ(tally.count(), 1);
+    hold(15u);
+    EXPECT_EQ(line(2, false), QStringLiteral("YOURS A\u2665 K\u2665 Q\u2665 J\u2665"));
+}
+
+// The plate is read at a glance: its lines are at least 12 px high on the
+// 800 x 600 table, and each fits its line, a hold of five cards at bet 100
+// with its value too.
+TEST_F(TrainerTable, ThePlatesLinesAreLargeEnoughAndFit)
+{
+    newTable(true);
+    click("btnpay");
+    for (int i = 0; i < 10; ++i)
+        click("btnbet2");
+    ASSERT_EQ(form->state().Bet, 100);
+    click("btnpay");
+    deal({"AH", "KH", "QH", "JH", "1V"});
+    hold(31u);
+    const qreal room = plate().rect().width() - 12;
+    for (int line = 1; line <= 2; ++line) {
+        core::TextItem* text = plate().item(line, false);
+        core::TextItem* figure = plate().item(line, true);
+        EXPECT_GE(text->font().pixelSize(), 12) << line;
+        EXPECT_EQ(figure->font().pixelSize(), text->font().pixelSize());
+        const QFontMetricsF metrics(text->font());
+        EXPECT_LE(metrics.horizontalAdvance(text->text()) + metrics.horizontalAdvance(figure->text()), room)
+            << text->text().toStdString() << " " << figure->text().toStdString();
+    }
+    EXPECT_EQ(line(2, false), QStringLiteral("YOURS A\u2665 K\u2665 Q\u2665 J\u2665 10\u2660"));
 }
 
 // What a round does, seen from outside: the cards, the money, the

@@ -114,6 +114,16 @@ TEST(Vpcalc, DealoraChargesStandPatOnNothing)
     const std::vector<std::string> best = wordsOf(run.outLines[1]);
     const std::vector<std::string> pat{"2H", "7B", "9V", "JK", "4H", "0.00000000", "0.00000000"};
     EXPECT_TRUE(std::equal(pat.begin(), pat.end(), best.begin())) << run.outLines[1];
+    // Deal with nothing held: a fresh hand less its bet. A fresh hand of Jack
+    // or Better is worth 0.3436017928 on this table, as counted hand by hand
+    // in the analysis tests (the trainer shows the same figure).
+    const auto newDeal = std::find_if(run.outLines.begin(), run.outLines.end(),
+                                      [](const std::string& line) { return line.rfind("-- -- -- -- --", 0) == 0; });
+    ASSERT_NE(newDeal, run.outLines.end());
+    const std::vector<std::string> words = wordsOf(*newDeal);
+    ASSERT_GE(words.size(), 7u);
+    EXPECT_EQ(words[5], "-0.65639821");
+    EXPECT_EQ(words[6], "0.65639821");
 }
 
 TEST(Vpcalc, ReturnPrintsTheValueThenEveryPayingRow)

@@ -15,7 +15,8 @@
 //
 // --dealora-charges counts what the dealora table charges: a draw costs the
 // bet again unless all five cards are held, and Deal with nothing held deals
-// a new hand. The value of a hold is then its payout less the draw's bet;
+// a new hand (worth what a fresh hand is worth, less its bet, as the game's
+// trainer counts it). The value of a hold is then its payout less the draw's bet;
 // the return is the payout per bet charged, followed by a line with the bets
 // charged per dealt hand. Without it, one bet pays for the whole round, as
 // video poker is usually counted.
@@ -177,14 +178,14 @@ void printHolds(const Request& request, const dealora::Pays& pays)
                 throw Failure{"the card " + request.cards[i] + " is dealt twice"};
     }
     const dealora::DrawCounts tables(request.variant, threads());
-    // What a new deal is worth matters only when a hand is worth more than
-    // a bet; only then is the whole paytable played out first.
-    double newHand = 0.0;
-    if (request.charging == dealora::Charging::AsDealora) {
-        const double bound = dealora::optimalReturn(tables, pays, threads(), request.charging).newHandValue;
-        newHand = bound > 1.0 ? bound : 0.0;
-    }
-    const auto analysis = dealora::HoldAnalyzer(tables, pays, request.charging, newHand).analyze(hand);
+    // As the table charges, Deal with nothing held is worth a fresh hand less
+    // its bet: the whole paytable is played out first, to value the fresh
+    // hand as the game's trainer does.
+    const auto analysis =
+        request.charging == dealora::Charging::AsDealora
+            ? dealora::tableAnalyzer(tables, pays, dealora::optimalReturn(tables, pays, threads(), request.charging))
+                  .analyze(hand)
+            : dealora::HoldAnalyzer(tables, pays).analyze(hand);
 
     // Columns: the classes that pay, then "No win".
     std::vector<int> classes = dealora::Pays::payingRows(request.variant);

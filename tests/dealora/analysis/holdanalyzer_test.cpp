@@ -9,12 +9,14 @@
 #include "tests/dealora/analysis/hands.h"
 #include "dealora/analysis/optimalreturn.h"
 #include "dealora/analysis/pays.h"
+#include "dealora/analysis/preparedanalysis.h"
 #include "dealora/round/roundrules.h"
 
 #include "core/rules/cards.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -180,6 +182,67 @@ TEST(HoldAnalyzer, AsDealoraADrawCostsTheBetAgain)
     const HandAnalysis royal = *table.analyze(hand("AH", "KH", "QH", "JH", "9V"));
     EXPECT_EQ(royal.best().held, 15u);
     EXPECT_DOUBLE_EQ(royal.cost(31u), 6.0 + 32.0 / 47.0 - 1.0);
+}
+
+// What a fresh hand is worth on this table once its bet is paid, counted
+// hand by hand: every hand the deck can deal (no renaming of suits), each
+// played with the best of its draws or stood on. Deal with nothing held is
+// worth V - 1, so V solves V = mean of max(best other hold, V - 1); it is
+// found by repeating that mean from V = 0 until it stands.
+double freshHandValueByHand(Variant variant)
+{
+    const DrawCounts& tables = DrawCounts::of(variant);
+    const HoldAnalyzer table(tables, Pays::ofGame(variant), Charging::AsDealora);
+    const int n = tables.deckSize();
+    std::vector<double> best;   // per dealt hand: the best hold but a new deal
+    best.reserve(static_cast<std::size_t>(choose(n, 5)));
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            for (int c = b + 1; c < n; ++c)
+                for (int d = c + 1; d < n; ++d)
+                    for (int e = d + 1; e < n; ++e) {
+                        const auto outcomes = table.outcomes({a, b, c, d, e});
+                        double value = outcomes[31].value();
+                        for (unsigned held = 1; held < 31; ++held)
+                            value = std::max(value, outcomes[held].value());
+                        best.push_back(value);
+                    }
+    double v = 0.0;
+    for (int pass = 0; pass < 50; ++pass) {
+        long double sum = 0;
+        for (double x : best)
+            sum += std::max(x, v - 1.0);
+        const double next = static_cast<double>(sum / static_cast<long double>(best.size()));
+        if (next == v)
+            break;
+        v = next;
+    }
+    return v;
+}
+
+// Deal with nothing held: one value, a fresh hand less its bet, in the
+// analyzer vpcalc and the trainer share and in the trainer's own analysis.
+TEST(HoldAnalyzer, ANewDealIsWorthAFreshHandCountedHandByHand)
+{
+    struct Case {
+        Variant variant;
+        DealtHand nothing;
+    };
+    const Case cases[] = {{Variant::JacksOrBetter, hand("2H", "7B", "9V", "JK", "4H")},
+                          {Variant::DeucesWild, hand("3H", "7B", "9V", "JK", "4H")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.variant));
+        const double byHand = freshHandValueByHand(c.variant);
+        const DrawCounts& tables = DrawCounts::of(c.variant);
+        const Pays pays = Pays::ofGame(c.variant);
+        const OptimalReturn charged = optimalReturn(tables, pays, 2, Charging::AsDealora);
+        EXPECT_NEAR(charged.newHandValue, byHand, 1e-9);
+        const HandAnalysis shared = *tableAnalyzer(tables, pays, charged).analyze(c.nothing);
+        EXPECT_TRUE(shared.hold(0).newDeal);
+        EXPECT_NEAR(shared.hold(0).value(), byHand - 1.0, 1e-9);
+        const HandAnalysis trainer = *PreparedAnalysis::shared().waitForAnalyzer(c.variant).analyze(c.nothing);
+        EXPECT_DOUBLE_EQ(trainer.hold(0).value(), shared.hold(0).value());
+    }
 }
 
 TEST(HoldAnalyzer, RefusesWhatTheDeckCannotDeal)

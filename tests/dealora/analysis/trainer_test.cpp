@@ -130,6 +130,40 @@ TEST(Trainer, TallyAddsTheMistakesOfEveryJudgedRound)
     EXPECT_EQ(mistakes, 3);
 }
 
+// Deal with nothing held is judged like any hold, at what a fresh hand is
+// worth less its bet; its verdict stays with the hand it deals until that
+// hand's hold first changes.
+TEST(Trainer, ANewDealIsJudgedAndItsVerdictStaysWithTheHandItDeals)
+{
+    const DealtHand nothing = hand("2H", "7B", "9V", "JK", "4H");
+    const DealtHand royal = hand("AH", "KH", "QH", "JH", "1V");
+    const HandAnalysis a = tableAnalysis(Variant::JacksOrBetter, nothing);
+    ASSERT_EQ(a.best().held, 31u);   // nothing pays a second bet: stand pat
+    ASSERT_TRUE(a.hold(0u).newDeal);
+
+    Trainer trainer;
+    trainer.dealt(nothing, 2, a, 0u);
+    const auto verdict = trainer.played(0u);
+    ASSERT_TRUE(verdict);
+    EXPECT_FALSE(verdict->optimal);
+    EXPECT_DOUBLE_EQ(verdict->cost, a.cost(0u) * 2);
+    EXPECT_GT(verdict->cost, 0.0);
+    EXPECT_LT(verdict->cost, 2.0);   // a fresh hand is worth something
+    EXPECT_EQ(trainer.tally().mistakes, 1);
+
+    trainer.dealt(royal, 2, tableAnalysis(Variant::JacksOrBetter, royal), 31u);
+    ASSERT_TRUE(trainer.newDealVerdict());
+    EXPECT_DOUBLE_EQ(trainer.newDealVerdict()->cost, verdict->cost);
+    trainer.holdChanged(15u);
+    EXPECT_FALSE(trainer.newDealVerdict());
+
+    // After a draw the next hand carries no verdict of a new deal.
+    trainer.played(15u);
+    trainer.dealt(nothing, 2, a, 0u);
+    EXPECT_FALSE(trainer.newDealVerdict());
+    EXPECT_EQ(trainer.tally().mistakes, 1);
+}
+
 // The returns the options show are those of the analysis itself, in both
 // counts, and the prepared analyzer judges with the table's count.
 TEST(PreparedAnalysis, ReturnsBothCountsOfTheGamesPaytable)

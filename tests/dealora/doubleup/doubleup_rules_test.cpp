@@ -61,37 +61,39 @@ TEST(Series, HalvesTruncateAndANothingFinishes)
     }
 }
 
+// "Always seven": a hand of stage 5 or more climbs seven steps to 128 times
+// itself; a higher hand is at the top at once, with what its own row pays in
+// the variant played, in Red-Black and Big-Small alike (a bonus payout has
+// no row and keeps its top prize). Neither is ever below the hand's value.
 TEST(Series, AlwaysSevenClimbsFromFiveOrJumpsToTheTop)
 {
     struct Case {
         const char* what;
-        int game;
-        core::Variant variant;
-        char combination;
         int stage, win;
+        std::optional<int> own;
         SeriesStart start;
     };
-    const auto jp = core::Variant::JokerPoker;
-    const auto jb = core::Variant::JacksOrBetter;
-    const auto dw = core::Variant::DeucesWild;
-    const auto rowsJp = paytableValues(jp, 1);
-    const auto rowsJb = paytableValues(jb, 1);
-    const auto rowsDw = paytableValues(dw, 1);
     const Case cases[] = {
-        {"two pairs, Joker Poker", 0, jp, 'd', 9, 3, {9, 384}},
-        {"full house climbs seven", 1, jp, 'h', 5, 7, {9, 896}},
-        {"four of a kind, Joker Poker", 0, jp, 'k', 4, 50, {1, *rowsJp[3]}},
-        {"four of a kind, Jacks or Better", 0, jb, 'k', 4, 25, {1, *rowsJb[3]}},
-        {"four deuces, Red-Black in Deuces Wild", 0, dw, 'u', 2, 200, {1, *rowsDw[2]}},
-        {"four deuces, Big-Small", 1, dw, 'u', 2, 200, {1, *rowsDw[3]}},
-        {"no row: the top prize stays", 0, jb, 'h', 4, 9, {1, 777}},
+        {"two pairs, Joker Poker", 9, 3, 3, {9, 384}},
+        {"full house climbs seven", 5, 7, 7, {9, 896}},
+        {"four of a kind, Joker Poker", 4, 40, 40, {1, 40}},
+        {"four kings at bet 3, Jacks or Better", 4, 75, 75, {1, 75}},
+        {"four deuces, Deuces Wild", 2, 200, 200, {1, 200}},
+        {"natural royal, Deuces Wild", 1, 250, 250, {1, 250}},
+        {"five of a kind, Deuces Wild: its own row, not row 1", 4, 15, 15, {1, 15}},
+        {"a bonus payout keeps its top prize", 4, 100, std::nullopt, {1, 777}},
     };
     for (const Case& c : cases) {
-        const auto& rows = c.variant == jp ? rowsJp : c.variant == jb ? rowsJb : rowsDw;
-        const SeriesStart s = alwaysSeven(c.game, c.variant, c.combination, c.stage, c.win, 777, rows);
+        const SeriesStart s = alwaysSeven(c.stage, c.win, 777, c.own);
         EXPECT_EQ(s.stage, c.start.stage) << c.what;
         EXPECT_EQ(s.topPrize, c.start.topPrize) << c.what;
     }
+    EXPECT_EQ(atLeastOwnValue(300, 750), 750);
+    EXPECT_EQ(atLeastOwnValue(300, std::nullopt), 300);
+    // The top of Big-Small: a royal flush its own row, any other hand the top prize.
+    EXPECT_EQ(bigSmallTopWin('r', 250, 250), 250);
+    EXPECT_EQ(bigSmallTopWin('r', 300, 150), 150);
+    EXPECT_EQ(bigSmallTopWin('u', 250, 200), 250);
 }
 
 TEST(Series, LadderFramesFollowTheStage)

@@ -7,10 +7,13 @@
 #include "core/platform/sound.h"
 #include "core/rules/random.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace dealora::series_test {
 namespace {
@@ -257,6 +260,211 @@ TEST_F(DoubleUpSeries, TheGateRefusesTheRoundsButtonsWhileASeriesWaits)
     form->BtnCash1Click();
     EXPECT_TRUE(state().SeriesOn);
     EXPECT_EQ(state().WinAmount, 3);
+}
+
+// Coming back to the table (the window active again: an alt-tab, a window
+// over it closed) refreshes the paytable but leaves the top prize of a
+// running series as the series made it; after the series the refresh sets
+// row 1 again.
+TEST_F(DoubleUpSeries, ActivatingTheTableKeepsTheTopPrizeOfTheSeries)
+{
+    struct Case {
+        DoubleUpChoice game;
+        bool half;
+        int top;
+    };
+    // Two pairs (3): the roulette's top is 42 x 6; Red-Black's 300, halved.
+    const Case cases[] = {{DoubleUpChoice::RussianRoulette, false, 252}, {DoubleUpChoice::RedBlack, true, 150}};
+    auto other = std::make_unique<QWidget>();
+    for (const Case& c : cases) {
+        table(c.game);
+        form->show();
+        auto comeBack = [&] {
+            other->show();
+            other->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(other.get()));
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        };
+        win({"KH", "KB", "4V", "4K", "9V"});
+        if (c.half)
+            form->Btn12Click();
+        ASSERT_EQ(state().TopPrize, c.top);
+        comeBack();
+        EXPECT_EQ(state().TopPrize, c.top);
+        EXPECT_EQ(number("RxLabel25"), c.top);
+        testing::takeTheStake(*form);
+        ASSERT_FALSE(state().SeriesOn);
+        comeBack();
+        EXPECT_EQ(state().TopPrize, 300);
+    }
+}
+
+// With the game drawn at random, a Red-Black series that reached the top
+// leaves the half button to the next Red-Black series.
+TEST_F(DoubleUpSeries, WithARandomGameTheHalfButtonComesBackAfterATop)
+{
+    options.AlwaysSeven = true;
+    table(DoubleUpChoice::Random);
+    const std::array<const char*, 5> hands[] = {{"KH", "KB", "KV", "KK", "3H"},   // four kings: the top at once
+                                                {"KH", "KB", "4V", "4K", "9V"}};  // two pairs: seven steps
+    for (const auto& cards : hands) {
+        testing::dealCards(*form, random, cards);
+        for (int i = 1; i <= 5; ++i)
+            if (!form->isHeld(i))
+                form->ImClick(i);
+        random.push(RedBlackGame);   // the game drawn
+        testing::drawCards(*form, random, {});
+        ASSERT_EQ(state().DoubleUpGame, RedBlackGame);
+        ASSERT_TRUE(shown("Panel3"));
+        EXPECT_EQ(shown("Btn12"), state().DoubleStage > 2) << cards[0];
+        form->BtnCashClick();
+        ASSERT_FALSE(state().SeriesOn);
+    }
+}
+
+// In Deuces Wild the deuces of the hand turn into the plain twos they are
+// once the win is announced (Red-Black is played beside them), and show
+// wild again from the next deal.
+TEST_F(DoubleUpSeries, DeucesShowAsPlainTwosInTheAdditionalGame)
+{
+    table(DoubleUpChoice::RedBlack, 2);
+    win({"5H", "5B", "2V", "9K", "JH"});   // three of a kind
+    ASSERT_TRUE(shown("Panel3"));
+    EXPECT_EQ(form->control<core::CardItem>("Im3")->picture(), "2V2");
+    guessRed("AH");
+    EXPECT_EQ(form->control<core::CardItem>("Im3")->picture(), "2V2");
+    form->BtnCashClick();
+    testing::dealCards(*form, random, {"2H", "7B", "9V", "JK", "4H"});
+    EXPECT_EQ(form->control<core::CardItem>("Im1")->picture(), "2H4");
+}
+
+// Big-Small's question shows the deck the dealer's card will come from.
+TEST_F(DoubleUpSeries, BigSmallsQuestionShowsTheDeck)
+{
+    table(DoubleUpChoice::BigSmall);
+    win({"KH", "KB", "4V", "4K", "9V"});
+    ASSERT_EQ(form->control<core::TextItem>("message1")->text(), "Double Up?");
+    ASSERT_TRUE(shown("RdBl"));
+    EXPECT_TRUE(shown("cards"));
+    EXPECT_EQ(form->control<core::CardItem>("cards")->picture(),
+              QString::fromStdString(form->pictureNames().name(state().BackIndex)));
+}
+
+// The third find of the Jack Pot flashes the window yellow; the amount won
+// stays readable on it (drawn dark, not yellow on yellow).
+TEST_F(DoubleUpSeries, TheJackPotFlashKeepsTheAmountReadable)
+{
+    options.LuckJackPot = 1;   // every choice finds the joker
+    table(DoubleUpChoice::None);
+    TAboutBox4& box = form->jackPotWindow();
+    int darkPixels = -1;
+    core::Pause::setHook([&](core::PauseKind kind, int ms) {
+        if (kind != core::PauseKind::Sleep || ms != 300 || !box.isVisible() || darkPixels >= 0)
+            return;
+        const QImage shot = box.grab(box.RxLabel8->geometry()).toImage();
+        darkPixels = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                darkPixels += qGray(shot.pixel(x, y)) < 100;
+    });
+    QObject::connect(&box, &TAboutBox4::opened, form.get(), [&] {
+        QTest::keyClick(&box, Qt::Key_Space);
+        for (int find = 0; find < 3 && box.isVisible(); ++find) {
+            box.ImageClick(1);
+            box.BitBtn1Click();
+        }
+    });
+    form->control("RdBl")->show();
+    form->DealShowcase();
+    core::Pause::setHook(nullptr);
+    ASSERT_GE(darkPixels, 0) << "no flash";
+    EXPECT_GT(darkPixels, 50);
+    EXPECT_EQ(state().Money.JackpotPaid, 10000);
+}
+
+// No series pays less than the paytable shows for the hand. For every class
+// of every variant, in each additional game and with both "always seven"
+// settings, at bet 3: the top prize is at least the hand's own value, and
+// the take pressed at once pays the stake (the hand's value) below the top,
+// or what the top pays: with "always seven" the hand's own row, otherwise
+// row 1 (a royal flush in Big-Small: its own row).
+TEST(SeriesStart, NoHandIsPaidBelowItsOwnRow)
+{
+    struct Hand {
+        char combination;
+        std::array<const char*, 5> cards;
+    };
+    const std::vector<Hand> jokerAndJacks{
+        {'r', {"AH", "KH", "QH", "JH", "1H"}}, {'q', {"9H", "8H", "7H", "6H", "5H"}},
+        {'k', {"KH", "KB", "KV", "KK", "3H"}}, {'h', {"KH", "KB", "KV", "4K", "4H"}},
+        {'f', {"2H", "5H", "9H", "JH", "KH"}}, {'s', {"9H", "8B", "7V", "6K", "5H"}},
+        {'t', {"KH", "KB", "KV", "4K", "7H"}}, {'d', {"KH", "KB", "4V", "4K", "9V"}}};
+    std::vector<Hand> joker = jokerAndJacks;
+    joker.push_back({'p', {"AH", "AB", "AV", "AK", "PP"}});
+    std::vector<Hand> jacks = jokerAndJacks;
+    jacks.push_back({'w', {"JH", "JB", "4V", "7K", "9V"}});
+    const std::vector<Hand> deuces{
+        {'r', {"AH", "KH", "QH", "JH", "1H"}}, {'u', {"2H", "2B", "2V", "2K", "9H"}},
+        {'y', {"AH", "KH", "QH", "JH", "2B"}}, {'p', {"5H", "5B", "5V", "2K", "2H"}},
+        {'q', {"9H", "8H", "7H", "6H", "2B"}}, {'k', {"5H", "5B", "5V", "2K", "9V"}},
+        {'h', {"5H", "5B", "9V", "9K", "2H"}}, {'f', {"3H", "6H", "8H", "JH", "KH"}},
+        {'s', {"9H", "8B", "7V", "6K", "5H"}}, {'t', {"5H", "5B", "2V", "9K", "JH"}}};
+    const std::pair<core::Variant, const std::vector<Hand>*> variants[] = {
+        {core::Variant::JokerPoker, &joker}, {core::Variant::JacksOrBetter, &jacks}, {core::Variant::DeucesWild, &deuces}};
+    const DoubleUpChoice games[] = {DoubleUpChoice::RedBlack, DoubleUpChoice::BigSmall, DoubleUpChoice::RussianRoulette};
+    constexpr int Bet = 3;
+
+    for (const auto& [variant, hands] : variants) {
+        const int rowOne = Bet * core::payRows(variant)[0].multiplier;
+        for (const DoubleUpChoice game : games) {
+            for (const bool alwaysSeven : {false, true}) {
+                core::ScriptedRandom random;
+                auto sound = std::make_shared<core::RecordingSoundBackend>();
+                testing::QuietJackPotTable form(random, sound, ScreenMetrics{1280, 800, 32});
+                Options o;
+                o.GameVariant = static_cast<int>(variant);
+                o.DoubleUp = game;
+                o.AlwaysSeven = alwaysSeven;
+                form.setOptions(o);
+                form.control<core::ClickableItem>("btnpay")->click();
+                for (int i = 1; i < Bet; ++i)
+                    form.control<core::ClickableItem>("btnbet2")->click();
+                ASSERT_EQ(form.state().Bet, Bet);
+                for (const Hand& h : *hands) {
+                    SCOPED_TRACE(::testing::Message() << "variant " << static_cast<int>(variant) << ", game "
+                                                      << static_cast<int>(game) << ", always seven " << alwaysSeven
+                                                      << ", hand " << h.combination);
+                    testing::dealCards(form, random, h.cards);
+                    for (int i = 1; i <= 5; ++i)
+                        if (!form.isHeld(i))
+                            form.control<core::ClickableItem>(QStringLiteral("Im%1").arg(i))->click();
+                    testing::drawCards(form, random, {});
+                    const RoundState& s = form.state();
+                    ASSERT_EQ(s.Eval.Combination, h.combination);
+                    ASSERT_TRUE(s.SeriesOn);
+                    const int row = core::rowOfCombination(variant, h.combination, h.combination == 'w');
+                    const int own = Bet * core::payRows(variant)[row - 1].multiplier;
+                    EXPECT_GE(s.TopPrize, own);
+
+                    const int stage = s.Eval.CombinationRank;
+                    int paid = own;   // the stake, below the top
+                    if (game != DoubleUpChoice::RussianRoulette) {
+                        if (alwaysSeven && stage <= 4)
+                            paid = own;
+                        else if (stage <= 2)
+                            paid = game == DoubleUpChoice::BigSmall && h.combination == 'r' ? own : rowOne;
+                    }
+                    const int credit = s.Credit;
+                    testing::takeTheStake(form);
+                    ASSERT_FALSE(s.SeriesOn);
+                    EXPECT_EQ(s.Credit - credit, paid);
+                    EXPECT_GE(s.Credit - credit, own);
+                }
+                EXPECT_EQ(form.state().Credit, testing::expectedCredit(form.state()));
+            }
+        }
+    }
 }
 
 // The Jack Pot window, opened by the showcase's five aces (no additional game).

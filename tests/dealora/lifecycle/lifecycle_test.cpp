@@ -12,6 +12,7 @@
 #include "core/rules/random.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
@@ -316,6 +317,44 @@ TEST(TotalsWindow, YKeepsItOpenAnyOtherKeyOrAClickCloses)
         close(totals);
         EXPECT_FALSE(totals.isVisible());
     }
+}
+
+// The about box's links open the help document at its pages about the game
+// and about card packs, pages the document has.
+TEST_F(Lifecycle, TheAboutBoxLinksOpenTheHelpPages)
+{
+    desktop.whileShown = [&](QDialog& window) {
+        auto& about = static_cast<Tabout&>(window);
+        for (QLabel* link : {about.abcMouseLabel1, about.abcMouseLabel2})
+            QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    };
+    click("btnabout");
+    const QString help = TDealora::helpPath();
+    ASSERT_EQ(desktop.documents, (QStringList{help + "#dealora", help + "#dealora-packs"}));
+    QFile document(help);
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(document.readAll());
+    for (const QString& page : desktop.documents)
+        EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(page.section('#', 1)))) << page.toStdString();
+}
+
+// F2's clock covers neither the paytable nor the window's buttons.
+TEST_F(Lifecycle, TheClockCoversNoPaytableRowAndNoButton)
+{
+    QTest::keyPress(form->view(), Qt::Key_F2);
+    ASSERT_TRUE(form->clockShown());
+    const QRectF clock = form->control<core::TextItem>(QStringLiteral("abcClockLabel1"))->sceneBoundingRect();
+    Table& t = form->table();
+    for (int row = 0; row < 10; ++row) {
+        EXPECT_FALSE(clock.intersects(t.rowValue[row]->sceneBoundingRect())) << row;
+        EXPECT_FALSE(clock.intersects(t.rowCaption[row]->sceneBoundingRect())) << row;
+    }
+    for (const char* button : {"btnminimize", "Imwind", "btnClose", "Imminim"}) {
+        if (auto* item = form->control<QGraphicsObject>(QString::fromLatin1(button)); item && item->isVisible()) {
+            EXPECT_FALSE(clock.intersects(item->sceneBoundingRect())) << button;
+        }
+    }
+    QTest::keyRelease(form->view(), Qt::Key_F2);
 }
 
 TEST(AboutBox, YShowsThePicturesInTurn)

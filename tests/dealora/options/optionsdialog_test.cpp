@@ -240,6 +240,41 @@ TEST_F(OptionsDialog, OpensOnlyBetweenRounds)
     EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("TForm2")});
 }
 
+// Ok shows the table's cards again in the pack now in use, each as it lay:
+// a table cleared to five backs stays face down, a hand left face up stays
+// face up.
+TEST_F(OptionsDialog, OkLeavesEachCardFaceUpOrDownAsItLay)
+{
+    auto cards = [&] {
+        QStringList pictures;
+        for (int i = 1; i <= 5; ++i)
+            pictures << form->control<core::CardItem>(QStringLiteral("Im%1").arg(i))->picture();
+        return pictures;
+    };
+    auto playKept = [&](std::array<const char*, 5> hand) {
+        deal(hand);
+        for (int i = 1; i <= 5; ++i)
+            if (!form->isHeld(i))
+                click(qPrintable(QStringLiteral("Im%1").arg(i)));
+        testing::drawCards(*form, random, {});
+    };
+    click("btnpay");
+    playKept({"KH", "KB", "KV", "4K", "4H"});   // a full house, paid at once
+    ASSERT_TRUE(form->state().TableCleared);
+    const QStringList backs = cards();
+    for (const QString& picture : backs)
+        ASSERT_TRUE(picture.startsWith(QLatin1Char('R'))) << picture.toStdString();
+    withOptions([](TForm2&) {});
+    EXPECT_EQ(cards(), backs);
+
+    playKept({"2H", "7B", "9V", "JK", "4H"});   // nothing: the hand stays shown
+    ASSERT_FALSE(form->state().TableCleared);
+    const QStringList faces = cards();
+    EXPECT_EQ(faces.first(), QStringLiteral("2H2"));
+    withOptions([](TForm2&) {});
+    EXPECT_EQ(cards(), faces);
+}
+
 TEST_F(OptionsDialog, RefusedChoicesTellThePlayerAndFallBack)
 {
     // "In Window" on a screen of 600 lines.
@@ -359,6 +394,11 @@ TEST_F(OptionsDialog, TickedHideBoxHidesTheLuckForTheRun)
     EXPECT_TRUE(a.CheckBox5->isHidden());
     withOptions([](TForm2&) {});
     EXPECT_TRUE(a.GroupBox6->isHidden());
+    // What stays is the offer to play again, with a note in place of the
+    // luck settings; the clock does not stay alone.
+    EXPECT_TRUE(a.RxClock1->isHidden());
+    EXPECT_FALSE(a.glCheckBox7->isHidden());
+    EXPECT_FALSE(a.luckHiddenNote->isHidden());
 }
 
 }  // namespace
