@@ -408,7 +408,7 @@ void runLooks()
             (void)QTest::qWaitForWindowExposed(w);
         core::Pause::setTimeScale(0);
         form->hideSplash();
-        form->btnpayClick();
+        press(*form, QStringLiteral("btnpay"));
         return form;
     };
     // Dealt, every card held, and drawn: the hand is played as dealt.
@@ -416,11 +416,11 @@ void runLooks()
         random.push(100);
         for (const char* c : cards)
             random.push(card(c));
-        form.DealClick();
+        press(form, QStringLiteral("Deal"));
         for (int i = 1; i <= 5; ++i)
             if (!form.isHeld(i))
-                form.ImClick(i);
-        form.DealClick();
+                press(form, QStringLiteral("Im%1").arg(i));
+        press(form, QStringLiteral("Deal"));
     };
     {
         core::ScriptedRandom random;
@@ -429,7 +429,7 @@ void runLooks()
         auto form = table(random, o);
         playKept(*form, random, {"5H", "5B", "2V", "9K", "JH"});
         random.pushAll({50, card("AH")});
-        form->BtnRedClick();
+        press(*form, QStringLiteral("BtnRed"));
         save(*form, 0, QStringLiteral("deuces-redblack"));
         form->close();
     }
@@ -459,8 +459,8 @@ void runLooks()
         QObject::connect(&box, &dealora::TAboutBox4::opened, form.get(), [&] {
             QTest::keyClick(&box, Qt::Key_Space);
             for (int find = 0; find < 3 && box.isVisible(); ++find) {
-                box.ImageClick(1);
-                box.BitBtn1Click();
+                core::ViewPresser::pressWidget(box.findChild<QWidget*>(QStringLiteral("Image2")));
+                core::ViewPresser::pressWidget(box.BitBtn1);
             }
         });
         form->control("RdBl")->show();
@@ -480,7 +480,7 @@ void runLooks()
             options.advanced->CheckBox2->setChecked(true);
             options.BitBtn1Click();
         });
-        form->btnoptionsClick();
+        press(*form, QStringLiteral("btnoptions"));
         save(*form, 0, QStringLiteral("options-ok-cleared"));
         QTimer::singleShot(300, form.get(), [&form] {
             dealora::TForm2& options = form->optionsWindow();
@@ -488,7 +488,7 @@ void runLooks()
             saveScreen(*form, QStringLiteral("options-2-hidden"));
             options.BitBtn1Click();
         });
-        form->btnoptionsClick();
+        press(*form, QStringLiteral("btnoptions"));
         form->close();
     }
     settle(200);

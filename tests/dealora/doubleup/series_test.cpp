@@ -288,7 +288,7 @@ TEST_F(DoubleUpSeries, ActivatingTheTableKeepsTheTopPrizeOfTheSeries)
         };
         win({"KH", "KB", "4V", "4K", "9V"});
         if (c.half)
-            form->Btn12Click();
+            testing::press(*form, QStringLiteral("Btn12"));
         ASSERT_EQ(state().TopPrize, c.top);
         comeBack();
         EXPECT_EQ(state().TopPrize, c.top);
@@ -312,13 +312,13 @@ TEST_F(DoubleUpSeries, WithARandomGameTheHalfButtonComesBackAfterATop)
         testing::dealCards(*form, random, cards);
         for (int i = 1; i <= 5; ++i)
             if (!form->isHeld(i))
-                form->ImClick(i);
+                testing::press(*form, QStringLiteral("Im%1").arg(i));
         random.push(RedBlackGame);   // the game drawn
         testing::drawCards(*form, random, {});
         ASSERT_EQ(state().DoubleUpGame, RedBlackGame);
         ASSERT_TRUE(shown("Panel3"));
         EXPECT_EQ(shown("Btn12"), state().DoubleStage > 2) << cards[0];
-        form->BtnCashClick();
+        testing::press(*form, QStringLiteral("BtnCash"));
         ASSERT_FALSE(state().SeriesOn);
     }
 }
@@ -334,7 +334,7 @@ TEST_F(DoubleUpSeries, DeucesShowAsPlainTwosInTheAdditionalGame)
     EXPECT_EQ(form->control<core::CardItem>("Im3")->picture(), "2V2");
     guessRed("AH");
     EXPECT_EQ(form->control<core::CardItem>("Im3")->picture(), "2V2");
-    form->BtnCashClick();
+    testing::press(*form, QStringLiteral("BtnCash"));
     testing::dealCards(*form, random, {"2H", "7B", "9V", "JK", "4H"});
     EXPECT_EQ(form->control<core::CardItem>("Im1")->picture(), "2H4");
 }
@@ -427,9 +427,9 @@ TEST(SeriesStart, NoHandIsPaidBelowItsOwnRow)
                 o.DoubleUp = game;
                 o.AlwaysSeven = alwaysSeven;
                 form.setOptions(o);
-                form.control<core::ClickableItem>("btnpay")->click();
+                testing::press(form, QStringLiteral("btnpay"));
                 for (int i = 1; i < Bet; ++i)
-                    form.control<core::ClickableItem>("btnbet2")->click();
+                    testing::press(form, QStringLiteral("btnbet2"));
                 ASSERT_EQ(form.state().Bet, Bet);
                 for (const Hand& h : *hands) {
                     SCOPED_TRACE(::testing::Message() << "variant " << static_cast<int>(variant) << ", game "
@@ -438,7 +438,7 @@ TEST(SeriesStart, NoHandIsPaidBelowItsOwnRow)
                     testing::dealCards(form, random, h.cards);
                     for (int i = 1; i <= 5; ++i)
                         if (!form.isHeld(i))
-                            form.control<core::ClickableItem>(QStringLiteral("Im%1").arg(i))->click();
+                            testing::press(form, QStringLiteral("Im%1").arg(i));
                     testing::drawCards(form, random, {});
                     const RoundState& s = form.state();
                     ASSERT_EQ(s.Eval.Combination, h.combination);
