@@ -42,6 +42,13 @@ std::vector<QPointF> candidatePoints(const QRectF& r)
     return points;
 }
 
+Press missing(const QString& name)
+{
+    Press p;
+    p.control = name;
+    return p;
+}
+
 }  // namespace
 
 QString Press::describe() const
@@ -113,12 +120,7 @@ QWidget* ViewPresser::widgetOver(const QGraphicsView* view, QPoint viewportPoint
 Press ViewPresser::aim(const QString& name, Qt::MouseButton button) const
 {
     QGraphicsItem* item = find(name);
-    if (!item) {
-        Press p;
-        p.control = name;
-        return p;
-    }
-    return aim(item, button);
+    return item ? aim(item, button) : missing(name);
 }
 
 Press ViewPresser::aim(QGraphicsItem* item, Qt::MouseButton button) const
@@ -207,12 +209,7 @@ void ViewPresser::moveTo(QWidget* widget, QPoint at)
 Press ViewPresser::press(const QString& name, Qt::MouseButton button)
 {
     QGraphicsItem* item = find(name);
-    if (!item) {
-        Press p;
-        p.control = name;
-        return p;
-    }
-    return press(item, button);
+    return item ? press(item, button) : missing(name);
 }
 
 Press ViewPresser::press(QGraphicsItem* item, Qt::MouseButton button)
