@@ -151,7 +151,7 @@ void DoubleUpController::colourGuess(Colour colour, bool randomPick)
         st.DoubleStage = 9;
     const bool counted = statistics();
     if (counted)
-        ++st.Stats.RedBlackAttempts;
+        core::addCount(st.Stats.RedBlackAttempts);
     showRedBlackButtons(false);
 
     doubleup::Luck luck = doubleup::Luck::Natural;
@@ -169,7 +169,7 @@ void DoubleUpController::colourGuess(Colour colour, bool randomPick)
     if (RedBlack::wins(colour, card)) {
         sound_.play(cue::Yes);
         if (counted && luck == doubleup::Luck::Natural)
-            ++st.Stats.RedBlackVictories;
+            core::addCount(st.Stats.RedBlackVictories);
         --st.DoubleStage;
         setWin(doubleup::doubled(st.WinAmount));
         // The announcement leads through the entry back to the prompt, which
@@ -307,6 +307,22 @@ void DoubleUpController::take()
     view_.enableButton(BarButton::BtnYes1, true);
 }
 
+void DoubleUpController::payStakeNow()
+{
+    RoundState& st = s();
+    if (!st.SeriesOn)
+        return;
+    stopTopMusic();
+    if (st.DoubleUpGame == RouletteGame) {
+        credit(st.RouletteAmount);
+        st.RouletteAmount = 0;
+        view_.showRouletteAmount(0);
+    } else {
+        credit(st.WinAmount);
+    }
+    setWin(0);
+}
+
 void DoubleUpController::half()
 {
     RoundState& st = s();
@@ -427,7 +443,7 @@ void DoubleUpController::pick(int position)
     st.PickAwaited = false;
     const bool counted = statistics();
     if (counted)
-        ++st.Stats.BigSmallAttempts;
+        core::addCount(st.Stats.BigSmallAttempts);
     view_.hideMessage();
     round_.view_.setCardsEnabled(false);
 
@@ -450,7 +466,7 @@ void DoubleUpController::pick(int position)
         break;
     case doubleup::PickResult::Won:
         if (counted)
-            ++st.Stats.BigSmallVictories;
+            core::addCount(st.Stats.BigSmallVictories);
         setWin(doubleup::BigSmall::wonStake(st.WinAmount, st.TopPrize));
         sound_.play(cue::Yes);
         doubleUpPrompt();
