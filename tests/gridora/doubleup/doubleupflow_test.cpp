@@ -4,6 +4,8 @@
 
 #include "gridora/totals/totalswindow.h"
 
+#include "core/platform/termination.h"
+
 #include <QLabel>
 #include <QCoreApplication>
 #include <QDir>
@@ -50,6 +52,26 @@ protected:
     bool enabled(const char* name) { return item(QString::fromLatin1(name))->isEnabled(); }
     int creditBefore = 0;
 };
+
+// A signal or the window system's close while a win waits asks nothing:
+// the win goes to the credit as Take would pay it.
+TEST_F(DoubleUp, ASignalOrTheWindowsCloseWhileAWinWaitsPaysIt)
+{
+    for (bool signal : {true, false}) {
+        SCOPED_TRACE(signal);
+        SetUp();
+        core::setTerminationRequested(false);
+        winOffered();
+        if (signal)
+            form->requestExit(ExitCause::Signal);
+        else
+            form->close();
+        ASSERT_TRUE(form->creditAtClose().has_value());
+        EXPECT_EQ(*form->creditAtClose(), creditBefore + 10);
+        EXPECT_TRUE(asker.questions.isEmpty());
+        EXPECT_EQ(testing::roundFault(*form), "");
+    }
+}
 
 // Ending the game while a win waits on the panel drops the win: the bill
 // shows the credit without it, and the drop is accounted for.
