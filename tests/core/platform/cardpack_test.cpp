@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstddef>
 #include <cstring>
 #include <elf.h>
@@ -248,7 +250,7 @@ TEST(CardPackDamaged, TheProbeToolSurvivesATruncatedPack)
     ASSERT_TRUE(sampleFile.open(QIODevice::ReadOnly));
     QFile out(QDir(folder.path()).filePath(QString::fromStdString(packFileName(4))));
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(sampleFile.read(sampleFile.size() / 2));
+    out.write(sampleFile.read(std::min<qint64>(100000, sampleFile.size() / 2)));
     out.close();
     QProcess probe;
     probe.start(QStringLiteral(CARD_PACK_PROBE_PATH), {folder.path()});

@@ -25,6 +25,8 @@
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace dealora::optionsdialog_test {
 namespace {
 
@@ -345,7 +347,7 @@ TEST_F(OptionsDialog, DamagedPacksBesideTheProgramAreLeftOut)
         int number;
         QByteArray bytes;
     };
-    const Damaged damaged[] = {{13, sample.left(sample.size() / 2)},
+    const Damaged damaged[] = {{13, sample.left(std::min<qsizetype>(100000, sample.size() / 2))},
                                {14, QByteArray(sample.size(), '\0')},
                                {15, otherMachine}};
     struct Cleanup {
