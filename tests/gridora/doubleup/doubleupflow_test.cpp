@@ -73,6 +73,28 @@ TEST_F(DoubleUp, ASignalOrTheWindowsCloseWhileAWinWaitsPaysIt)
     }
 }
 
+// A signal in the middle of Take's count: the rest is credited at once,
+// the count ends and the game with it.
+TEST_F(DoubleUp, ASignalInTheMiddleOfACountCreditsTheRest)
+{
+    winOffered();
+    click(QStringLiteral("ButDubl"));
+    for (int step = 1; step <= 5; ++step)
+        coinStep(true);
+    ASSERT_EQ(form->WinAmount, 500);
+    int countPauses = 0;
+    form->setPauseFunction([&](int ms) {
+        if (ms == 30 && ++countPauses == 3)
+            form->requestExit(ExitCause::Signal);
+        core::Pause::processEvents();
+    });
+    click(QStringLiteral("ButTake"));
+    ASSERT_TRUE(form->creditAtClose().has_value());
+    EXPECT_EQ(*form->creditAtClose(), creditBefore + 500);
+    EXPECT_EQ(countPauses, 3);
+    EXPECT_TRUE(asker.shown.isEmpty());
+}
+
 // Ending the game while a win waits on the panel drops the win: the bill
 // shows the credit without it, and the drop is accounted for.
 TEST_F(DoubleUp, ExitWhileAWinWaitsDropsItAndTheBillShowsTheCreditWithout)
