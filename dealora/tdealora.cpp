@@ -14,11 +14,13 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QTimer>
 
 #include "core/platform/pause.h"
+#include "core/platform/termination.h"
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -247,7 +249,18 @@ void TDealora::updateClock()
 
 QString TDealora::helpPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html"); }
 
-void TDealora::openHelp() { desktop_->openDocument(helpPath()); }
+void TDealora::openHelp() { openHelp(helpPath()); }
+
+// Without the document the desktop's viewer would show nothing, or an
+// error of its own far from the game: say so here.
+void TDealora::openHelp(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        desktop_->tell(Notice::HelpMissing);
+        return;
+    }
+    desktop_->openDocument(path);
+}
 
 void TDealora::resizeEvent(QResizeEvent* event)
 {
@@ -553,16 +566,26 @@ void TDealora::DealShowcase() { round_.showcase(); }
 void TDealora::FinishRound() { round_.finishRound(); }
 void TDealora::requestExit(ExitKind kind)
 {
-    // Ctrl+C and kill wait for no player: a question on screen is answered
-    // No (nothing is reset, the game goes on to close) and the windows of
-    // the menu and of the end close.
+    // Ctrl+C, kill and the desktop's close wait for no player: a question
+    // on screen is answered No (nothing is reset, the game goes on to
+    // close), a message is closed, the options close as with Cancel, the
+    // Jack Pot window ends with what it has paid, and the windows of the
+    // menu and of the end close. The step that runs then ends, and the
+    // closing steps follow.
     if (kind == ExitKind::Signal) {
+        core::setTerminationRequested(true);
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || !w->isModal())
                 continue;
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
                 if (QAbstractButton* no = box->button(QMessageBox::No))
                     no->click();
+                else
+                    box->done(QMessageBox::Cancel);
+            } else if (w == jackPot_.get()) {
+                jackPot_->endNow();
+            } else if (w == options_.get()) {
+                options_->reject();
             } else if (w == totals_.get() || w == about_.get() || w == log_.get()) {
                 w->close();
             }

@@ -122,6 +122,8 @@ public:
     bool clockShown() const;
     // The help document beside the program.
     static QString helpPath();
+    // Opens the help document at `path`, or says that it is missing.
+    void openHelp(const QString& path);
 
     // Handlers of the menu.
     void btnoptionsClick();

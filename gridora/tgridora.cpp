@@ -1,6 +1,7 @@
 #include "tgridora.h"
 
 #include "core/platform/pause.h"
+#include "core/platform/termination.h"
 #include "core/ui/gameview.h"
 #include "gridora/lifecycle/keys.h"
 #include "gridora/lifecycle/startscreenview.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QTime>
 #include <QUrl>
@@ -312,11 +315,28 @@ void TGridora::showScoring(const ScoringResult& result, const BonusMeters& bonus
         marker->setPen(QPen(score.marker == MarkerLook::Grey ? colors::Grey : colors::Red, 2, Qt::SolidLine, Qt::RoundCap));
         marker->setVisible(score.marker != MarkerLook::Hidden);
     }
-    table_->bonusJB->setValue(bonusMeters.JacksBonus);
-    table_->bonusK->setValue(bonusMeters.FourKindBonus);
+    showBonusValue(table_->bonusJB, bonusMeters.JacksBonus);
+    showBonusValue(table_->bonusK, bonusMeters.FourKindBonus);
     table_->RzMeter1->setValue(bonusMeters.JacksMeter);
     table_->RzMeter2->setValue(bonusMeters.FourKindMeter);
     table_->resul->setValue(result.total);
+}
+
+// A bonus amount in its box on the plaque: a number too wide for the box at
+// the plaque's size (up to the ten digits a kept bonus may have) is drawn
+// smaller, so every digit shows.
+void TGridora::showBonusValue(core::TextItem* box, int amount)
+{
+    const QString text = QString::number(amount);
+    qreal size = BonusDigitsPx;
+    QFont font = core::tableFont(size, QFont::Black);
+    while (size > 7 && QFontMetricsF(font).horizontalAdvance(text) > box->rect().width() - 2) {
+        size -= 0.5;
+        font = core::tableFont(size, QFont::Black);
+    }
+    if (box->font() != font)
+        box->setFont(font);
+    box->setText(text);
 }
 
 void TGridora::beginBonus(BonusMeters::Kind kind)
@@ -328,7 +348,7 @@ void TGridora::beginBonus(BonusMeters::Kind kind)
 
 void TGridora::showBonusAmount(BonusMeters::Kind kind, int amount)
 {
-    (kind == BonusMeters::Kind::Jacks ? table_->bonusJB : table_->bonusK)->setValue(amount);
+    showBonusValue(kind == BonusMeters::Kind::Jacks ? table_->bonusJB : table_->bonusK, amount);
 }
 
 void TGridora::showJackpot(int jackpot) { table_->RxLabel20->setValue(jackpot); }
@@ -479,8 +499,10 @@ void TGridora::closeGame()
     if (closed_)
         return;
     if (exitCause_ == ExitCause::Signal || exitCause_ == ExitCause::WindowSystem) {
-        // Nobody is asked: a window left open would keep the program alive.
+        // Nobody is asked: a window left open would keep the program alive,
+        // and a win on offer is paid, not lost.
         closeModalWindows();
+        round_.payStakeNow();
         close();
         return;
     }
@@ -631,7 +653,18 @@ void TGridora::BtnHelpClick()
     if (closed_)
         return;   // the game has ended; its windows stay shut
     if (round_.admits(Input::Windows))
-        asker_->openUrl(QUrl::fromLocalFile(helpFile()));
+        openHelp(helpFile());
+}
+
+// Without the document the desktop's viewer would show nothing, or an
+// error of its own far from the game: say so here.
+void TGridora::openHelp(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        asker_->tell(this, QStringLiteral("Information"), QString::fromLatin1(HelpMissingText));
+        return;
+    }
+    asker_->openUrl(QUrl::fromLocalFile(path));
 }
 
 void TGridora::tarvelClick()
@@ -700,9 +733,9 @@ void TGridora::readKeptValues()
     meters.FourKindMeter = static_cast<std::uint8_t>(kept.bonkl);
     Jackpot = kept.jbon;
     round_.ledger.jackpotStart = Jackpot;
-    table_->bonusJB->setValue(meters.JacksBonus);
+    showBonusValue(table_->bonusJB, meters.JacksBonus);
     table_->RzMeter1->setValue(meters.JacksMeter);
-    table_->bonusK->setValue(meters.FourKindBonus);
+    showBonusValue(table_->bonusK, meters.FourKindBonus);
     table_->RzMeter2->setValue(meters.FourKindMeter);
     table_->RxLabel20->setValue(Jackpot);
 }
@@ -757,8 +790,16 @@ void TGridora::BtnExitClick() { requestExit(ExitCause::ExitButton); }
 // causes close at once (closeGame).
 void TGridora::requestExit(ExitCause cause)
 {
-    if (closed_)
+    if (cause == ExitCause::Signal)
+        core::setTerminationRequested(true);
+    if (closed_) {
+        // The bill of the end is up: a signal closes it, and the game ends.
+        if (cause == ExitCause::Signal) {
+            exitCause_ = cause;
+            closeModalWindows();
+        }
         return;
+    }
     // A signal stays a signal even while a button's question is up.
     if (exitCause_ != ExitCause::Signal)
         exitCause_ = cause;
@@ -778,6 +819,7 @@ void TGridora::closeEvent(QCloseEvent* event)
         round_.requestExit();
         return;
     }
+    round_.payStakeNow();   // an exit by the buttons has dropped it already
     FormClose();
     event->accept();
 }

@@ -172,6 +172,10 @@ public:
     StartScreenView& startScreen() { return *Panel3_; }
     // The help document beside the program.
     static QString helpFile();
+    // Opens the help document at `path`, or says that it is missing.
+    void openHelp(const QString& path);
+    static constexpr const char* HelpMissingText =
+        "The help document is missing (help/index.html beside the game).";
     // Every pause of the game goes through here (tests record them).
     void setPauseFunction(std::function<void(int)> pause);
 
@@ -182,6 +186,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The bonus boxes' digits, drawn smaller when a number is too wide.
+    static constexpr qreal BonusDigitsPx = 14;
+    static void showBonusValue(core::TextItem* box, int amount);
     // DealView
     void showBack(int cell) override;
     void showFace(int cell) override;

@@ -2,11 +2,18 @@
 // take no time, and settings that never touch the player's own file.
 #include "core/platform/pause.h"
 #include "core/platform/settingsstore.h"
+#include "core/platform/termination.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// Every test starts with no end of the game asked for (a test that sends
+// the table a signal leaves the mark set).
+class FreshStart : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { core::setTerminationRequested(false); }
+};
 
 int main(int argc, char** argv)
 {
@@ -23,5 +30,6 @@ int main(int argc, char** argv)
     QTemporaryDir settingsDir;
     core::SettingsStore::setLocation(settingsDir.path());
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
     return RUN_ALL_TESTS();
 }

@@ -7,12 +7,17 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QLibrary>
 
 #include <cstring>
+
+#if defined(__ELF__)
+#include <elf.h>
+#endif
 
 namespace core {
 
@@ -31,6 +36,100 @@ QString packPath(int number, const QString& folder)
 }
 
 }  // namespace
+
+#if defined(__ELF__)
+namespace {
+
+#if defined(__x86_64__)
+constexpr Elf64_Half OwnMachine = EM_X86_64;
+#elif defined(__aarch64__)
+constexpr Elf64_Half OwnMachine = EM_AARCH64;
+#elif defined(__i386__)
+constexpr Elf32_Half OwnMachine = EM_386;
+#elif defined(__arm__)
+constexpr Elf32_Half OwnMachine = EM_ARM;
+#elif defined(__riscv)
+constexpr Elf64_Half OwnMachine = EM_RISCV;
+#elif defined(__powerpc64__)
+constexpr Elf64_Half OwnMachine = EM_PPC64;
+#else
+#error "the machine of this build is not known to the card-pack check"
+#endif
+
+#if UINTPTR_MAX > 0xffffffffu
+using Ehdr = Elf64_Ehdr;
+using Phdr = Elf64_Phdr;
+using Shdr = Elf64_Shdr;
+constexpr unsigned char OwnClass = ELFCLASS64;
+#else
+using Ehdr = Elf32_Ehdr;
+using Phdr = Elf32_Phdr;
+using Shdr = Elf32_Shdr;
+constexpr unsigned char OwnClass = ELFCLASS32;
+#endif
+
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+constexpr unsigned char OwnByteOrder = ELFDATA2LSB;
+#else
+constexpr unsigned char OwnByteOrder = ELFDATA2MSB;
+#endif
+
+// Whether [offset, offset + size) lies inside a file of `fileSize` bytes.
+bool within(quint64 offset, quint64 size, quint64 fileSize)
+{
+    return offset <= fileSize && size <= fileSize - offset;
+}
+
+}  // namespace
+
+// The system's loader maps the parts of a library straight from its file;
+// a part that reaches past the end of the file kills the process with
+// SIGBUS the first time it is touched. So the file is read first: a shared
+// library of this machine's kind whose program headers, loaded segments and
+// section headers all lie inside the file.
+bool packFileIsWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const quint64 fileSize = static_cast<quint64>(file.size());
+    Ehdr header{};
+    if (file.read(reinterpret_cast<char*>(&header), sizeof header) != static_cast<qint64>(sizeof header))
+        return false;
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != OwnClass ||
+        header.e_ident[EI_DATA] != OwnByteOrder || header.e_ident[EI_VERSION] != EV_CURRENT ||
+        header.e_type != ET_DYN || header.e_machine != OwnMachine || header.e_version != EV_CURRENT ||
+        header.e_ehsize != sizeof(Ehdr))
+        return false;
+    if (header.e_phentsize != sizeof(Phdr) || header.e_phnum == 0 || header.e_phnum == PN_XNUM ||
+        !within(header.e_phoff, quint64(header.e_phnum) * sizeof(Phdr), fileSize))
+        return false;
+    if (header.e_shnum != 0 &&
+        (header.e_shentsize != sizeof(Shdr) || !within(header.e_shoff, quint64(header.e_shnum) * sizeof(Shdr), fileSize)))
+        return false;
+    if (!file.seek(static_cast<qint64>(header.e_phoff)))
+        return false;
+    const QByteArray table = file.read(static_cast<qint64>(header.e_phnum) * static_cast<qint64>(sizeof(Phdr)));
+    if (table.size() != static_cast<qsizetype>(header.e_phnum * sizeof(Phdr)))
+        return false;
+    bool loads = false;
+    bool dynamic = false;
+    for (int i = 0; i < header.e_phnum; ++i) {
+        Phdr segment{};
+        std::memcpy(&segment, table.constData() + i * sizeof(Phdr), sizeof segment);
+        if (segment.p_type != PT_LOAD && segment.p_type != PT_DYNAMIC)
+            continue;
+        if (!within(segment.p_offset, segment.p_filesz, fileSize) || segment.p_filesz > segment.p_memsz)
+            return false;
+        loads = loads || segment.p_type == PT_LOAD;
+        dynamic = dynamic || segment.p_type == PT_DYNAMIC;
+    }
+    return loads && dynamic;
+}
+#else
+// Elsewhere the system's loader checks the file itself.
+bool packFileIsWhole(const QString& path) { return QFileInfo(path).isFile(); }
+#endif
 
 // A loaded pack library. Qt shares one library among QLibrary objects of the
 // same file but does not count a second load of it reliably (releasing one
@@ -53,7 +152,7 @@ QHash<QString, std::weak_ptr<PackLibrary>>& loadedLibraries()
 }
 
 // The library at `path` (a regular file), shared with whoever holds it
-// already; nothing when it does not load.
+// already; nothing when it does not load or its file is damaged.
 std::shared_ptr<PackLibrary> openLibrary(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -62,6 +161,8 @@ std::shared_ptr<PackLibrary> openLibrary(const QString& path)
     if (std::shared_ptr<PackLibrary> held = loaded.value(path).lock())
         return held;
     loaded.removeIf([](const auto& entry) { return entry.value().expired(); });
+    if (!packFileIsWhole(path))
+        return nullptr;
     auto opened = std::make_shared<PackLibrary>();
     opened->library.setFileName(path);
     if (!opened->library.load())

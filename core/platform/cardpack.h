@@ -85,6 +85,13 @@ private:
     bool hasName_ = false;
 };
 
+// Whether the file at `path` can be handed to the system's loader without
+// harm: on ELF systems a shared library for this machine whose headers and
+// loaded segments all lie inside the file (a truncated copy would crash the
+// game the moment the loader touches the missing part). The pack list and
+// the pack loading both leave out a file that fails it.
+bool packFileIsWhole(const QString& path);
+
 // Decodes PNG bytes handed out by a pack; null for anything that is not a
 // PNG of at most CardArt::MaxSide a side or more than MaxPictureBytes long.
 QImage decodePackPicture(const unsigned char* data, unsigned long size);

@@ -287,8 +287,15 @@ struct SettingsStore::Impl {
     std::unique_ptr<QSettings> registry;
 #endif
 
+    static int& readings()
+    {
+        static int count = 0;
+        return count;
+    }
+
     void load()
     {
+        ++readings();
         const FileRead r = readFile(file);
         document = IniDocument::parse(r.kind == FileRead::Read ? r.bytes : QByteArray());
     }
@@ -369,6 +376,8 @@ bool SettingsStore::Impl::saveOnce(QString& why)
 #endif
 
 void SettingsStore::setLocation(const QString& folder) { redirectedFolder() = folder; }
+
+int SettingsStore::readings() { return Impl::readings(); }
 
 QString SettingsStore::location()
 {

@@ -56,6 +56,9 @@ public:
     // runs); an empty folder restores the default location.
     static void setLocation(const QString& folder);
     static QString location();
+    // How many times a store of this process has read the file so far (a
+    // large file costs its size in time and memory at every reading).
+    static int readings();
 
 private:
     struct Impl;

@@ -256,12 +256,20 @@ void SoundPlayer::PlayCue()
     backend_->playEffect(QString::fromLatin1(cueNames(game_)[CurrentCue]), loop);
 }
 
+bool SoundPlayer::playableMusicFile(const QString& path)
+{
+    // Only a regular file: opening a FIFO or a device would wait for a
+    // writer or read forever, and a directory is no tune.
+    const QFileInfo file(path);
+    return file.isFile() && file.size() <= MaxMusicBytes;
+}
+
 void SoundPlayer::PlayMusic()
 {
     if (!SoundOn)
         return;
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("temp.mid"));
-    if (!QFileInfo::exists(path))
+    if (!playableMusicFile(path))
         return;
     if (backend_->playMusic(path))
         musicTimer_.start();

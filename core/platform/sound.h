@@ -108,8 +108,12 @@ public:
     // Plays CurrentCue (see above).
     void PlayCue();
     void play(int cue) { CurrentCue = cue; PlayCue(); }
-    // Starts "temp.mid" from the working folder and the stop timer.
+    // Starts "temp.mid" from the working folder and the stop timer. Only a
+    // regular file of at most MaxMusicBytes is played; anything else (a
+    // FIFO, a device, a directory, a huge file) is skipped silently.
     void PlayMusic();
+    static constexpr qint64 MaxMusicBytes = 16 * 1024 * 1024;
+    static bool playableMusicFile(const QString& path);
     void StopMusic();
     bool musicTimerActive() const { return musicTimer_.isActive(); }
 

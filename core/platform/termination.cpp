@@ -11,6 +11,8 @@ namespace core {
 namespace {
 int pipeFds[2] = {-1, -1};
 volatile std::sig_atomic_t pending = 0;
+bool requestedFlag = false;
+constexpr int handledSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void onTerminationSignal(int signalNumber)
 {
@@ -45,21 +47,26 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
     }
     notifier_ = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::readPipe);
-    install(SIGINT);
-    install(SIGTERM);
+    for (int signalNumber : handledSignals)
+        install(signalNumber);
 }
 
 TerminationSignals::~TerminationSignals()
 {
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    for (int signalNumber : handledSignals)
+        std::signal(signalNumber, SIG_DFL);
 }
+
+bool terminationRequested() { return requestedFlag; }
+
+void setTerminationRequested(bool requested) { requestedFlag = requested; }
 
 void TerminationSignals::readPipe()
 {
     unsigned char byte = 0;
     while (::read(pipeFds[0], &byte, 1) == 1) {
         ++count_;
+        requestedFlag = true;
         emit requested(byte);
     }
 }

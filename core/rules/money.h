@@ -31,4 +31,15 @@ constexpr int addMoneyTo(int& amount, long long gain)
     return amount - before;
 }
 
+// Counters kept in the settings store (wins, deals, attempts, runs) are
+// held the same way: they stop at the largest number the store holds.
+constexpr void addCount(int& counter, long long gain = 1) { addMoneyTo(counter, gain); }
+
+// Amounts the tables count one unit at a time (a win into the credit, a
+// bonus into the win, a jackpot find): a count of more units than this
+// finishes at once, so no stored sum of absurd size keeps the game counting
+// for hours.
+constexpr long long CountUnitsLimit = 10000;
+constexpr bool countsAtOnce(long long units) { return units > CountUnitsLimit; }
+
 }  // namespace core

@@ -33,8 +33,9 @@ constexpr int StartRefused = 1;
 // for every failed one. False: the game must not start.
 bool prepareGame(Game game);
 
-// Runs the event loop. Ctrl+C and kill (SIGINT, SIGTERM) call onTerminate on
-// the GUI thread, once; the form ends the running step and closes as its
+// Runs the event loop. Ctrl+C, kill and a closed terminal (SIGINT, SIGTERM,
+// SIGHUP) call onTerminate on the GUI thread, once; the form closes the
+// windows and questions on screen, ends the running step and closes as its
 // closing steps say, without asking the player.
 int runGame(QApplication& app, const std::function<void()>& onTerminate);
 

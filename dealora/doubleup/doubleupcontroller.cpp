@@ -156,7 +156,7 @@ void DoubleUpController::colourGuess(Colour colour, bool randomPick)
         st.DoubleStage = 9;
     const bool counted = statistics();
     if (counted)
-        ++st.Stats.RedBlackAttempts;
+        core::addCount(st.Stats.RedBlackAttempts);
     showRedBlackButtons(false);
 
     doubleup::Luck luck = doubleup::Luck::Natural;
@@ -174,7 +174,7 @@ void DoubleUpController::colourGuess(Colour colour, bool randomPick)
     if (RedBlack::wins(colour, card)) {
         sound_.play(cue::Yes);
         if (counted && luck == doubleup::Luck::Natural)
-            ++st.Stats.RedBlackVictories;
+            core::addCount(st.Stats.RedBlackVictories);
         --st.DoubleStage;
         setWin(doubleup::doubled(st.WinAmount));
         // The announcement leads through the entry back to the prompt, which
@@ -312,6 +312,22 @@ void DoubleUpController::take()
     view_.enableButton(BarButton::BtnYes1, true);
 }
 
+void DoubleUpController::payStakeNow()
+{
+    RoundState& st = s();
+    if (!st.SeriesOn)
+        return;
+    stopTopMusic();
+    if (st.DoubleUpGame == RouletteGame) {
+        credit(st.RouletteAmount);
+        st.RouletteAmount = 0;
+        view_.showRouletteAmount(0);
+    } else {
+        credit(st.WinAmount);
+    }
+    setWin(0);
+}
+
 void DoubleUpController::half()
 {
     RoundState& st = s();
@@ -432,7 +448,7 @@ void DoubleUpController::pick(int position)
     st.PickAwaited = false;
     const bool counted = statistics();
     if (counted)
-        ++st.Stats.BigSmallAttempts;
+        core::addCount(st.Stats.BigSmallAttempts);
     view_.hideMessage();
     round_.view_.setCardsEnabled(false);
 
@@ -455,7 +471,7 @@ void DoubleUpController::pick(int position)
         break;
     case doubleup::PickResult::Won:
         if (counted)
-            ++st.Stats.BigSmallVictories;
+            core::addCount(st.Stats.BigSmallVictories);
         setWin(doubleup::BigSmall::wonStake(st.WinAmount, st.TopPrize));
         sound_.play(cue::Yes);
         doubleUpPrompt();

@@ -41,6 +41,9 @@ public:
     void take();                           // BtnCash1
     void half();                           // BtnHalf1
     void pick(int position);               // Im1..Im5 while the dealer's card lies
+    // The game ends without the player (a signal, the desktop's close):
+    // what is at stake goes to the credit as Take would pay it, at once.
+    void payStakeNow();
 
 private:
     RoundState& s();

@@ -3,6 +3,8 @@
 #include "dealora/round/cues.h"
 
 #include "core/platform/pause.h"
+#include "core/platform/termination.h"
+#include "core/rules/money.h"
 #include "core/platform/picturesource.h"
 #include "core/rules/cards.h"
 #include "core/ui/tableitems.h"
@@ -180,10 +182,29 @@ void TAboutBox4::endCount()
     dealFaceDown();
 }
 
+void TAboutBox4::endNow()
+{
+    if (!isVisible() || closing_)
+        return;
+    switch (round_.phase()) {
+    case Phase::JackPotCounting:
+        game_.skipCount();
+        round_.showJackpotMeter(0);
+        finish();
+        break;
+    case Phase::JackPotChoosing: finish(); break;
+    default: break;   // a find or a miss being shown closes the window itself
+    }
+}
+
 void TAboutBox4::dealFaceDown()
 {
     Timer1.stop();
     Timer2.stop();
+    if (core::terminationRequested()) {
+        finish();
+        return;
+    }
     showCards(-1, true);
     RxLabel2->show();
     BitBtn1->show();
@@ -256,10 +277,17 @@ void TAboutBox4::payFind()
     RxLabel7->show();
     RxLabel8->show();
     const int target = game_.payTarget();
+    const bool atOnce = core::countsAtOnce(static_cast<long long>(target) - game_.JackpotWon);
+    // A long count, or one the game's end interrupts, finishes at once.
     while (game_.payUnit(target)) {
+        if (atOnce || core::terminationRequested()) {
+            game_.JackpotWon = target;
+            break;
+        }
         RxLabel8->setText(QString::number(game_.JackpotWon));
         core::Pause::processEvents();
     }
+    RxLabel8->setText(QString::number(game_.JackpotWon));
     const bool third = game_.FindCount == 2;
     game_.findPaid();
     for (JackPotCard* c : Image)

@@ -36,6 +36,10 @@ public:
 
     // Opens modally and returns when the window has closed.
     void run(int meter);
+    // The game is ending without the player: the count or the choice ends
+    // now and the window closes with what has been found (the rest goes
+    // back to the meter); a find being paid is paid whole first.
+    void endNow();
 
     const JackPotGame& game() const { return game_; }
     int JokerPlace = 0;

@@ -11,7 +11,7 @@ enum class Question { Exit, ResetWins, ResetCredit, ResetRedBlack, ResetBigSmall
 const char* questionText(Question question);
 const char* questionCaption(Question question);
 // Messages with one OK button.
-enum class Notice { SelectPack, ScreenResolution };
+enum class Notice { SelectPack, ScreenResolution, HelpMissing };
 const char* noticeText(Notice notice);
 
 // The reset question of a statistics group.

@@ -286,6 +286,9 @@ void RoundController::exitNow(ExitKind kind)
             return;
     }
     Step step(*this, Phase::Finishing);
+    // Nobody is asked after a signal: the stake of a series is paid, not lost.
+    if (kind == ExitKind::Signal)
+        doubleUp_.payStakeNow();
     finishRound();
     s_.Money.TakenTotal = s_.Credit;
     s_.Credit = 0;
@@ -379,7 +382,7 @@ void RoundController::finalEvaluation()
     const EvalMode mode = finalEvalMode(variant());
     core::evaluateHand(cardValues(s_.CurrentHand), mode.wild, s_.RoundPhase == 1, mode.form, s_.Eval);
     if (variant() == core::Variant::JokerPoker && opt_.StatisticsEnabled())
-        ++s_.Stats.deals;
+        core::addCount(s_.Stats.deals);
 }
 
 void RoundController::resultStep()

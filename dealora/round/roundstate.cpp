@@ -18,7 +18,7 @@ void Statistics::countWin(char combination)
 {
     const auto it = std::find(CountedCombinations.begin(), CountedCombinations.end(), combination);
     if (it != CountedCombinations.end())
-        ++wins[it - CountedCombinations.begin()];
+        core::addCount(wins[it - CountedCombinations.begin()]);
 }
 
 int RoundState::BonusMeter() const { return BonusSlots[bonusSlotOf(BonusThreshold)]; }

@@ -6,6 +6,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace dealora {
@@ -63,11 +67,30 @@ void TForm6::addLines(const std::vector<std::string>& lines)
     Memo1->setPlainText(lines_.join(QLatin1Char('\n')));
 }
 
+// A save of the log writes a temporary "stat.log.XXXXXX" beside it and
+// renames it over the log; a kill in between leaves the temporary behind.
+// One that has not changed for a minute belongs to no save running now.
+void TForm6::removeStaleTemporaries()
+{
+    const QDir folder = QDir::current();
+    const QString prefix = QString::fromLatin1(FileName) + QLatin1Char('.');
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-60);
+    for (const QFileInfo& file : folder.entryInfoList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
+        const QString tail = file.fileName().mid(prefix.size());
+        const bool temporaryName = std::all_of(tail.begin(), tail.end(), [](QChar c) {
+            return c.unicode() < 128 && c.isLetterOrNumber();
+        });
+        if (temporaryName && file.lastModified() < old)
+            QFile::remove(file.absoluteFilePath());
+    }
+}
+
 bool TForm6::finish(int validStaked, int validTaken, int validCredit)
 {
     if (finished_)
         return true;
     finished_ = true;
+    removeStaleTemporaries();
     addLines(endLines(currentStamp(), validStaked, validTaken, validCredit));
     return tooLarge_ ? appendRunLines() : saveWhole();
 }

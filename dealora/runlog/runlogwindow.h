@@ -36,6 +36,7 @@ public:
 private:
     void addLines(const std::vector<std::string>& lines);
     bool saveWhole();
+    static void removeStaleTemporaries();
     bool appendRunLines();
 
     QStringList lines_{QString()};   // the memo starts with one empty line

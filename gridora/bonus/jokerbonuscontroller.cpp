@@ -1,6 +1,7 @@
 #include "jokerbonuscontroller.h"
 
 #include "core/platform/pause.h"
+#include "core/platform/termination.h"
 #include "core/rules/money.h"
 #include "findjoker.h"
 #include "gridora/doubleup/cardgames.h"
@@ -112,6 +113,15 @@ void JokerBonusController::payFind()
     v.pause(100);
     const int ms = jokerPaymentPauseMs(pay);
     for (int i = 0; i < pay; ++i) {
+        if (core::countsAtOnce(pay) || core::terminationRequested()) {
+            // Too long to watch, or the game is ending: the rest at once.
+            r.ledger.jackpotWon += core::addMoneyTo(r.purse.Credit, pay - i);
+            r.ledger.jackpotPaid += -core::addMoneyTo(r.Jackpot, -(pay - i));
+            v.showCredit(r.purse.Credit);
+            v.showJackpot(r.Jackpot);
+            r.EnableFundedDeal();
+            break;
+        }
         r.ledger.jackpotWon += core::addMoneyTo(r.purse.Credit, 1);
         v.showCredit(r.purse.Credit);
         // Like every credited unit: once the credit covers the bet, the "X"

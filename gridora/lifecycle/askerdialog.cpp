@@ -17,4 +17,9 @@ int SystemAsker::showModal(QDialog& dialog) { return dialog.exec(); }
 
 void SystemAsker::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 
+void SystemAsker::tell(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox::information(parent, caption, text);
+}
+
 }  // namespace gridora

@@ -5,6 +5,7 @@
 // nothing ever blocks them.
 
 #include <QString>
+#include <QtGlobal>
 
 class QDialog;
 class QUrl;
@@ -21,6 +22,13 @@ public:
     virtual int showModal(QDialog& dialog) = 0;
     // Opens a document or an address with the desktop's own program.
     virtual void openUrl(const QUrl& url) = 0;
+    // A message with one OK button (askers that show nothing ignore it).
+    virtual void tell(QWidget* parent, const QString& caption, const QString& text)
+    {
+        Q_UNUSED(parent);
+        Q_UNUSED(caption);
+        Q_UNUSED(text);
+    }
 };
 
 class SystemAsker final : public Asker {
@@ -28,6 +36,7 @@ public:
     bool confirm(QWidget* parent, const QString& caption, const QString& text) override;
     int showModal(QDialog& dialog) override;
     void openUrl(const QUrl& url) override;
+    void tell(QWidget* parent, const QString& caption, const QString& text) override;
 };
 
 }  // namespace gridora

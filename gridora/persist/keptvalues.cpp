@@ -27,6 +27,9 @@ KeptValues sanitized(KeptValues v)
     // Any value other than 1 plays in a window.
     v.screen = v.screen == 1 ? 1 : 0;
     v.speed = std::clamp(v.speed, 1, 10);
+    // Runs are counted from 1: a stored number below that counts afresh.
+    if (v.num < 1)
+        v.num = 1;
     v.bonjl &= 0xFF;
     v.bonkl &= 0xFF;
     v.bonj = std::clamp(v.bonj, 0, core::MoneyLimit);
@@ -35,6 +38,6 @@ KeptValues sanitized(KeptValues v)
     return v;
 }
 
-int nextRunNumber(int runNumber) { return runNumber >= core::MoneyLimit ? runNumber : runNumber + 1; }
+int nextRunNumber(int runNumber) { return std::max(1, core::addMoney(runNumber, 1)); }
 
 }  // namespace gridora

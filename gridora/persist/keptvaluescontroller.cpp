@@ -12,14 +12,11 @@ KeptValues readKeptValues()
     auto read = [&defaults, &values](const core::SettingsStore& store, const KeptEntry& e) {
         values.*e.field = store.readInteger(QString::fromLatin1(e.section), QString::fromLatin1(e.ident), defaults.*e.field);
     };
-    {
-        // The screen mode first, with the store opened for it alone.
-        const core::SettingsStore store;
-        read(store, entries.front());
-    }
+    // One reading of the file for all of them (the screen mode first): a
+    // large file is read and parsed once, not once a group.
     const core::SettingsStore store;
-    for (std::size_t i = 1; i < entries.size(); ++i)
-        read(store, entries[i]);
+    for (const KeptEntry& e : entries)
+        read(store, e);
     return sanitized(values);
 }
 

@@ -1,5 +1,6 @@
 #include "roundcontroller.h"
 
+#include "core/platform/termination.h"
 #include "core/rules/money.h"
 #include "cues.h"
 #include "gridora/bonus/findjoker.h"
@@ -378,6 +379,11 @@ void RoundController::payBonus(BonusMeters::Kind kind)
         const BonusPayout plan = bonusPayout(amount, kind);
         CountPump quickPump(view_);
         for (int i = 0; i < plan.winUnits; ++i) {
+            if (core::countsAtOnce(plan.winUnits) || core::terminationRequested()) {
+                core::addMoneyTo(WinAmount, plan.winUnits - i);
+                view_.showWin(WinAmount);
+                break;
+            }
             core::addMoneyTo(WinAmount, 1);
             view_.showWin(WinAmount);
             view_.showBonusAmount(kind, amount - 1 - i);
@@ -392,6 +398,11 @@ void RoundController::payBonus(BonusMeters::Kind kind)
 
         view_.showJackpotCounting(true);
         for (int i = 0; i < plan.jackpotUnits; ++i) {
+            if (core::countsAtOnce(plan.jackpotUnits) || core::terminationRequested()) {
+                ledger.jackpotRaised += core::addMoneyTo(Jackpot, plan.jackpotUnits - i);
+                view_.showJackpot(Jackpot);
+                break;
+            }
             ledger.jackpotRaised += core::addMoneyTo(Jackpot, 1);
             view_.showJackpot(Jackpot);
             if (plan.jackpotPauseMs > 0) {
@@ -426,7 +437,19 @@ void RoundController::countIntoCredit(int amount, long long& counted)
 {
     const int ms = collectPauseMs(amount);
     CountPump quickPump(view_);
+    const bool atOnce = core::countsAtOnce(amount);
     for (int i = 0; i < amount; ++i) {
+        // A count too long to watch, or one the game's end interrupts,
+        // credits the rest at once.
+        if (atOnce || core::terminationRequested()) {
+            const int rest = amount - i;
+            ledger.won += core::addMoneyTo(purse.Credit, rest);
+            counted += rest;
+            view_.showCredit(purse.Credit);
+            view_.showWin(0);
+            EnableFundedDeal();
+            break;
+        }
         ledger.won += core::addMoneyTo(purse.Credit, 1);
         ++counted;
         view_.showCredit(purse.Credit);
@@ -439,6 +462,18 @@ void RoundController::countIntoCredit(int amount, long long& counted)
             quickPump();
         }
     }
+}
+
+void RoundController::payStakeNow()
+{
+    if (!DoubleUpOffered)
+        return;
+    const int paid = core::addMoneyTo(purse.Credit, WinAmount);
+    ledger.won += paid;
+    ledger.taken += paid;
+    WinAmount = 0;
+    view_.showCredit(purse.Credit);
+    ResetRound();
 }
 
 void RoundController::abandonRound()

@@ -130,6 +130,9 @@ public:
     // The player ends the game: ResetRound, and a win still waiting on the
     // double-up panel is dropped.
     void abandonRound();
+    // The game ends without the player (a signal, the window system): an
+    // offered win goes to the credit as Take would pay it, at once.
+    void payStakeNow();
     void SyncHoldMarks();
     void CollectWin();
     void ScoreAllLines();

@@ -147,6 +147,8 @@ public:
         return dialog.result();
     }
     void openUrl(const QUrl& url) override { opened << url; }
+    QStringList told;   // "caption|text"
+    void tell(QWidget*, const QString& caption, const QString& text) override { told << caption + '|' + text; }
 };
 
 // Points the settings store at a fresh folder while it lives.

@@ -45,7 +45,7 @@ QString storeFile(const QTemporaryDir& home) { return home.filePath(QStringLiter
 
 TEST(Signals, CtrlCAndKillEndTheGameNormallyAndSaveTheKeptValues)
 {
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());

@@ -12,6 +12,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <cstddef>
+#include <cstring>
+#include <elf.h>
+
 namespace core {
 namespace cardpacktest {
 
@@ -160,6 +166,98 @@ TEST(CardPackLoad, NothingFromMissingBrokenOrMisplacedFiles)
     for (const Case& c : cases)
         EXPECT_EQ(CardPack::load(c.number, c.folder), nullptr) << c.what;
     EXPECT_NE(CardPack::load(1, folder.path()), nullptr);
+}
+
+// Damaged copies of the sample pack: the system's loader maps a library
+// straight from its file, and a truncated one killed the game with SIGBUS
+// the moment the pack list asked it for its name. Each is left out of the
+// list and never loaded; the sample beside them still is.
+QByteArray damagedCopy(const QByteArray& sample, const char* damage)
+{
+    QByteArray bytes = sample;
+    const auto header = reinterpret_cast<const Elf64_Ehdr*>(sample.constData());
+    const qsizetype firstSegment = static_cast<qsizetype>(header->e_phoff);
+    auto flip = [&](qsizetype at, unsigned char bit) { bytes[at] = static_cast<char>(bytes[at] ^ bit); };
+    const std::string what = damage;
+    if (what == "cut at 100000 bytes")
+        bytes.truncate(std::min<qsizetype>(100000, sample.size() / 2));
+    else if (what == "cut in half")
+        bytes.truncate(sample.size() / 2);
+    else if (what == "cut to its header")
+        bytes.truncate(sizeof(Elf64_Ehdr));
+    else if (what == "empty")
+        bytes.clear();
+    else if (what == "zero-filled")
+        bytes.fill('\0');
+    else if (what == "class flipped to 32 bits")
+        flip(EI_CLASS, 0x03);
+    else if (what == "byte order flipped")
+        flip(EI_DATA, 0x03);
+    else if (what == "program headers moved past the end")
+        flip(offsetof(Elf64_Ehdr, e_phoff) + 3, 0x40);
+    else if (what == "section headers moved past the end")
+        flip(offsetof(Elf64_Ehdr, e_shoff) + 3, 0x40);
+    else if (what == "a segment's size flipped")
+        for (int i = 0; i < header->e_phnum; ++i) {
+            const qsizetype at = firstSegment + i * qsizetype(sizeof(Elf64_Phdr));
+            if (reinterpret_cast<const Elf64_Phdr*>(sample.constData() + at)->p_type == PT_LOAD) {
+                flip(at + offsetof(Elf64_Phdr, p_filesz) + 3, 0x10);
+                break;
+            }
+        }
+    else if (what == "another machine") {
+        const Elf64_Half other = header->e_machine == EM_X86_64 ? EM_AARCH64 : EM_X86_64;
+        std::memcpy(bytes.data() + offsetof(Elf64_Ehdr, e_machine), &other, sizeof other);
+    }
+    return bytes;
+}
+
+TEST(CardPackDamaged, DamagedCopiesOfTheSampleAreNeitherListedNorLoaded)
+{
+    QFile sampleFile(fixture("sample"));
+    ASSERT_TRUE(sampleFile.open(QIODevice::ReadOnly));
+    const QByteArray sample = sampleFile.readAll();
+    ASSERT_GT(sample.size(), qsizetype(sizeof(Elf64_Ehdr)));
+    ASSERT_EQ(sample.left(4), QByteArray(ELFMAG, SELFMAG));
+    const char* damages[] = {"cut at 100000 bytes", "cut in half", "cut to its header", "empty", "zero-filled",
+                             "class flipped to 32 bits", "byte order flipped", "program headers moved past the end",
+                             "section headers moved past the end", "a segment's size flipped", "another machine"};
+    for (const char* damage : damages) {
+        SCOPED_TRACE(damage);
+        PackFolder folder;
+        const QByteArray bytes = damagedCopy(sample, damage);
+        ASSERT_NE(bytes, sample);
+        const QString damaged = QDir(folder.path()).filePath(QString::fromStdString(packFileName(3)));
+        QFile out(damaged);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+        out.close();
+        folder.put("sample", 1);
+        EXPECT_FALSE(packFileIsWhole(damaged));
+        EXPECT_EQ(CardPack::load(3, folder.path()), nullptr);
+        EXPECT_EQ(listCardPacks(folder.path(), QString()), QStringList{SampleName});
+        EXPECT_TRUE(packFileIsWhole(QDir(folder.path()).filePath(QString::fromStdString(packFileName(1)))));
+    }
+}
+
+// The pack probe, a separate program, lists the folder's packs as the game
+// does: a truncated pack beside the sample no longer ends it.
+TEST(CardPackDamaged, TheProbeToolSurvivesATruncatedPack)
+{
+    PackFolder folder;
+    folder.put("sample", 1);
+    QFile sampleFile(fixture("sample"));
+    ASSERT_TRUE(sampleFile.open(QIODevice::ReadOnly));
+    QFile out(QDir(folder.path()).filePath(QString::fromStdString(packFileName(4))));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(sampleFile.read(std::min<qint64>(100000, sampleFile.size() / 2)));
+    out.close();
+    QProcess probe;
+    probe.start(QStringLiteral(CARD_PACK_PROBE_PATH), {folder.path()});
+    ASSERT_TRUE(probe.waitForFinished(20000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_TRUE(probe.readAllStandardOutput().contains("list:1"));
 }
 
 TEST(CardPackLoad, APackWithoutNameStillLoadsByNumber)

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/stat.h>
+
 using namespace core;
 using Event = RecordingSoundBackend::Event;
 
@@ -95,4 +98,55 @@ TEST(Music, SdlBackendStaysSilentWithoutAFile)
     EXPECT_FALSE(sdl.playMusic("/nonexistent/temp.mid"));
     sdl.stopMusic();
     sdl.stopEffect();
+}
+
+// A temp.mid that is no regular file is skipped silently: a FIFO would block
+// the game on its open until somebody writes, a device would be read without
+// end. An oversized file is no tune either.
+TEST(Music, OnlyARegularFileIsPlayed)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QString tune = dir.filePath("temp.mid");
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+        bool played;
+    };
+    const Case cases[] = {
+        {"FIFO", [&] { return ::mkfifo(QFile::encodeName(tune).constData(), 0600) == 0; }, false},
+        {"character device", [&] { return QFile::link("/dev/zero", tune); }, false},
+        {"directory", [&] { return QDir().mkdir(tune); }, false},
+        {"oversized file",
+         [&] {
+             QFile f(tune);
+             return f.open(QIODevice::WriteOnly) && f.resize(SoundPlayer::MaxMusicBytes + 1);
+         },
+         false},
+        {"link to a tune",
+         [&] {
+             QFile f(dir.filePath("tune.mid"));
+             return f.open(QIODevice::WriteOnly) && f.write("MThd") == 4 && QFile::link(dir.filePath("tune.mid"), tune);
+         },
+         true},
+        {"regular file",
+         [&] {
+             QFile f(tune);
+             return f.open(QIODevice::WriteOnly) && f.write("MThd") == 4;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(tune);
+        QDir().rmdir(tune);
+        QFile::remove(dir.filePath("tune.mid"));
+        ASSERT_TRUE(c.make());
+        Player p(Game::Dealora);
+        p.sound.PlayMusic();
+        EXPECT_EQ(!p.backend->events.empty(), c.played);
+        EXPECT_EQ(p.sound.musicTimerActive(), c.played);
+    }
+    QDir::setCurrent(previous);
 }

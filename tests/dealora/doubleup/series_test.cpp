@@ -5,6 +5,7 @@
 
 #include "core/platform/pause.h"
 #include "core/platform/sound.h"
+#include "core/platform/termination.h"
 #include "core/rules/random.h"
 
 #include <QImage>
@@ -234,6 +235,59 @@ TEST_F(DoubleUpSeries, AnExitWhileASeriesWaitsLosesTheStake)
     EXPECT_EQ(state().Credit, 0);
     EXPECT_EQ(state().Money.TakenTotal, credit);
     EXPECT_EQ(state().Money.DoubleUpLost, 6);
+    EXPECT_EQ(state().Money.TakenTotal, testing::expectedCredit(state()));
+}
+
+// Ctrl+C, kill or the desktop's close while a series waits asks nothing:
+// the stake goes to the credit as Take would pay it, and the credit taken
+// off holds it. (The exit buttons keep their rule: the stake is lost.)
+TEST_F(DoubleUpSeries, ASignalWhileASeriesWaitsPaysTheStake)
+{
+    for (DoubleUpChoice game : {DoubleUpChoice::RedBlack, DoubleUpChoice::BigSmall, DoubleUpChoice::RussianRoulette}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        core::setTerminationRequested(false);
+        table(game);
+        form->show();
+        win({"KH", "KB", "4V", "4K", "9V"});
+        ASSERT_TRUE(state().SeriesOn);
+        const int stake = game == DoubleUpChoice::RussianRoulette ? state().RouletteAmount : state().WinAmount;
+        ASSERT_GT(stake, 0);
+        const int credit = state().Credit;
+        form->requestExit(RoundController::ExitKind::Signal);
+        EXPECT_EQ(form->round().phase(), Phase::Closed);
+        EXPECT_EQ(state().Money.TakenTotal, credit + stake);
+        EXPECT_EQ(state().Money.DoubleUpLost, 0);
+        EXPECT_EQ(state().Money.TakenTotal, testing::expectedCredit(state()));
+    }
+}
+
+// A signal in the middle of a draw that wins, with an additional game
+// chosen: the draw ends, and the win is paid, not lost in the series.
+TEST_F(DoubleUpSeries, ASignalDuringAWinningDrawPaysTheWin)
+{
+    table(DoubleUpChoice::RedBlack);
+    form->show();
+    random.push(100);
+    for (const char* c : {"KH", "KB", "4V", "4K", "9V"})
+        random.push(card(c));
+    form->DealClick();
+    for (int i = 1; i <= 5; ++i)
+        if (!form->isHeld(i))
+            form->ImClick(i);
+    const int credit = state().Credit;
+    bool sent = false;
+    core::Pause::setHook([&](core::PauseKind, int) {
+        const Phase phase = form->round().phase();
+        if (!sent && (phase == Phase::Drawing || phase == Phase::Announcing)) {
+            sent = true;
+            form->requestExit(RoundController::ExitKind::Signal);
+        }
+    });
+    form->DealClick();
+    core::Pause::setHook(nullptr);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(form->round().phase(), Phase::Closed);
+    EXPECT_EQ(state().Money.TakenTotal, credit + 3);   // two pairs: 3
     EXPECT_EQ(state().Money.TakenTotal, testing::expectedCredit(state()));
 }
 
@@ -504,6 +558,48 @@ TEST_F(DoubleUpSeries, JackPotThirdsPayTheWholeMeterAndTheFloorHolds)
         EXPECT_EQ(number("RxLabel6"), c.meter);
         EXPECT_EQ(state().Credit, testing::expectedCredit(state()));
         EXPECT_EQ(form->round().phase(), Phase::Idle);
+    }
+}
+
+// A signal while the Jack Pot window is open closes it from any of its
+// states, with what was found paid and the rest back on the meter; then the
+// table closes and the jackpot is kept.
+TEST_F(DoubleUpSeries, ASignalClosesTheJackPotWindowInEachState)
+{
+    struct Case {
+        const char* state;
+        int finds;          // finds made before the signal
+        bool counted;       // the count ended by a key
+        int paid, meter;
+    };
+    const Case cases[] = {{"counting", 0, false, 0, 10000},
+                          {"choosing", 0, true, 0, 10000},
+                          {"after a find", 1, true, 3333, 10000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        core::setTerminationRequested(false);
+        options.LuckJackPot = 1;
+        table(DoubleUpChoice::None);
+        TAboutBox4& box = form->jackPotWindow();
+        QObject::connect(&box, &TAboutBox4::opened, form.get(), [&] {
+            if (c.counted)
+                QTest::keyClick(&box, Qt::Key_Space);
+            for (int find = 0; find < c.finds; ++find) {
+                box.ImageClick(1);
+                box.BitBtn1Click();
+            }
+            form->requestExit(RoundController::ExitKind::Signal);
+            EXPECT_FALSE(box.isVisible());
+        });
+        const int credit = state().Credit;
+        form->control("RdBl")->show();
+        form->DealShowcase();
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(form->round().phase(), Phase::Closed);
+        EXPECT_EQ(state().Money.JackpotPaid, c.paid);
+        EXPECT_EQ(state().Money.TakenTotal, credit + 300 + c.paid);
+        EXPECT_EQ(state().Jackpot, c.meter);
+        EXPECT_EQ(state().Money.TakenTotal, testing::expectedCredit(state()));
     }
 }
 

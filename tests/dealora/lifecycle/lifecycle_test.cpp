@@ -8,7 +8,10 @@
 #include "core/ui/driver/viewpresser.h"
 
 #include "core/platform/pause.h"
+#include "core/platform/settingsstore.h"
 #include "core/platform/sound.h"
+#include "core/platform/termination.h"
+#include "core/rules/money.h"
 #include "core/rules/random.h"
 
 #include <QCoreApplication>
@@ -230,6 +233,140 @@ TEST_F(Lifecycle, ASignalClosesTheOpenWindowThenTheTable)
     EXPECT_EQ(form->state().Money.TakenTotal, 100);
     EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("Tabout")});
     EXPECT_TRUE(desktop.asked.empty());
+}
+
+// The same for every window of the menu: the options close as with Cancel,
+// and the table closes once the window's step has ended. Nothing is asked,
+// no totals are shown and the closing steps save the run.
+TEST_F(Lifecycle, ASignalClosesEachWindowOfTheMenuThenTheTable)
+{
+    struct Case {
+        const char* button;
+        const char* window;
+    } cases[] = {{"btnoptions", "TForm2"}, {"btntotal", "TForm4"}, {"btnabout", "Tabout"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        core::setTerminationRequested(false);
+        desktop = testing::ScriptedDesktop{};
+        form = newTable();
+        const int takenBefore = stored(stored::Taken);
+        click("btnpay");
+        bool stillOpen = true;
+        desktop.whileShown = [&](QDialog& window) {
+            if (window.objectName() != QLatin1String(c.window))
+                return;
+            form->requestExit(RoundController::ExitKind::Signal);
+            stillOpen = window.isVisible();
+        };
+        click(c.button);
+        EXPECT_FALSE(stillOpen);
+        EXPECT_TRUE(form->round().closed());
+        EXPECT_EQ(desktop.windows, QStringList{QString::fromLatin1(c.window)});
+        EXPECT_TRUE(desktop.asked.empty());
+        EXPECT_EQ(stored(stored::Taken) - takenBefore, 100);
+    }
+}
+
+// The desktop's close (the window manager, Alt+F4) ends the run as Ctrl+C
+// does: no totals, no reset question, no "Try again?".
+TEST_F(Lifecycle, TheDesktopsCloseEndsTheRunLikeASignal)
+{
+    Options o = form->options();
+    o.OfferAnotherGame = true;
+    o.SaveStatistics[2] = false;
+    form->setOptions(o);
+    const int takenBefore = stored(stored::Taken);
+    click("btnpay");
+    form->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->round().closed());
+    EXPECT_EQ(form->round().exitKind(), RoundController::ExitKind::Signal);
+    EXPECT_TRUE(desktop.asked.empty());
+    EXPECT_TRUE(desktop.windows.isEmpty());
+    EXPECT_TRUE(desktop.programs.isEmpty());
+    EXPECT_EQ(stored(stored::Taken) - takenBefore, 100);
+}
+
+// Every stored counter stops at the largest number the store holds: a run
+// that counts once more past it keeps the limit (it wrapped to a negative
+// number, stored as 0, before). One case a counter, each with a hand that
+// counts it.
+TEST_F(Lifecycle, EveryStoredCounterStopsAtTheLimit)
+{
+    struct Case {
+        const char* what;
+        StoredKey key;
+        std::array<const char*, 5> hand;
+        DoubleUpChoice game;
+    };
+    const auto& wins = stored::Wins;
+    const Case cases[] = {
+        {"five of a kind", wins[0], {"AH", "AB", "AV", "AK", "PP"}, DoubleUpChoice::None},
+        {"royal flush", wins[1], {"AH", "KH", "QH", "JH", "1H"}, DoubleUpChoice::None},
+        {"straight flush", wins[2], {"9H", "8H", "7H", "6H", "5H"}, DoubleUpChoice::None},
+        {"four of a kind", wins[3], {"KH", "KB", "KV", "KK", "2H"}, DoubleUpChoice::None},
+        {"full house", wins[4], {"KH", "KB", "KV", "4V", "4K"}, DoubleUpChoice::None},
+        {"flush", wins[5], {"2H", "5H", "9H", "JH", "KH"}, DoubleUpChoice::None},
+        {"straight", wins[6], {"5H", "6B", "7V", "8K", "9H"}, DoubleUpChoice::None},
+        {"three of a kind", wins[7], {"KH", "KB", "KV", "2H", "7B"}, DoubleUpChoice::None},
+        {"two pairs", wins[8], {"KH", "KB", "4V", "4K", "9V"}, DoubleUpChoice::None},
+        {"deals", stored::Deals, {"2H", "7B", "9V", "JK", "4H"}, DoubleUpChoice::None},
+        {"credit put in", stored::Staked, {"2H", "7B", "9V", "JK", "4H"}, DoubleUpChoice::None},
+        {"Red-Black attempts", stored::RedBlackAttempts, {"KH", "KB", "4V", "4K", "9V"}, DoubleUpChoice::RedBlack},
+        {"Red-Black victories", stored::RedBlackVictories, {"KH", "KB", "4V", "4K", "9V"}, DoubleUpChoice::RedBlack},
+        {"Big-Small attempts", stored::BigSmallAttempts, {"KH", "KB", "4V", "4K", "9V"}, DoubleUpChoice::BigSmall},
+        {"Big-Small victories", stored::BigSmallVictories, {"KH", "KB", "4V", "4K", "9V"}, DoubleUpChoice::BigSmall},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            StoreController s;
+            s.write(c.key, core::MoneyLimit);
+            s.sync();
+        }
+        form = newTable();
+        form->setDoubleUpChoice(c.game);
+        click("btnpay");
+        testing::dealCards(*form, random, c.hand);
+        for (int i = 1; i <= 5; ++i)
+            if (!form->isHeld(i))
+                form->ImClick(i);
+        click("Deal");
+        if (c.game == DoubleUpChoice::RedBlack) {
+            random.pushAll({50, card("AH")});   // red, guessed red
+            form->BtnRedClick();
+        } else if (c.game == DoubleUpChoice::BigSmall) {
+            random.push(card("2K"));   // the dealer's two
+            form->BtnYes1Click();
+            random.pushAll({0, card("9V")});
+            form->ImClick(2);
+        }
+        form->requestExit(RoundController::ExitKind::Signal);
+        ASSERT_TRUE(form->round().closed());
+        EXPECT_EQ(stored(c.key), core::MoneyLimit);
+        StoreController s;
+        s.write(c.key, 0);
+        s.sync();
+    }
+}
+
+// The table reads the settings file once when it starts: every reading of
+// a large file costs its size in time and memory.
+TEST_F(Lifecycle, TheSettingsFileIsReadOnceAtTheStart)
+{
+    const int before = core::SettingsStore::readings();
+    form = newTable();
+    EXPECT_EQ(core::SettingsStore::readings() - before, 1);
+}
+
+// A missing help document is said in a message; nothing is opened.
+TEST_F(Lifecycle, AMissingHelpDocumentIsSaid)
+{
+    form->openHelp(QFileInfo(TDealora::helpPath()).absolutePath() + QStringLiteral("/no-such-page.html"));
+    EXPECT_EQ(desktop.told, std::vector<Notice>{Notice::HelpMissing});
+    EXPECT_TRUE(desktop.documents.isEmpty());
+    form->openHelp(TDealora::helpPath());
+    EXPECT_EQ(desktop.documents, QStringList{TDealora::helpPath()});
 }
 
 TEST_F(Lifecycle, PlayTimeLimitClosesThroughTheClosingSteps)

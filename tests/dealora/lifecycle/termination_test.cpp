@@ -1,4 +1,5 @@
-// Ctrl+C and kill end the real program by itself: the running step ends,
+// Ctrl+C, kill and a closed terminal (SIGHUP) end the real program by
+// itself: the running step ends,
 // the table closes and the process exits normally.
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,7 +27,7 @@ bool catchesTerminationSignals(qint64 pid)
             continue;
         bool ok = false;
         const qulonglong caught = line.mid(7).trimmed().toULongLong(&ok, 16);
-        const qulonglong wanted = (1ULL << (SIGINT - 1)) | (1ULL << (SIGTERM - 1));
+        const qulonglong wanted = (1ULL << (SIGINT - 1)) | (1ULL << (SIGTERM - 1)) | (1ULL << (SIGHUP - 1));
         return ok && (caught & wanted) == wanted;
     }
     return false;
@@ -96,7 +97,7 @@ struct RealRun {
 
 TEST(Termination, EachSignalEndsTheProgramByItself)
 {
-    for (int signalNumber : {SIGINT, SIGTERM}) {
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signalNumber);
         RealRun run;
         ASSERT_TRUE(run.home.isValid());

@@ -8,11 +8,15 @@
 #include "tests/dealora/scripteddesktop.h"
 #include "tests/dealora/tabledriver.h"
 
+#include "core/platform/cardpack.h"
 #include "core/platform/sound.h"
+#include "core/rules/cardpacks.h"
 #include "core/rules/random.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +24,8 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace dealora::optionsdialog_test {
 namespace {
@@ -359,6 +365,54 @@ TEST_F(OptionsDialog, TheSamplePackDealsItsOwnFaces)
     EXPECT_EQ(form->pictureNames().name(1), "AH2");
     EXPECT_EQ(form->pictureNames().name(2), "2H4");
     EXPECT_EQ(StoreController().read(stored::Pack), 2);
+}
+
+// Damaged packs beside the program (a truncated copy of the sample, one
+// filled with zeros, one for another machine): the options open, list only
+// the sample, and an entry naming a damaged pack keeps the internal pack.
+TEST_F(OptionsDialog, DamagedPacksBesideTheProgramAreLeftOut)
+{
+    const QString folder = core::CardPack::defaultFolder();
+    QFile sampleFile(QDir(folder).filePath(QString::fromStdString(core::packFileName(1))));
+    ASSERT_TRUE(sampleFile.open(QIODevice::ReadOnly)) << "deckpack1 beside the program";
+    const QByteArray sample = sampleFile.readAll();
+    QByteArray otherMachine = sample;
+    otherMachine[18] = static_cast<char>(otherMachine[18] ^ 0x20);   // e_machine
+    struct Damaged {
+        int number;
+        QByteArray bytes;
+    };
+    const Damaged damaged[] = {{13, sample.left(std::min<qsizetype>(100000, sample.size() / 2))},
+                               {14, QByteArray(sample.size(), '\0')},
+                               {15, otherMachine}};
+    struct Cleanup {
+        QStringList files;
+        ~Cleanup()
+        {
+            for (const QString& f : files)
+                QFile::remove(f);
+        }
+    } cleanup;
+    for (const Damaged& d : damaged) {
+        const QString path = QDir(folder).filePath(QString::fromStdString(core::packFileName(d.number)));
+        cleanup.files << path;
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(d.bytes), d.bytes.size());
+    }
+    const QString entry = QStringLiteral("A damaged pack of the folder          14");
+    withOptions([&](TForm2& o) {
+        QComboBox* list = o.cards->ComboBox2;
+        ASSERT_EQ(list->count(), 1);
+        EXPECT_TRUE(list->itemText(0).endsWith(QStringLiteral(" 1")));
+        list->addItem(entry);
+        list->setCurrentText(entry);
+        o.cards->p3->click();
+        o.BitBtn1Click();
+        EXPECT_TRUE(o.cards->p2->isChecked());
+    });
+    EXPECT_FALSE(form->state().PackFromLibrary);
+    EXPECT_EQ(form->pictureNames().name(1), "AH2");
 }
 
 TEST_F(OptionsDialog, OptionsPageControls)

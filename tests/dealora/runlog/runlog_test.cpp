@@ -3,6 +3,7 @@
 #include "dealora/runlog/runlog.h"
 #include "dealora/runlog/runlogwindow.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -123,6 +124,38 @@ TEST(RunLogWindow, HugeLogGetsThisRunAppended)
     EXPECT_TRUE(bytes.startsWith(big));
     EXPECT_TRUE(bytes.contains("game's number  4\r\n"));
     EXPECT_TRUE(bytes.endsWith("\r\n"));
+}
+
+// A kill in the middle of the log's save leaves its temporary file
+// ("stat.log." and six letters or digits) beside the log. The next save
+// removes such a file once it has lain untouched for a while; a fresh one
+// (another run saving now) and files of other names stay.
+TEST(RunLogWindow, AStaleTemporaryOfAKilledSaveIsRemoved)
+{
+    struct Case {
+        const char* name;
+        int ageSeconds;
+        bool removed;
+    } cases[] = {{"stat.log.Ab12Cd", 3600, true},
+                 {"stat.log.xYz789", 3600, true},
+                 {"stat.log.Ab12Cd", 0, false},
+                 {"stat.log.bak", 3600, false},
+                 {"stat.log.backup1", 3600, false},
+                 {"stat.log.a-b_cd", 3600, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << " " << c.ageSeconds);
+        QFile temp(QString::fromLatin1(c.name));
+        ASSERT_TRUE(temp.open(QIODevice::WriteOnly));
+        temp.write("half a log");
+        temp.flush();
+        temp.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSeconds), QFileDevice::FileModificationTime);
+        temp.close();
+        TForm6 log(2);
+        ASSERT_TRUE(log.finish(0, 0, 0));
+        EXPECT_EQ(!QFile::exists(QString::fromLatin1(c.name)), c.removed);
+        QFile::remove(QString::fromLatin1(c.name));
+    }
+    EXPECT_TRUE(readLog().contains("game's number  2\r\n"));
 }
 
 }  // namespace

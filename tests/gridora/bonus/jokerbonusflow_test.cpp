@@ -2,6 +2,8 @@
 // "5 of a kind".
 #include "gridora_testing.h"
 
+#include "core/platform/termination.h"
+
 #include <gtest/gtest.h>
 
 namespace gridora::jokerbonusflow_test {
@@ -62,6 +64,43 @@ TEST_F(JokerBonus, ThreeFindsPayTheJackpotInThirdsThenItIsBackAtTenThousand)
     EXPECT_EQ(form->round().stage(), RoundStage::Idle);
     EXPECT_FALSE(visible(QStringLiteral("jpota")));
     EXPECT_FALSE(form->tableLocked());
+}
+
+// A kept jackpot of absurd size: the find is paid at once, not one credit
+// at a time for hours.
+TEST_F(JokerBonus, AHugeFindIsPaidAtOnce)
+{
+    bonusAfterShowcase();
+    form->Jackpot = 2100000000;
+    endShuffle();
+    const int credit = form->Credit;
+    pauses.clear();
+    pick(12, true);
+    holdTimers();
+    EXPECT_EQ(form->Credit - credit, 700000000);
+    EXPECT_EQ(form->Jackpot, 1400000000);
+    EXPECT_LT(pauses.size(), 20u);
+}
+
+// A signal while the joker runs, or while it waits to be found, ends the
+// game at once; the jackpot is kept.
+TEST_F(JokerBonus, ASignalDuringTheBonusEndsTheGame)
+{
+  for (bool shuffling : {true, false}) {
+    SCOPED_TRACE(shuffling);
+    SetUp();
+    core::setTerminationRequested(false);
+    bonusAfterShowcase();
+    form->Jackpot = 25000;
+    if (!shuffling)
+        endShuffle();
+    form->requestExit(ExitCause::Signal);
+    ASSERT_TRUE(form->creditAtClose().has_value());
+    EXPECT_TRUE(asker.questions.isEmpty());
+    EXPECT_TRUE(asker.shown.isEmpty());
+    ASSERT_TRUE(form->keptAtClose().has_value());
+    EXPECT_EQ(form->keptAtClose()->jbon, 25000);
+  }
 }
 
 TEST_F(JokerBonus, AMissAfterAFindRaisesTheJackpotBackAndShowsWhereTheJokerWas)

@@ -4,6 +4,8 @@
 
 #include "gridora/totals/totalswindow.h"
 
+#include "core/platform/termination.h"
+
 #include <QLabel>
 #include <QCoreApplication>
 #include <QDir>
@@ -50,6 +52,48 @@ protected:
     bool enabled(const char* name) { return item(QString::fromLatin1(name))->isEnabled(); }
     int creditBefore = 0;
 };
+
+// A signal or the window system's close while a win waits asks nothing:
+// the win goes to the credit as Take would pay it.
+TEST_F(DoubleUp, ASignalOrTheWindowsCloseWhileAWinWaitsPaysIt)
+{
+    for (bool signal : {true, false}) {
+        SCOPED_TRACE(signal);
+        SetUp();
+        core::setTerminationRequested(false);
+        winOffered();
+        if (signal)
+            form->requestExit(ExitCause::Signal);
+        else
+            form->close();
+        ASSERT_TRUE(form->creditAtClose().has_value());
+        EXPECT_EQ(*form->creditAtClose(), creditBefore + 10);
+        EXPECT_TRUE(asker.questions.isEmpty());
+        EXPECT_EQ(testing::roundFault(*form), "");
+    }
+}
+
+// A signal in the middle of Take's count: the rest is credited at once,
+// the count ends and the game with it.
+TEST_F(DoubleUp, ASignalInTheMiddleOfACountCreditsTheRest)
+{
+    winOffered();
+    click(QStringLiteral("ButDubl"));
+    for (int step = 1; step <= 5; ++step)
+        coinStep(true);
+    ASSERT_EQ(form->WinAmount, 500);
+    int countPauses = 0;
+    form->setPauseFunction([&](int ms) {
+        if (ms == 30 && ++countPauses == 3)
+            form->requestExit(ExitCause::Signal);
+        core::Pause::processEvents();
+    });
+    click(QStringLiteral("ButTake"));
+    ASSERT_TRUE(form->creditAtClose().has_value());
+    EXPECT_EQ(*form->creditAtClose(), creditBefore + 500);
+    EXPECT_EQ(countPauses, 3);
+    EXPECT_TRUE(asker.shown.isEmpty());
+}
 
 // Ending the game while a win waits on the panel drops the win: the bill
 // shows the credit without it, and the drop is accounted for.

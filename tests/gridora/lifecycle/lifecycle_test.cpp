@@ -3,12 +3,17 @@
 #include "gridora_testing.h"
 
 #include "core/platform/settingsstore.h"
+#include "core/platform/termination.h"
 #include "core/ui/gameview.h"
 #include "gridora/lifecycle/startscreenview.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QKeyEvent>
+
+#include <functional>
 
 namespace gridora::lifecycle_test {
 namespace {
@@ -143,6 +148,57 @@ TEST_F(Lifecycle, ASignalWhileExitIsAskedEndsTheGame)
     EXPECT_TRUE(asker.shown.isEmpty());
     EXPECT_EQ(effectCount(QStringLiteral("home")), 0);
     EXPECT_TRUE(form->savedAtClose());
+}
+
+// A missing help document is said in a message; nothing is opened.
+TEST_F(Lifecycle, AMissingHelpDocumentIsSaid)
+{
+    asker.opened.clear();
+    form->openHelp(QFileInfo(TGridora::helpFile()).absolutePath() + QStringLiteral("/no-such-page.html"));
+    EXPECT_EQ(asker.told, QStringList{QStringLiteral("Information|") + QLatin1String(TGridora::HelpMissingText)});
+    EXPECT_TRUE(asker.opened.isEmpty());
+    form->openHelp(TGridora::helpFile());
+    EXPECT_EQ(asker.opened, QList<QUrl>{QUrl::fromLocalFile(TGridora::helpFile())});
+}
+
+// A signal with any window of the game open, the bill of the end too:
+// the window closes at once and the game ends, its values saved.
+TEST_F(Lifecycle, ASignalClosesEachWindowAndEndsTheGame)
+{
+    struct Case {
+        const char* window;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"options", [this] { click(QStringLiteral("BtnOptio")); }},
+        {"totals", [this] { click(QStringLiteral("BtnTotal")); }},
+        {"about box", [this] { click(QStringLiteral("tarvel")); }},
+        {"the bill", [this] { form->close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        SetUp();
+        core::setTerminationRequested(false);
+        asker.shown.clear();
+        credit(1);
+        int signalled = 0;
+        bool stillOpen = false;
+        asker.whileShown = [&](QDialog& window) {
+            if (signalled++)
+                return;
+            form->requestExit(ExitCause::Signal);
+            stillOpen = window.isVisible();
+        };
+        c.open();
+        asker.whileShown = nullptr;
+        EXPECT_EQ(signalled, 1);
+        EXPECT_FALSE(stillOpen);
+        ASSERT_TRUE(form->creditAtClose().has_value());
+        EXPECT_EQ(*form->creditAtClose(), 100);
+        EXPECT_EQ(asker.shown.size(), 1);
+        EXPECT_TRUE(form->savedAtClose());
+        EXPECT_TRUE(storeWritten());
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // are not what the game wrote.
 #include "gridora_testing.h"
 
+#include <QFontMetricsF>
+
 #include "core/platform/settingsstore.h"
 #include "core/ui/tableitems.h"
 #include "gridora/options/optionsdialog.h"
@@ -178,6 +180,8 @@ TEST_F(Runs, StoredValuesThatAreNotTheGamesReadSafely)
         {"jbon=-5", &KeptValues::jbon, 0},        {"jbon=99999999999", &KeptValues::jbon, 10000},
         {"bonj=1e3", &KeptValues::bonj, 0},       {"hint=yes", &KeptValues::hint, 0},
         {"bonk=@Variant(AAAAAQ==)", &KeptValues::bonk, 0},
+        {"num=-5", &KeptValues::num, 1},          {"num=0", &KeptValues::num, 1},
+        {"num=2147483647", &KeptValues::num, 2147483647},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -198,6 +202,51 @@ TEST_F(Runs, StoredValuesThatAreNotTheGamesReadSafely)
     EXPECT_EQ(stored("linep", "bonjl"), QStringLiteral("44"));
     EXPECT_EQ(stored("linep", "jbon"), QStringLiteral("10000"));
     EXPECT_EQ(stored("linep", "speed"), QStringLiteral("6"));
+}
+
+// The run number counts from 1 and stops at the largest number the store
+// holds: a negative one counts afresh, one at the limit stays there.
+TEST_F(Runs, TheRunNumberCountsFromOneAndStopsAtTheLimit)
+{
+    struct Case {
+        const char* stored;
+        const char* next;
+    } cases[] = {{"-5", "2"}, {"0", "2"}, {"2147483646", "2147483647"}, {"2147483647", "2147483647"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        writeStoreText(QByteArray("[linep]\nnum=") + c.stored + "\n");
+        start();
+        exitWithYes();
+        EXPECT_EQ(stored("linep", "num"), QString::fromLatin1(c.next));
+    }
+}
+
+// A kept bonus of any size shows whole in its box: every digit drawn
+// inside the box (the largest took 6 to 7 digits' room before).
+TEST_F(Runs, BonusBoxesShowEveryDigitOfAKeptBonus)
+{
+    for (const char* amount : {"7", "123456", "2147483647"}) {
+        SCOPED_TRACE(amount);
+        writeStoreText(QByteArray("[linep]\nbonj=") + amount + "\nbonk=" + amount + "\n");
+        start();
+        for (const char* name : {"bonusJB", "bonusK"}) {
+            const auto* box = core::findItem<core::TextItem>(form->scene(), QString::fromLatin1(name));
+            ASSERT_NE(box, nullptr) << name;
+            EXPECT_EQ(box->text(), QString::fromLatin1(amount)) << name;
+            EXPECT_LE(QFontMetricsF(box->font()).horizontalAdvance(box->text()), box->rect().width()) << name;
+        }
+    }
+}
+
+// The game reads the settings file once when it starts: every reading of
+// a large file costs its size in time and memory.
+TEST_F(Runs, TheSettingsFileIsReadOnceAtTheStart)
+{
+    writeStoreText("[linep]\nnum=4\n[vol]\nscreen=0\n");
+    const int before = core::SettingsStore::readings();
+    start();
+    EXPECT_EQ(core::SettingsStore::readings() - before, 1);
+    EXPECT_EQ(form->RunNumber, 4);
 }
 
 // A store that cannot be written: the game still ends (with its bill) and
