@@ -24,6 +24,7 @@
 #include "core/rules/random.h"
 #include "core/platform/sound.h"
 #include "core/ui/driver/viewpresser.h"
+#include "core/ui/gameview.h"
 #include "core/ui/tableitems.h"
 #include "core/platform/settingsstore.h"
 #include "gridora/lifecycle/startscreenview.h"
