@@ -293,14 +293,7 @@ void DoubleUpController::take()
     view_.enableButton(BarButton::BtnCash1, false);
     stopTopMusic();
     sound_.play(cue::Home);
-    if (st.DoubleUpGame == RouletteGame) {
-        credit(st.RouletteAmount);
-        st.RouletteAmount = 0;
-        view_.showRouletteAmount(0);
-    } else {
-        credit(st.WinAmount);
-    }
-    setWin(0);
+    creditStake();
     view_.runCashOut(false, false);
     view_.runLadder(false);
     Pause::processEvents();
@@ -314,10 +307,15 @@ void DoubleUpController::take()
 
 void DoubleUpController::payStakeNow()
 {
-    RoundState& st = s();
-    if (!st.SeriesOn)
+    if (!s().SeriesOn)
         return;
     stopTopMusic();
+    creditStake();
+}
+
+void DoubleUpController::creditStake()
+{
+    RoundState& st = s();
     if (st.DoubleUpGame == RouletteGame) {
         credit(st.RouletteAmount);
         st.RouletteAmount = 0;

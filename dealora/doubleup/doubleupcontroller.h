@@ -51,6 +51,9 @@ private:
     bool jokerPoker() const;
     std::optional<int> ownValue() const;
     void credit(int amount);
+    // What the series has at stake (the roulette's amount, or the win) into
+    // the credit; nothing is at stake afterwards.
+    void creditStake();
     void startTopMusic();
     void stopTopMusic();
     void showRedBlackButtons(bool shown);
