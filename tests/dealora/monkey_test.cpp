@@ -200,9 +200,7 @@ private:
     {
         ASSERT_NE(form_->control<core::ClickableItem>(name), nullptr) << name.toStdString();
         const Qt::MouseButton button = chance(4) == 0 ? Qt::RightButton : Qt::LeftButton;
-        const core::Press p = hand_->press(name, button);
-        if (p.outcome == core::PressOutcome::Covered)
-            hand_->pressAt(hand_->view()->mapToScene(p.at), button);
+        hand_->pressWhereShown(name, button);
     }
 
     // The input of the gate a control stands for.

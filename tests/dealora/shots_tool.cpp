@@ -50,6 +50,21 @@ QString outputDir;
 
 void settle(int ms = 400) { QTest::qWait(ms); }
 
+// A table in a window with these options, shown, past its start screen,
+// with 100 credit paid in.
+std::unique_ptr<dealora::TDealora> openTable(core::ScriptedRandom& random, const dealora::Options& o)
+{
+    auto form = std::make_unique<dealora::TDealora>(random, std::make_shared<core::RecordingSoundBackend>());
+    form->setOptions(o);
+    form->screenControl().applyMode();
+    if (QWindow* w = form->windowHandle())
+        (void)QTest::qWaitForWindowExposed(w);
+    core::Pause::setTimeScale(0);
+    form->hideSplash();
+    press(*form, QStringLiteral("btnpay"));
+    return form;
+}
+
 void save(QWidget& form, int mode, const QString& state)
 {
     settle();
@@ -169,16 +184,9 @@ void runGames()
         return v.rank == 15 ? core::JokerCode : core::cardCode(v.rank, v.suit, core::RankOrder::AceFirst);
     };
     auto table = [&](core::ScriptedRandom& random, DoubleUpChoice game) {
-        auto form = std::make_unique<dealora::TDealora>(random, std::make_shared<core::RecordingSoundBackend>());
         dealora::Options o;
         o.DoubleUp = game;
-        form->setOptions(o);
-        form->screenControl().applyMode();
-        if (QWindow* w = form->windowHandle())
-            (void)QTest::qWaitForWindowExposed(w);
-        core::Pause::setTimeScale(0);
-        form->hideSplash();
-        press(*form, QStringLiteral("btnpay"));
+        auto form = openTable(random, o);
         random.push(100);
         for (const char* c : {"KH", "KB", "4V", "4K", "9V"})
             random.push(card(c));
@@ -400,17 +408,7 @@ void runLooks()
         const core::CardValue v = core::cardValueOfName(n);
         return v.rank == 15 ? core::JokerCode : core::cardCode(v.rank, v.suit, core::RankOrder::AceFirst);
     };
-    auto table = [&](core::ScriptedRandom& random, const dealora::Options& o) {
-        auto form = std::make_unique<dealora::TDealora>(random, std::make_shared<core::RecordingSoundBackend>());
-        form->setOptions(o);
-        form->screenControl().applyMode();
-        if (QWindow* w = form->windowHandle())
-            (void)QTest::qWaitForWindowExposed(w);
-        core::Pause::setTimeScale(0);
-        form->hideSplash();
-        press(*form, QStringLiteral("btnpay"));
-        return form;
-    };
+    auto table = [&](core::ScriptedRandom& random, const dealora::Options& o) { return openTable(random, o); };
     // Dealt, every card held, and drawn: the hand is played as dealt.
     auto playKept = [&](dealora::TDealora& form, core::ScriptedRandom& random, std::array<const char*, 5> cards) {
         random.push(100);

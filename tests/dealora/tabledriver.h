@@ -50,9 +50,7 @@ inline void pressWhereShown(TDealora& form, const QString& name)
 {
     core::ViewPresser hand(form.view());
     dismissSplash(form);
-    const core::Press p = hand.press(name);
-    if (p.outcome == core::PressOutcome::Covered)
-        hand.pressAt(hand.view()->mapToScene(p.at));
+    hand.pressWhereShown(name);
 }
 
 // A first deal of these cards (roll 100: no luck setting can touch it),

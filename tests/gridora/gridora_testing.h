@@ -242,9 +242,7 @@ protected:
     void pressWhereShown(const QString& name, Qt::MouseButton button = Qt::LeftButton)
     {
         dismissStartScreen(name);
-        const core::Press p = hand().press(name, button);
-        if (p.outcome == core::PressOutcome::Covered)
-            hand().pressAt(hand().view()->mapToScene(p.at), button);
+        hand().pressWhereShown(name, button);
     }
     QString text(const QString& name) { return item<core::TextItem>(name)->text(); }
     bool visible(const QString& name) { return item<QGraphicsObject>(name)->isVisible(); }

@@ -181,9 +181,7 @@ private:
     // worst, for a control not shown).
     void click(const QString& name, Qt::MouseButton b = Qt::LeftButton)
     {
-        const core::Press p = hand_->press(name, b);
-        if (p.outcome == core::PressOutcome::Covered)
-            hand_->pressAt(hand_->view()->mapToScene(p.at), b);
+        hand_->pressWhereShown(name, b);
     }
 
     // The input of the gate a control stands for, in the stage the round is in.

@@ -220,6 +220,14 @@ Press ViewPresser::press(QGraphicsItem* item, Qt::MouseButton button)
     return p;
 }
 
+Press ViewPresser::pressWhereShown(const QString& name, Qt::MouseButton button)
+{
+    const Press p = press(name, button);
+    if (p.outcome == PressOutcome::Covered)
+        pressAt(view_->mapToScene(p.at), button);
+    return p;
+}
+
 Press ViewPresser::hover(const QString& name)
 {
     Press p = aim(name);

@@ -43,6 +43,11 @@ public:
 
     Press press(const QString& name, Qt::MouseButton button = Qt::LeftButton);
     Press press(QGraphicsItem* item, Qt::MouseButton button = Qt::LeftButton);
+    // A press where the control shows, whatever lies over it there (a
+    // shield, a bar, a start screen takes it, as it takes a player's); for
+    // presses that must be refused and for monkeys. Nothing for a control
+    // not shown.
+    Press pressWhereShown(const QString& name, Qt::MouseButton button = Qt::LeftButton);
     // Where a press would land, without pressing.
     Press aim(QGraphicsItem* item, Qt::MouseButton button = Qt::LeftButton) const;
     Press aim(const QString& name, Qt::MouseButton button = Qt::LeftButton) const;
