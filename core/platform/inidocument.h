@@ -15,7 +15,10 @@
 // has no text to read; "@@" stands for a literal '@'.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,23 +37,47 @@ public:
     void setValue(const QString& section, const QString& ident, const QString& value);
     void remove(const QString& section, const QString& ident);
 
+    // Hands the file's bytes to `sink` piece by piece, in order; stops and
+    // returns false as soon as the sink does. A large file is written without
+    // a second copy of it in memory.
+    bool write(const std::function<bool(QByteArrayView)>& sink) const;
+
 private:
-    struct Line {
-        QByteArray raw;
-        bool isEntry = false;
-        QString ident;
+    // The document is the file's bytes, kept once as read, and per section a
+    // list of items, eight bytes each, that say how to write those bytes
+    // back: a run of lines that are not values (comments, blanks, headers,
+    // garbage) is one item; a value line is one item with the hash of its
+    // ident; a line set or removed since the reading is an item that points
+    // into `owned_`. So a file of many values costs little beyond its size.
+    struct Owned {
+        QByteArray bytes;
+        qint64 skip = -1;  // length of the line of the file it replaces, -1 for none
+        bool removed = false;
     };
     struct Section {
         QString name;
-        bool readable = true;  // false for the lines after a broken header
-        std::vector<Line> lines;  // the header, when there is one, is lines[0]
-        bool hasHeader = false;
+        bool readable = true;   // false for the lines after a broken header
+        bool hasHeader = false; // the header, when there is one, is the first line
+        qint64 textEnd = 0;     // where the section's bytes end in text_ (+1 for the last line end)
+        std::deque<quint64> items;  // no copy of the whole list as it grows
+    };
+    struct Found {
+        Section* section = nullptr;
+        std::size_t item = 0;
+        qint64 offset = 0;  // where the item's line starts in text_
     };
 
-    const Line* find(const QString& section, const QString& ident) const;
-    Line* find(const QString& section, const QString& ident);
+    Found find(const QString& section, const QString& ident) const;
+    QByteArrayView textOf(quint64 item, qint64 offset) const;
+    qint64 advance(quint64 item) const;
+    bool outputsNothing(quint64 item) const;
+    bool lastLineBlank(const Section& s) const;
+    void insertAtEnd(Section& s, quint64 item);
+    quint64 own(Owned line, bool entry, quint32 hash);
 
-    std::vector<Section> sections_;  // sections_[0] holds the lines before any header
+    QByteArray text_;
+    std::vector<Owned> owned_;
+    std::deque<Section> sections_;  // [0] holds the lines before any header; a deque: growing never copies one
 };
 
 }  // namespace core

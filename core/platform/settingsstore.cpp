@@ -44,10 +44,19 @@ QString lockPath(const QString& file) { return file + QStringLiteral(".lock"); }
 QString tempPath(const QString& file) { return file + QStringLiteral(".tmp"); }
 
 // What reading the file found.
+// What tells one version of the file from another: a save by any program
+// replaces the file (a new inode), an edit in place changes its time or size.
+struct FileStamp {
+    quint64 device = 0, inode = 0;
+    qint64 size = 0, seconds = 0, nanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct FileRead {
     enum Kind { Missing, Read, Unreadable } kind = Missing;
     QByteArray bytes;
     QString error;
+    std::optional<FileStamp> stamp;  // of the file that was read
 };
 
 #ifndef Q_OS_WIN
@@ -57,6 +66,12 @@ QString systemError(const char* what, const QString& path)
 }
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+FileStamp stampOf(const struct stat& st)
+{
+    return FileStamp{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
+                     qint64(st.st_mtim.tv_nsec)};
+}
 
 // Opens without waiting, so a FIFO in the file's place cannot hold the
 // program up; only a regular file is read.
@@ -78,12 +93,18 @@ FileRead readFile(const QString& path)
         r.error = QStringLiteral("%1 is not a regular file").arg(path);
         return r;
     }
-    char buffer[65536];
+    // Read straight into a buffer of the file's size, so a large file is
+    // held once; a file that grows meanwhile is read to its end all the same.
+    r.bytes.resize(qsizetype(st.st_size) + 1);
+    qsizetype done = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (done == r.bytes.size())
+            r.bytes.resize(done + done / 2 + 65536);
+        const ssize_t n = ::read(fd, r.bytes.data() + done, size_t(r.bytes.size() - done));
         if (n > 0) {
-            r.bytes.append(buffer, n);
+            done += n;
         } else if (n == 0) {
+            r.bytes.truncate(done);
             break;
         } else if (errno != EINTR) {
             r.kind = FileRead::Unreadable;
@@ -94,6 +115,7 @@ FileRead readFile(const QString& path)
     }
     ::close(fd);
     r.kind = FileRead::Read;
+    r.stamp = stampOf(st);
     return r;
 }
 
@@ -200,7 +222,7 @@ void cleanUpAfterKilledSave(const QString& file)
     removeStaleTemp(target, ignored);
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
+bool writeAll(int fd, QByteArrayView bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -214,8 +236,9 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// Replaces the file with `bytes` in one rename, flushed to disk.
-bool replaceFile(const QString& target, const QByteArray& bytes, const struct stat* existing, QString& error)
+// Replaces the file with the document's bytes in one rename, flushed to disk.
+bool replaceFile(const QString& target, const IniDocument& document, const struct stat* existing,
+                 std::optional<FileStamp>& written, QString& error)
 {
     const QString temp = tempPath(target);
     const int fd = ::open(native(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -226,7 +249,26 @@ bool replaceFile(const QString& target, const QByteArray& bytes, const struct st
     bool ok = true;
     if (existing && ::fchmod(fd, existing->st_mode & 07777) != 0)
         ok = false;
-    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (ok) {
+        // Lines gathered into blocks, so a file of many lines is a few writes.
+        QByteArray block;
+        block.reserve(1 << 16);
+        ok = document.write([&](QByteArrayView piece) {
+            if (block.size() + piece.size() > (1 << 16)) {
+                if (!writeAll(fd, block))
+                    return false;
+                block.resize(0);
+                if (piece.size() > (1 << 16))
+                    return writeAll(fd, piece);
+            }
+            block.append(piece);
+            return true;
+        });
+        ok = ok && writeAll(fd, block) && ::fsync(fd) == 0;
+    }
+    struct stat st {};
+    if (ok && ::fstat(fd, &st) == 0)
+        written = stampOf(st);
     if (!ok)
         error = systemError("cannot write", temp);
     if (::close(fd) != 0 && ok) {
@@ -278,6 +320,9 @@ void cleanUpAfterKilledSave(const QString& file)
 struct SettingsStore::Impl {
     QString file;
     IniDocument document;
+    // The version of the file the document holds, while nothing else has
+    // saved since.
+    std::optional<FileStamp> documentStamp;
     // This store's changes since its last save: a value, or nothing for a
     // removed ident.
     std::map<std::pair<QString, QString>, std::optional<QString>> pending;
@@ -298,6 +343,7 @@ struct SettingsStore::Impl {
         ++readings();
         const FileRead r = readFile(file);
         document = IniDocument::parse(r.kind == FileRead::Read ? r.bytes : QByteArray());
+        documentStamp = r.stamp;
     }
 
     void apply(IniDocument& doc) const
@@ -325,6 +371,23 @@ bool SettingsStore::Impl::saveOnce(QString& why)
     }
     if (!removeStaleTemp(target, why))
         return false;
+    struct stat existing {};
+    const bool exists = ::stat(native(target).constData(), &existing) == 0;
+    if (exists && ((existing.st_mode & 0222) == 0 || ::access(native(target).constData(), W_OK) != 0)) {
+        why = QStringLiteral("%1 is read-only").arg(target);
+        return false;
+    }
+    std::optional<FileStamp> written;
+    if (exists && documentStamp && *documentStamp == stampOf(existing)) {
+        // Nobody saved since this store read or wrote the file: the store's
+        // document is the file, and the changes go on it without reading
+        // the file again (a large file is never held twice).
+        apply(document);
+        if (!replaceFile(target, document, &existing, written, why))
+            return false;
+        documentStamp = written;
+        return true;
+    }
     // What is on disk now, with what other programs saved since this store
     // read it; a file that cannot be read is left alone rather than lost.
     const FileRead onDisk = readFile(target);
@@ -332,18 +395,15 @@ bool SettingsStore::Impl::saveOnce(QString& why)
         why = onDisk.error;
         return false;
     }
-    struct stat existing {};
-    const bool exists = onDisk.kind == FileRead::Read && ::stat(native(target).constData(), &existing) == 0;
-    if (exists && ((existing.st_mode & 0222) == 0 || ::access(native(target).constData(), W_OK) != 0)) {
-        why = QStringLiteral("%1 is read-only").arg(target);
-        return false;
-    }
+    // The merged document replaces this store's: it holds everything the old
+    // one did.
+    document = IniDocument();
     IniDocument merged = IniDocument::parse(onDisk.bytes);
     apply(merged);
-    if (!replaceFile(target, merged.toBytes(), exists ? &existing : nullptr, why))
-        return false;
+    const bool saved = replaceFile(target, merged, exists && onDisk.kind == FileRead::Read ? &existing : nullptr, written, why);
     document = std::move(merged);
-    return true;
+    documentStamp = saved ? written : onDisk.stamp;
+    return saved;
 }
 #else
 bool SettingsStore::Impl::saveOnce(QString& why)

@@ -372,6 +372,38 @@ TEST_F(SettingsStoreTest, TwoStoresKeepEachOthersValues)
     EXPECT_FALSE(s.valueExists("vol", "screen")) << "a removal is saved too";
 }
 
+// A store that saves twice writes its second save from what it holds, unless
+// the file changed meanwhile: an edit in place, same size, same inode, is
+// kept.
+TEST_F(SettingsStoreTest, AnEditInPlaceBetweenTwoSavesIsKept)
+{
+    writeRaw("[vol]\nscreen=0\nhint=0\n");
+    SettingsStore s;
+    s.writeInteger("vol", "bon", 1);
+    ASSERT_TRUE(s.sync());
+    const QString file = s.fileName();
+    auto inodeOf = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t inode = inodeOf(file);
+    QByteArray edited = fileBytes(file);
+    edited.replace("hint=0", "hint=7");
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));  // no truncation, same inode
+        f.write(edited);
+    }
+    ASSERT_EQ(inodeOf(file), inode);
+    s.writeInteger("vol", "bon", 2);
+    ASSERT_TRUE(s.sync());
+    SettingsStore after;
+    EXPECT_EQ(after.readInteger("vol", "hint", 0), 7);
+    EXPECT_EQ(after.readInteger("vol", "bon", 0), 2);
+    EXPECT_EQ(after.readInteger("vol", "screen", 9), 0);
+}
+
 TEST_F(SettingsStoreTest, TwoProgramsSavingAtOnceLoseNothing)
 {
     constexpr int Saves = 40;
