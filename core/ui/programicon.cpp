@@ -27,7 +27,7 @@ QImage renderProgramIcon(const QString& svgFile, int size)
 QIcon programIcon(const QString& svgFile)
 {
     QIcon icon;
-    for (int size : programIconSizes) {
+    for (int size : windowIconSizes) {
         const QImage image = renderProgramIcon(svgFile, size);
         if (image.isNull())
             return {};

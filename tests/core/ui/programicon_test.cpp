@@ -34,7 +34,7 @@ TEST(ProgramIcon, EachIconFillsItsSquareAtEveryThemeSize)
         }
         const QIcon icon = programIcon(svg);
         QList<QSize> sizes;
-        for (int size : programIconSizes)
+        for (int size : windowIconSizes)
             sizes << QSize(size, size);
         EXPECT_EQ(icon.availableSizes(), sizes) << program;
     }
