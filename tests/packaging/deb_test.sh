@@ -112,11 +112,9 @@ for desktop in "$root"/usr/share/applications/*.desktop; do
   icon=$(sed -n 's/^Icon=//p' "$desktop")
   [[ -f $root/usr/share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "$(basename "$desktop"): no icon '$icon'"
 done
-for metainfo in "$root"/usr/share/metainfo/*.xml; do
-  out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli $(basename "$metainfo"): $out"
-  launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
-  [[ -f $root/usr/share/applications/$launchable ]] || fail "$(basename "$metainfo") launches '$launchable', not installed"
-done
+# The metainfo with what it names in the tree: each launchable desktop file
+# and its icon.
+out=$(appstreamcli validate-tree --no-net --pedantic "$root" 2>&1) || fail "appstreamcli validate-tree: $out"
 
 # ---- each program from the unpacked root -------------------------------------------
 # A private X server on a free display; Xvfb writes its number once it listens.
