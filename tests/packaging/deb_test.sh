@@ -9,15 +9,14 @@
 #     private Xvfb, paints its first frame, its window carries its icon and
 #     the class its menu entry names, and it ends cleanly on SIGTERM.
 #
-#   deb_test.sh <build folder> <source folder> [--lintian]
+#   deb_test.sh <build folder> [--lintian]
 # With --lintian, lintian checks the package too: every error or warning it
 # reports fails the test (the package's own overrides, each explained in
 # packaging/debian/lintian-overrides, are honoured as lintian does).
 set -uo pipefail
 
 build=$1
-source=$2
-run_lintian=${3:-}
+run_lintian=${2:-}
 
 work=$(mktemp -d /tmp/cardgames-deb.XXXXXX)
 xvfb_pid=
@@ -73,10 +72,12 @@ for program in dealora gridora; do
   for size in 16 22 24 32 48 64 128 256; do
     expected+=(usr/share/icons/hicolor/${size}x${size}/apps/$program.png)
   done
-  # The help document, file for file as it lies beside the program in the build tree.
+  # The help document and the tune, file for file as they lie beside the
+  # program in the build tree.
   if ! diff -r "$build/bin/help" "$root/usr/share/$program/help" >/dev/null; then
     fail "usr/share/$program/help differs from the build tree's help"
   fi
+  cmp -s "$build/bin/temp.mid" "$root/usr/share/$program/temp.mid" || fail "usr/share/$program/temp.mid differs from the build tree's"
 done
 for file in "${expected[@]}"; do
   [[ -f $root/$file && -s $root/$file ]] || fail "missing or empty: $file"
