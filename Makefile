@@ -1,6 +1,10 @@
 # The whole set-up on a fresh Debian 12 machine:
-#   make play            installs what is missing, builds and starts dealora
+#   make play            installs what is missing, builds dealora (and only
+#                        what it loads: help, temp.mid, the sample pack) and
+#                        starts it
 #   make play GAME=gridora
+#   make package         builds the Debian package build/cardgames_*.deb
+#                        (CPack; `cmake --install build` installs the same)
 #   make test            installs, builds the test programs (and the games and
 #                        tools they start) and runs every test
 #   make build           builds everything, the tools no test runs included
@@ -15,7 +19,7 @@ BUILD ?= build
 GAME ?= dealora
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build test shots play bench soak clean
+.PHONY: deps configure build test shots play package bench soak clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -36,10 +40,18 @@ test: configure
 shots: configure
 	cmake --build $(BUILD) -j $(JOBS) --target dealora_shots gridora_shots
 
-play: build
-	@if [ ! -x $(BUILD)/bin/$(GAME) ]; then \
-	  echo "'$(GAME)' is not built yet: no such program in this version."; exit 1; fi
+# Only the program and what it loads (its dependencies in CMake), not the
+# tests, benchmarks and shot tools.
+play: configure
+	@case "$(GAME)" in dealora|gridora) ;; \
+	  *) echo "'$(GAME)': no such game here (dealora or gridora)."; exit 1;; esac
+	cmake --build $(BUILD) -j $(JOBS) --target $(GAME)
 	cd $(BUILD)/bin && ./$(GAME)
+
+# What the install copies, then CPack's DEB generator.
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target package_files
+	cd $(BUILD) && cpack -G DEB
 
 # The benchmarks, then each game at rest (first frame, CPU at rest, memory).
 bench: build

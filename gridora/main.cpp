@@ -4,11 +4,16 @@
 #include "core/platform/sound.h"
 #include "core/rules/random.h"
 #include "core/ui/gamestart.h"
+#include "core/ui/programicon.h"
 
 int main(int argc, char** argv)
 {
     core::prepareDisplay();
     QApplication app(argc, argv);
+    // Every window carries the program's icon, and the desktop finds its
+    // menu entry by this name.
+    QApplication::setWindowIcon(core::programIcon(QStringLiteral(":/icons/gridora.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cardgames.gridora"));
     // The table needs 600 lines and at least High Color.
     if (!core::prepareGame(core::Game::Gridora))
         return core::StartRefused;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the games need,
+# Installs the Debian packages the build, the tests, the games and the
+# Debian package (CPack, dpkg-shlibdeps, lintian, the validators) need,
 # only those that are missing. On other systems it names them.
 set -euo pipefail
 
@@ -8,7 +9,8 @@ packages=(g++ cmake ninja-build pkgconf make
           libsdl2-mixer-dev timgm6mb-soundfont
           libgtest-dev libbenchmark-dev
           fonts-dejavu-core
-          xvfb xauth xdotool python3)
+          xvfb xauth xdotool x11-utils python3
+          dpkg-dev file lintian desktop-file-utils appstream)
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "This is not a Debian system. Please install the equivalents of:"
