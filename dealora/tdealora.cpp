@@ -54,6 +54,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
 
     // Starting state: five backs, rows 1..9, no HOLD, the pay hint (no credit).
     sound_.SoundOn = round_.options().SoundOn;
+    sound_.setVolume(round_.options().Volume);
     for (int i = 1; i <= 5; ++i)
         showBack(i);
     setCardCursors(false);
@@ -110,6 +111,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     options_->view->setSmallScreen(screen_.StartHeight > 0 && screen_.StartHeight <= 600);
     options_->setPackActivation([this](const QString& entry) { return activatePack(entry); });
     connect(options_->general, &OptionsPanel::soundClicked, this, [this](bool on) { sound_.SoundOn = on; });
+    connect(options_->general, &OptionsPanel::volumeChanged, this, [this](int percent) { sound_.setVolume(percent); });
     connect(options_->general, &OptionsPanel::animateClicked, this, [this](bool on) { fade_.setEnabled(on); });
     connect(options_->general, &OptionsPanel::logRequested, this, [this] { desktop_->showModal(*log_); });
     connect(options_->view, &ViewPanel::screenTooSmall, this, [this] { desktop_->tell(Notice::ScreenResolution); });
@@ -147,6 +149,7 @@ void TDealora::readStoredState()
     screen_.ScreenMode = stored_.ScreenMode;
     round_.setOptions(readOptions(store, round_.options()));
     sound_.SoundOn = round_.options().SoundOn;
+    sound_.setVolume(round_.options().Volume);
     for (int i = 1; i <= 5; ++i)
         showBack(i);
     round_.restore(stored_);
@@ -636,6 +639,7 @@ void TDealora::setOptions(const Options& options)
     setGameVariant(options.GameVariant);
     round_.setOptions(options);
     sound_.SoundOn = round_.options().SoundOn;
+    sound_.setVolume(round_.options().Volume);
     fade_.setEnabled(round_.options().AnimateForms);
     if (options_ && !options_->isVisible())
         options_->load(round_.options());

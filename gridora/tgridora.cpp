@@ -708,6 +708,7 @@ void TGridora::applyOptions(bool accepted)
     table_->deck->setPicture(QString::fromLatin1(backPicture(BackDesign)));
     DealDelay = dealDelayOfSpeed(round_.options.DealSpeed);
     sound_->SoundOn = round_.options.SoundOn;
+    sound_->setVolume(round_.options.Volume);
     for (FadeWindow* window : std::initializer_list<FadeWindow*>{options_, total_, about_})
         window->setAnimated(round_.options.AnimateForms);
     if (accepted) {
@@ -732,6 +733,8 @@ void TGridora::readKeptValues()
     meters.FourKindBonus = kept.bonk;
     meters.FourKindMeter = static_cast<std::uint8_t>(kept.bonkl);
     Jackpot = kept.jbon;
+    round_.options.Volume = kept.volume;
+    sound_->setVolume(kept.volume);
     round_.ledger.jackpotStart = Jackpot;
     showBonusValue(table_->bonusJB, meters.JacksBonus);
     table_->RzMeter1->setValue(meters.JacksMeter);
@@ -752,6 +755,7 @@ KeptValues TGridora::keptValues() const
     v.bonk = round_.meters.FourKindBonus;
     v.bonkl = round_.meters.FourKindMeter;
     v.jbon = round_.Jackpot;
+    v.volume = round_.options.Volume;
     return v;
 }
 
