@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QTimer>
 
+#include "core/platform/installpaths.h"
 #include "core/platform/pause.h"
 #include "core/platform/termination.h"
 #include <QVBoxLayout>
@@ -99,8 +100,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
 
     // The windows of the run, in the order they read each other: the about
     // box, the totals (the run number), the Jack Pot, the log (reads the number).
-    about_ = std::make_unique<Tabout>([this](const QString& address) { desktop_->openDocument(address); },
-                                      helpPath(), this);
+    about_ = std::make_unique<Tabout>([this](const QString& address) { openHelp(address); }, helpPath(), this);
     totals_ = std::make_unique<TForm4>(stored_.RunNumber, this);
     jackPot_ = std::make_unique<TAboutBox4>(round_, random, sound_, cardPictures_, this);
     log_ = std::make_unique<TForm6>(totals_->RunNumber(), this);
@@ -126,7 +126,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     });
     connect(options_->cards, &CardsPanel::noPackSelected, this, [this] { desktop_->tell(Notice::SelectPack); });
     connect(options_->cards, &CardsPanel::downloadRequested, this,
-            [this] { desktop_->openDocument(Tabout::packsPage(helpPath())); });
+            [this] { openHelp(Tabout::packsPage(helpPath())); });
     // The return of the chosen variant's paytable, worked out in the background.
     connect(trainer_.get(), &TrainerController::returnReady, options_->general, &OptionsPanel::showReturn);
     connect(options_->general, &OptionsPanel::variantChanged, this, [this](int variant) {
@@ -197,6 +197,8 @@ void TDealora::closeEvent(QCloseEvent* event)
         return;
     }
     closingSteps();
+    if (help_)
+        help_->close();
     QWidget::closeEvent(event);
 }
 
@@ -250,19 +252,21 @@ void TDealora::updateClock()
                     now.time().toString(QStringLiteral("h:mm")));
 }
 
-QString TDealora::helpPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html"); }
+QString TDealora::helpPath()
+{
+    const QString name = QStringLiteral("help/index.html");
+    const QString found = core::dataFile(QStringLiteral("dealora"), name);
+    return found.isEmpty() ? core::programFolder() + QLatin1Char('/') + name : found;
+}
 
 void TDealora::openHelp() { openHelp(helpPath()); }
 
-// Without the document the desktop's viewer would show nothing, or an
-// error of its own far from the game: say so here.
 void TDealora::openHelp(const QString& path)
 {
-    if (!QFileInfo(path).isFile()) {
+    if (!help_)
+        help_ = new core::HelpWindow(this);
+    if (!help_->showDocument(path))
         desktop_->tell(Notice::HelpMissing);
-        return;
-    }
-    desktop_->openDocument(path);
 }
 
 void TDealora::resizeEvent(QResizeEvent* event)
@@ -589,7 +593,7 @@ void TDealora::requestExit(ExitKind kind)
                 jackPot_->endNow();
             } else if (w == options_.get()) {
                 options_->reject();
-            } else if (w == totals_.get() || w == about_.get() || w == log_.get()) {
+            } else if (w == totals_.get() || w == about_.get() || w == log_.get() || w == help_) {
                 w->close();
             }
         }

@@ -1,5 +1,6 @@
 #include "tgridora.h"
 
+#include "core/platform/installpaths.h"
 #include "core/platform/pause.h"
 #include "core/platform/termination.h"
 #include "core/ui/gameview.h"
@@ -645,7 +646,9 @@ bool TGridora::eventFilter(QObject* watched, QEvent* event)
 
 QString TGridora::helpFile()
 {
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("help/index.html"));
+    const QString name = QStringLiteral("help/index.html");
+    const QString found = core::dataFile(QStringLiteral("gridora"), name);
+    return found.isEmpty() ? QDir(core::programFolder()).absoluteFilePath(name) : found;
 }
 
 void TGridora::BtnHelpClick()
@@ -656,15 +659,12 @@ void TGridora::BtnHelpClick()
         openHelp(helpFile());
 }
 
-// Without the document the desktop's viewer would show nothing, or an
-// error of its own far from the game: say so here.
 void TGridora::openHelp(const QString& path)
 {
-    if (!QFileInfo(path).isFile()) {
+    if (!help_)
+        help_ = new core::HelpWindow(this);
+    if (!help_->showDocument(path))
         asker_->tell(this, QStringLiteral("Information"), QString::fromLatin1(HelpMissingText));
-        return;
-    }
-    asker_->openUrl(QUrl::fromLocalFile(path));
 }
 
 void TGridora::tarvelClick()
@@ -813,6 +813,8 @@ void TGridora::requestExit(ExitCause cause)
 void TGridora::closeEvent(QCloseEvent* event)
 {
     if (closed_) {
+        if (help_)
+            help_->close();
         event->accept();
         return;
     }
@@ -825,6 +827,8 @@ void TGridora::closeEvent(QCloseEvent* event)
     }
     round_.payStakeNow();   // an exit by the buttons has dropped it already
     FormClose();
+    if (help_)
+        help_->close();
     event->accept();
 }
 

@@ -462,6 +462,26 @@ TEST_F(OptionsDialog, TheVolumeIsHeardAtOnceAndKept)
     EXPECT_EQ(form->optionsWindow().general->Volume->value(), 30);
 }
 
+// "Download new Pack" opens the help at its page on card packs, over the
+// options: modal like them, or the options would keep every input from it.
+// Opened later from the table, the help leaves the table usable again.
+TEST_F(OptionsDialog, DownloadNewPackOpensTheHelpOverTheOptions)
+{
+    withOptions([this](TForm2& o) {
+        QTest::mouseClick(o.cards->RxSpeedButton1, Qt::LeftButton);
+        const core::HelpWindow* help = form->helpWindow();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->source().fragment(), QStringLiteral("dealora-packs"));
+        EXPECT_TRUE(help->isModal());
+    });
+    form->hideSplash();
+    QTest::keyClick(form->view(), Qt::Key_F1);
+    EXPECT_TRUE(form->helpWindow()->isVisible());
+    EXPECT_FALSE(form->helpWindow()->isModal());
+    EXPECT_TRUE(form->helpWindow()->source().fragment().isEmpty());
+}
+
 TEST_F(OptionsDialog, TickedHideBoxHidesTheLuckForTheRun)
 {
     withOptions([](TForm2& o) { o.advanced->CheckBox2->setChecked(true); });
