@@ -677,8 +677,8 @@ void TDealora::restoreScreenMode()
     if (screen_.desktopIsPlayArea())
         return;
     screen_.RestoreDisplay();
-    if (size() != QSize(core::PlayWidth, core::PlayHeight))
-        resize(core::PlayWidth, core::PlayHeight);
+    if (size() != screen_.windowSize())
+        resize(screen_.windowSize());
 }
 
 // ---- what the round shows -----------------------------------------------

@@ -419,6 +419,25 @@ TEST_F(Lifecycle, SplashKeysAndHelp)
     EXPECT_TRUE(desktop.told.empty());
 }
 
+// On a screen too small for the 800 x 600 window once scaled (1920 x 1080
+// at 200 % is 960 x 540), the window is scaled down with the table in it,
+// and a press still lands on the control under the pointer.
+TEST_F(Lifecycle, OnASmallScaledScreenTheTableIsScaledDownAndPressesLand)
+{
+    form = std::make_unique<testing::QuietJackPotTable>(random, sound, ScreenMetrics{960, 540, 32});
+    form->setDoubleUpChoice(DoubleUpChoice::None);
+    form->screenControl().applyMode();
+    EXPECT_EQ(form->size(), QSize(720, 540));
+    form->hideSplash();
+    click("btnpay");
+    EXPECT_EQ(form->state().Credit, 100);
+    dealNothing();
+    EXPECT_EQ(form->round().phase(), Phase::Holding);
+    const bool held = form->state().Held[2];
+    click("Im3");
+    EXPECT_NE(form->state().Held[2], held);
+}
+
 TEST_F(Lifecycle, SplashGoesAtAClick)
 {
     form->show();
