@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QTimer>
 
+#include "core/platform/installpaths.h"
 #include "core/platform/pause.h"
 #include "core/platform/termination.h"
 #include <QVBoxLayout>
@@ -54,6 +55,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
 
     // Starting state: five backs, rows 1..9, no HOLD, the pay hint (no credit).
     sound_.SoundOn = round_.options().SoundOn;
+    sound_.setVolume(round_.options().Volume);
     for (int i = 1; i <= 5; ++i)
         showBack(i);
     setCardCursors(false);
@@ -98,8 +100,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
 
     // The windows of the run, in the order they read each other: the about
     // box, the totals (the run number), the Jack Pot, the log (reads the number).
-    about_ = std::make_unique<Tabout>([this](const QString& address) { desktop_->openDocument(address); },
-                                      helpPath(), this);
+    about_ = std::make_unique<Tabout>([this](const QString& address) { openHelp(address); }, helpPath(), this);
     totals_ = std::make_unique<TForm4>(stored_.RunNumber, this);
     jackPot_ = std::make_unique<TAboutBox4>(round_, random, sound_, cardPictures_, this);
     log_ = std::make_unique<TForm6>(totals_->RunNumber(), this);
@@ -110,6 +111,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     options_->view->setSmallScreen(screen_.StartHeight > 0 && screen_.StartHeight <= 600);
     options_->setPackActivation([this](const QString& entry) { return activatePack(entry); });
     connect(options_->general, &OptionsPanel::soundClicked, this, [this](bool on) { sound_.SoundOn = on; });
+    connect(options_->general, &OptionsPanel::volumeChanged, this, [this](int percent) { sound_.setVolume(percent); });
     connect(options_->general, &OptionsPanel::animateClicked, this, [this](bool on) { fade_.setEnabled(on); });
     connect(options_->general, &OptionsPanel::logRequested, this, [this] { desktop_->showModal(*log_); });
     connect(options_->view, &ViewPanel::screenTooSmall, this, [this] { desktop_->tell(Notice::ScreenResolution); });
@@ -124,7 +126,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     });
     connect(options_->cards, &CardsPanel::noPackSelected, this, [this] { desktop_->tell(Notice::SelectPack); });
     connect(options_->cards, &CardsPanel::downloadRequested, this,
-            [this] { desktop_->openDocument(Tabout::packsPage(helpPath())); });
+            [this] { openHelp(Tabout::packsPage(helpPath())); });
     // The return of the chosen variant's paytable, worked out in the background.
     connect(trainer_.get(), &TrainerController::returnReady, options_->general, &OptionsPanel::showReturn);
     connect(options_->general, &OptionsPanel::variantChanged, this, [this](int variant) {
@@ -147,6 +149,7 @@ void TDealora::readStoredState()
     screen_.ScreenMode = stored_.ScreenMode;
     round_.setOptions(readOptions(store, round_.options()));
     sound_.SoundOn = round_.options().SoundOn;
+    sound_.setVolume(round_.options().Volume);
     for (int i = 1; i <= 5; ++i)
         showBack(i);
     round_.restore(stored_);
@@ -194,6 +197,8 @@ void TDealora::closeEvent(QCloseEvent* event)
         return;
     }
     closingSteps();
+    if (help_)
+        help_->close();
     QWidget::closeEvent(event);
 }
 
@@ -247,19 +252,21 @@ void TDealora::updateClock()
                     now.time().toString(QStringLiteral("h:mm")));
 }
 
-QString TDealora::helpPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html"); }
+QString TDealora::helpPath()
+{
+    const QString name = QStringLiteral("help/index.html");
+    const QString found = core::dataFile(QStringLiteral("dealora"), name);
+    return found.isEmpty() ? core::programFolder() + QLatin1Char('/') + name : found;
+}
 
 void TDealora::openHelp() { openHelp(helpPath()); }
 
-// Without the document the desktop's viewer would show nothing, or an
-// error of its own far from the game: say so here.
 void TDealora::openHelp(const QString& path)
 {
-    if (!QFileInfo(path).isFile()) {
+    if (!help_)
+        help_ = new core::HelpWindow(this);
+    if (!help_->showDocument(path))
         desktop_->tell(Notice::HelpMissing);
-        return;
-    }
-    desktop_->openDocument(path);
 }
 
 void TDealora::resizeEvent(QResizeEvent* event)
@@ -586,7 +593,7 @@ void TDealora::requestExit(ExitKind kind)
                 jackPot_->endNow();
             } else if (w == options_.get()) {
                 options_->reject();
-            } else if (w == totals_.get() || w == about_.get() || w == log_.get()) {
+            } else if (w == totals_.get() || w == about_.get() || w == log_.get() || w == help_) {
                 w->close();
             }
         }
@@ -636,6 +643,7 @@ void TDealora::setOptions(const Options& options)
     setGameVariant(options.GameVariant);
     round_.setOptions(options);
     sound_.SoundOn = round_.options().SoundOn;
+    sound_.setVolume(round_.options().Volume);
     fade_.setEnabled(round_.options().AnimateForms);
     if (options_ && !options_->isVisible())
         options_->load(round_.options());
@@ -669,8 +677,8 @@ void TDealora::restoreScreenMode()
     if (screen_.desktopIsPlayArea())
         return;
     screen_.RestoreDisplay();
-    if (size() != QSize(core::PlayWidth, core::PlayHeight))
-        resize(core::PlayWidth, core::PlayHeight);
+    if (size() != screen_.windowSize())
+        resize(screen_.windowSize());
 }
 
 // ---- what the round shows -----------------------------------------------

@@ -34,6 +34,7 @@
 #include "core/ui/screen.h"
 #include "core/platform/sound.h"
 #include "core/ui/gameview.h"
+#include "core/ui/helpwindow.h"
 #include "core/ui/windowfade.h"
 
 #include <QGraphicsScene>
@@ -120,10 +121,14 @@ public:
     bool splashShown() const;
     void hideSplash();
     bool clockShown() const;
-    // The help document beside the program.
+    // The help document: beside the program, else where the game is
+    // installed (the path beside the program when neither has it).
     static QString helpPath();
-    // Opens the help document at `path`, or says that it is missing.
+    // Shows the help document at `path` (a page anchor may follow a "#") in
+    // the help window, or says that it is missing.
     void openHelp(const QString& path);
+    // The game's help window, made at the first help.
+    core::HelpWindow* helpWindow() const { return help_; }
 
     // Handlers of the menu.
     void btnoptionsClick();
@@ -265,6 +270,7 @@ private:
     QTimer clockTimer_;
     QTimer Timer2;
     std::unique_ptr<Tabout> about_;
+    core::HelpWindow* help_ = nullptr;   // a child window of the table
     std::unique_ptr<TForm4> totals_;
     std::unique_ptr<TForm6> log_;
     std::unique_ptr<TForm2> options_;

@@ -1,5 +1,6 @@
 #include "tgridora.h"
 
+#include "core/platform/installpaths.h"
 #include "core/platform/pause.h"
 #include "core/platform/termination.h"
 #include "core/ui/gameview.h"
@@ -645,7 +646,9 @@ bool TGridora::eventFilter(QObject* watched, QEvent* event)
 
 QString TGridora::helpFile()
 {
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("help/index.html"));
+    const QString name = QStringLiteral("help/index.html");
+    const QString found = core::dataFile(QStringLiteral("gridora"), name);
+    return found.isEmpty() ? QDir(core::programFolder()).absoluteFilePath(name) : found;
 }
 
 void TGridora::BtnHelpClick()
@@ -656,15 +659,12 @@ void TGridora::BtnHelpClick()
         openHelp(helpFile());
 }
 
-// Without the document the desktop's viewer would show nothing, or an
-// error of its own far from the game: say so here.
 void TGridora::openHelp(const QString& path)
 {
-    if (!QFileInfo(path).isFile()) {
+    if (!help_)
+        help_ = new core::HelpWindow(this);
+    if (!help_->showDocument(path))
         asker_->tell(this, QStringLiteral("Information"), QString::fromLatin1(HelpMissingText));
-        return;
-    }
-    asker_->openUrl(QUrl::fromLocalFile(path));
 }
 
 void TGridora::tarvelClick()
@@ -708,6 +708,7 @@ void TGridora::applyOptions(bool accepted)
     table_->deck->setPicture(QString::fromLatin1(backPicture(BackDesign)));
     DealDelay = dealDelayOfSpeed(round_.options.DealSpeed);
     sound_->SoundOn = round_.options.SoundOn;
+    sound_->setVolume(round_.options.Volume);
     for (FadeWindow* window : std::initializer_list<FadeWindow*>{options_, total_, about_})
         window->setAnimated(round_.options.AnimateForms);
     if (accepted) {
@@ -732,6 +733,8 @@ void TGridora::readKeptValues()
     meters.FourKindBonus = kept.bonk;
     meters.FourKindMeter = static_cast<std::uint8_t>(kept.bonkl);
     Jackpot = kept.jbon;
+    round_.options.Volume = kept.volume;
+    sound_->setVolume(kept.volume);
     round_.ledger.jackpotStart = Jackpot;
     showBonusValue(table_->bonusJB, meters.JacksBonus);
     table_->RzMeter1->setValue(meters.JacksMeter);
@@ -752,6 +755,7 @@ KeptValues TGridora::keptValues() const
     v.bonk = round_.meters.FourKindBonus;
     v.bonkl = round_.meters.FourKindMeter;
     v.jbon = round_.Jackpot;
+    v.volume = round_.options.Volume;
     return v;
 }
 
@@ -809,6 +813,8 @@ void TGridora::requestExit(ExitCause cause)
 void TGridora::closeEvent(QCloseEvent* event)
 {
     if (closed_) {
+        if (help_)
+            help_->close();
         event->accept();
         return;
     }
@@ -821,6 +827,8 @@ void TGridora::closeEvent(QCloseEvent* event)
     }
     round_.payStakeNow();   // an exit by the buttons has dropped it already
     FormClose();
+    if (help_)
+        help_->close();
     event->accept();
 }
 

@@ -17,6 +17,7 @@
 #include "core/platform/picturesource.h"
 #include "core/platform/sound.h"
 #include "core/rules/random.h"
+#include "core/ui/helpwindow.h"
 #include "core/ui/screen.h"
 #include "gridora/lifecycle/askerdialog.h"
 #include "gridora/persist/keptvalues.h"
@@ -170,10 +171,14 @@ public:
     Ttotal& totalsWindow() { return *total_; }
     Tabout& aboutBox() { return *about_; }
     StartScreenView& startScreen() { return *Panel3_; }
-    // The help document beside the program.
+    // The help document: beside the program, else where the game is
+    // installed (the path beside the program when neither has it).
     static QString helpFile();
-    // Opens the help document at `path`, or says that it is missing.
+    // Shows the help document at `path` in the help window, or says that it
+    // is missing.
     void openHelp(const QString& path);
+    // The game's help window, made at the first help.
+    core::HelpWindow* helpWindow() const { return help_; }
     static constexpr const char* HelpMissingText =
         "The help document is missing (help/index.html beside the game).";
     // Every pause of the game goes through here (tests record them).
@@ -280,6 +285,7 @@ private:
     Toptions* options_ = nullptr;
     Ttotal* total_ = nullptr;
     Tabout* about_ = nullptr;
+    core::HelpWindow* help_ = nullptr;   // a child window of the table
 };
 
 }  // namespace gridora

@@ -1,11 +1,11 @@
 #include "core/platform/cardpack.h"
 
 #include "core/platform/cardart.h"
+#include "core/platform/installpaths.h"
 #include "core/rules/cardpacks.h"
 #include "core/rules/cards.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -191,7 +191,8 @@ std::optional<QString> readName(QLibrary& library)
 
 QString CardPack::defaultFolder()
 {
-    return QCoreApplication::applicationDirPath();
+    // The packs are the video poker game's.
+    return packFolder(QStringLiteral("dealora"));
 }
 
 CardPack::CardPack(int number) : number_(number) {}

@@ -1,10 +1,12 @@
 #pragma once
 // Card-pack libraries: card faces for dealora from "deckpack1" .. "deckpack15"
-// (".so", ".dll" on Windows, ".dylib" on macOS) in the program's own folder.
+// (".so", ".dll" on Windows, ".dylib" on macOS) in the program's own pack
+// folder: beside the program in the build tree, <prefix>/<libdir>/dealora/packs
+// once installed (core::packFolder).
 //
-// A pack is loaded only by its full path in one folder (the program's folder;
-// tests name another), never by a bare name, so neither the working folder
-// nor the library search path can put a stranger's library in its place.
+// A pack is loaded only by its full path in that one folder (tests name
+// another), never by a bare name, so neither the working folder nor the
+// library search path can put a stranger's library in its place.
 //
 // What a pack library exports, with C linkage:
 //
@@ -55,7 +57,7 @@ public:
     // number is out of range, the folder is not absolute, or the file is
     // missing or does not load.
     static std::unique_ptr<CardPack> load(int number, const QString& folder = defaultFolder());
-    // The program's own folder.
+    // The program's own pack folder (core::packFolder).
     static QString defaultFolder();
 
     ~CardPack();

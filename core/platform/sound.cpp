@@ -1,11 +1,17 @@
 #include "sound.h"
 
+#include "installpaths.h"
+
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include <algorithm>
 
 namespace core {
 
@@ -20,6 +26,11 @@ const std::array<const char*, 19>& cueNames(Game game)
         "no",   "home",   "nocomb", "zvon", "zvjak",  "bonus",  "bonus1",
         "halt", "eshand", "nomany", "oo",   "kassa"};
     return game == Game::Dealora ? dealora : gridora;
+}
+
+int mixerVolume(int percent)
+{
+    return (std::clamp(percent, 0, FullVolume) * MIX_MAX_VOLUME + FullVolume / 2) / FullVolume;
 }
 
 // ---- SDL2_mixer ---------------------------------------------------------
@@ -40,6 +51,13 @@ SdlSoundBackend::SdlSoundBackend()
     // SDL would catch Ctrl+C and kill for itself and only post a quit event
     // that nobody reads: the games handle those signals themselves.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The name a desktop mixer shows for the stream (PulseAudio, PipeWire),
+    // taken when the device opens.
+    const QByteArray name = QCoreApplication::applicationName().toUtf8();
+    if (!name.isEmpty()) {
+        SDL_SetHint(SDL_HINT_APP_NAME, name.constData());
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, name.constData());
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     if (!openDevice()) {
@@ -70,6 +88,9 @@ bool SdlSoundBackend::openDevice()
     if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0)
         return false;
     Mix_AllocateChannels(1);
+    // A device opened anew starts at full volume.
+    Mix_Volume(-1, mixerVolume(volume_));
+    Mix_VolumeMusic(mixerVolume(volume_));
     // SDL_mixer keeps the id of the device it opened to itself; it is the one
     // open playback device of the program (ids of SDL_OpenAudioDevice start
     // at 2, an id not in use reports SDL_AUDIO_STOPPED).
@@ -197,6 +218,15 @@ void SdlSoundBackend::stopMusic()
     music_ = nullptr;
 }
 
+void SdlSoundBackend::setVolume(int percent)
+{
+    volume_ = std::clamp(percent, 0, FullVolume);
+    if (device_ == 0)
+        return;   // applied when the device opens
+    Mix_Volume(-1, mixerVolume(volume_));
+    Mix_VolumeMusic(mixerVolume(volume_));
+}
+
 // ---- recording ----------------------------------------------------------
 
 void RecordingSoundBackend::playEffect(const QString& name, bool loop)
@@ -268,11 +298,25 @@ void SoundPlayer::PlayMusic()
 {
     if (!SoundOn)
         return;
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("temp.mid"));
+    const QString path = musicFile();
     if (!playableMusicFile(path))
         return;
     if (backend_->playMusic(path))
         musicTimer_.start();
+}
+
+QString SoundPlayer::musicFile() const
+{
+    if (!musicFile_.isEmpty())
+        return musicFile_;
+    return dataFile(game_ == Game::Dealora ? QStringLiteral("dealora") : QStringLiteral("gridora"),
+                    QStringLiteral("temp.mid"));
+}
+
+void SoundPlayer::setVolume(int percent)
+{
+    volume_ = std::clamp(percent, 0, FullVolume);
+    backend_->setVolume(volume_);
 }
 
 void SoundPlayer::StopMusic()

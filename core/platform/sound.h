@@ -5,9 +5,11 @@
 // resources ":/sounds/<name>.wav". One effect plays at a time: starting a cue
 // stops the one playing. dealora's cue 15 (the heartbeat) loops until the
 // next cue. A cue outside 1..18 plays nothing and stops nothing. With SoundOn
-// false nothing plays. PlayMusic plays "temp.mid" from the working folder and
-// a timer stops it after a while (152 s in dealora, 155 s in gridora). When
-// there is no audio device, no soundfont or no file, the game goes on silent.
+// false nothing plays. PlayMusic plays "temp.mid" from beside the program
+// (or the installed game's data folder) and a timer stops it after a while
+// (152 s in dealora, 155 s in gridora). When there is no audio device, no
+// soundfont or no file, the game goes on silent. One volume, 0..100 %, holds
+// for effects and music alike.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -21,6 +23,11 @@ namespace core {
 
 enum class Game { Dealora, Gridora };
 
+// The volume a player sets, in per cent, and what the mixer makes of it
+// (0..MIX_MAX_VOLUME, 128). Outside 0..100 is taken as the nearer end.
+constexpr int FullVolume = 100;
+int mixerVolume(int percent);
+
 // Effect names of cues 1..18 (index 0 unused).
 const std::array<const char*, 19>& cueNames(Game game);
 
@@ -33,6 +40,9 @@ public:
     // True when the tune started.
     virtual bool playMusic(const QString& path) = 0;
     virtual void stopMusic() = 0;
+    // Effects and music from now on, 0..100 % (a backend without a volume
+    // ignores it).
+    virtual void setVolume(int percent) { (void)percent; }
 };
 
 // SDL2_mixer, audio subsystem only; effects loaded from the Qt resources and
@@ -43,6 +53,10 @@ public:
 // once nothing has played for closeAfterMs, since a paused SDL device still
 // wakes its thread to hand out silence. An effect or the tune resumes or
 // reopens it.
+//
+// The audio stream carries the application's name (QCoreApplication), so
+// that the desktop's mixer lists the game by its name; a name the player
+// gives SDL in the environment (SDL_AUDIO_DEVICE_APP_NAME) wins.
 class SdlSoundBackend final : public SoundBackend {
 public:
     static constexpr int idleCheckMs = 250;
@@ -59,6 +73,7 @@ public:
     void stopEffect() override;
     bool playMusic(const QString& path) override;
     void stopMusic() override;
+    void setVolume(int percent) override;
 
 private:
     struct Chunk;
@@ -70,6 +85,7 @@ private:
     bool open_ = false;
     unsigned device_ = 0;   // the SDL audio device the mixer opened, 0 while closed
     int closeAfterMs_ = 5000;
+    int volume_ = FullVolume;
     QTimer idleCheck_;
     QElapsedTimer silentSince_;
     std::vector<std::unique_ptr<Chunk>> chunks_;
@@ -88,8 +104,10 @@ public:
     void stopEffect() override;
     bool playMusic(const QString& path) override;
     void stopMusic() override;
+    void setVolume(int percent) override { volume = percent; }
 
     std::vector<Event> events;
+    int volume = FullVolume;
     QString playing;          // effect playing now ("" when stopped)
     bool playingLoops = false;
     bool musicPlaying = false;
@@ -108,10 +126,17 @@ public:
     // Plays CurrentCue (see above).
     void PlayCue();
     void play(int cue) { CurrentCue = cue; PlayCue(); }
-    // Starts "temp.mid" from the working folder and the stop timer. Only a
-    // regular file of at most MaxMusicBytes is played; anything else (a
-    // FIFO, a device, a directory, a huge file) is skipped silently.
+    // Starts the tune and the stop timer. Only a regular file of at most
+    // MaxMusicBytes is played; anything else (a FIFO, a device, a directory,
+    // a huge file) is skipped silently.
     void PlayMusic();
+    // The tune's file: "temp.mid" of the game (core::dataFile) unless set
+    // here (tests); empty when there is none.
+    QString musicFile() const;
+    void setMusicFile(const QString& path) { musicFile_ = path; }
+    // The volume of effects and music, 0..100 (kept within).
+    void setVolume(int percent);
+    int volume() const { return volume_; }
     static constexpr qint64 MaxMusicBytes = 16 * 1024 * 1024;
     static bool playableMusicFile(const QString& path);
     void StopMusic();
@@ -127,6 +152,8 @@ signals:
 private:
     Game game_;
     std::shared_ptr<SoundBackend> backend_;
+    QString musicFile_;
+    int volume_ = FullVolume;
     QTimer musicTimer_;
 };
 

@@ -29,10 +29,24 @@ bool passStartChecks(Game game)
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return true;
-    const auto failed = failedDisplayChecks(game, screen->geometry().height(), screen->depth());
+    const int height = devicePixels(screen->geometry().height(), screen->devicePixelRatio());
+    const auto failed = failedDisplayChecks(game, height, screen->depth());
     for (const DisplayCheck& check : failed)
         QMessageBox::warning(nullptr, check.caption, check.text);
     return failed.empty();
+}
+
+int devicePixels(int scaledLength, qreal devicePixelRatio)
+{
+    return qRound(scaledLength * devicePixelRatio);
+}
+
+QSize playWindowSize(QSize scaledScreen)
+{
+    const QSize play(PlayWidth, PlayHeight);
+    if (scaledScreen.width() <= 0 || scaledScreen.height() <= 0)
+        return play;
+    return play.boundedTo(play.scaled(scaledScreen, Qt::KeepAspectRatio));
 }
 
 ScreenController::ScreenController(QWidget* window, QObject* parent)
@@ -65,8 +79,11 @@ QPoint ScreenController::windowPosition() const
     QPoint origin;
     if (QScreen* s = window_->screen())
         origin = s->geometry().topLeft();
-    return origin + QPoint((StartWidth - PlayWidth) / 2, (StartHeight - PlayHeight) / 2);
+    const QSize size = windowSize();
+    return origin + QPoint((StartWidth - size.width()) / 2, (StartHeight - size.height()) / 2);
 }
+
+QSize ScreenController::windowSize() const { return playWindowSize(QSize(StartWidth, StartHeight)); }
 
 void ScreenController::applyMode()
 {
@@ -96,7 +113,7 @@ void ScreenController::RestoreDisplay()
 void ScreenController::showInWindow()
 {
     RestoreDisplay();
-    window_->resize(PlayWidth, PlayHeight);
+    window_->resize(windowSize());
     window_->move(windowPosition());
     window_->show();
 }

@@ -10,6 +10,12 @@
 //
 // On a desktop that is 800 wide or 600 high, full screen and window are the
 // same thing, so leaving full screen does nothing there.
+//
+// Scaled screens (HiDPI: 200 %, 150 %): the start check counts the screen's
+// device pixels, so a 1920 x 1080 screen at 200 % (960 x 540 scaled) starts.
+// Where the scaled screen cannot hold the 800 x 600 window, the window is
+// made as large as fits with the table's aspect, and the view scales the
+// table down into it, as it does in full screen.
 
 #include "core/platform/sound.h"
 
@@ -40,14 +46,22 @@ struct DisplayCheck {
     QString caption;   // message box caption
 };
 
-// The start checks: the height must be at least 600 (the width is not
-// checked) and the colour depth at least 15 bits. Every check is made; the
+// The start checks: the height must be at least 600 device pixels (the width
+// is not checked) and the colour depth at least 15 bits. Every check is made; the
 // failures come in order (resolution, then colours), each with its message.
 std::vector<DisplayCheck> failedDisplayChecks(Game game, int screenHeight, int bitsPerPixel);
 
 // Makes the start checks on the primary screen and shows a warning box for
 // each failure; false when the game must not start.
 bool passStartChecks(Game game);
+
+// The device pixels of a length of the scaled screen.
+int devicePixels(int scaledLength, qreal devicePixelRatio);
+
+// The window of the table on a screen of this scaled size: 800 x 600 where
+// that fits, else the largest size of the same aspect that does (a screen
+// of unknown size, 0, gets 800 x 600).
+QSize playWindowSize(QSize scaledScreen);
 
 class ScreenController : public QObject {
     Q_OBJECT
@@ -82,8 +96,10 @@ public:
     bool isDragging() const { return dragging_; }
 
     bool desktopIsPlayArea() const { return StartWidth == PlayWidth || StartHeight == PlayHeight; }
-    // Where the 800 x 600 window goes on the desktop: centred, truncated.
+    // Where the window goes on the desktop: centred, truncated.
     QPoint windowPosition() const;
+    // The window's size on this desktop (playWindowSize).
+    QSize windowSize() const;
 
 signals:
     void modeChanged(int screenMode);

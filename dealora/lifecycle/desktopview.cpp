@@ -1,11 +1,9 @@
 #include "desktopview.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QMessageBox>
 #include <QProcess>
-#include <QUrl>
 
 namespace dealora {
 
@@ -39,16 +37,6 @@ void SystemDesktop::tell(Notice notice)
 }
 
 void SystemDesktop::showModal(QDialog& window) { window.exec(); }
-
-// A page of a document: the path, then the page's anchor after "#".
-void SystemDesktop::openDocument(const QString& path)
-{
-    const qsizetype hash = path.indexOf(QLatin1Char('#'));
-    QUrl url = QUrl::fromLocalFile(hash < 0 ? path : path.left(hash));
-    if (hash >= 0)
-        url.setFragment(path.mid(hash + 1));
-    QDesktopServices::openUrl(url);
-}
 
 void SystemDesktop::startProgram(const QString& path) { QProcess::startDetached(path, {}); }
 

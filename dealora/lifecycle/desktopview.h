@@ -1,9 +1,9 @@
 #pragma once
 // What the video poker game asks of the desktop: questions in message
-// boxes, its windows shown modally, a document opened with the desktop's
-// viewer and the program started again. The game talks to one Desktop;
-// tests put in one that answers by script, so nothing ever waits for a
-// player who is not there.
+// boxes, its windows shown modally and the program started again. (The
+// help document opens in a window of the game itself, core::HelpWindow.)
+// The game talks to one Desktop; tests put in one that answers by script,
+// so nothing ever waits for a player who is not there.
 
 #include "questions.h"
 
@@ -22,9 +22,6 @@ public:
     virtual void tell(Notice notice) = 0;
     // Shows the window modally and returns when it has closed.
     virtual void showModal(QDialog& window) = 0;
-    // Opens a document by its absolute path, at the anchor after "#" when it
-    // has one; the outcome is not checked.
-    virtual void openDocument(const QString& path) = 0;
     // Starts a program by its absolute path, detached from this one.
     virtual void startProgram(const QString& path) = 0;
 
@@ -33,13 +30,12 @@ public:
     static void setStandard(Desktop* desktop);   // nullptr: the real one again
 };
 
-// Message boxes, exec(), QDesktopServices and QProcess.
+// Message boxes, exec() and QProcess.
 class SystemDesktop : public Desktop {
 public:
     bool ask(Question question) override;
     void tell(Notice notice) override;
     void showModal(QDialog& window) override;
-    void openDocument(const QString& path) override;
     void startProgram(const QString& path) override;
 };
 

@@ -25,6 +25,7 @@ struct Options {
     int ShowCardsDelay = 1;           // ... and how many seconds they stay, 1..10
     bool DisableBlood = false;        // Russian roulette: no red flash at a shot
     bool SoundOn = true;
+    int Volume = 100;                 // effects and music, 0..100 %; kept between runs
     bool AnimateForms = true;         // the windows fade in as they open
     // The play-time limit: the table closes after this many minutes (0 never).
     bool PlayTimeLimit = false;

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -171,6 +172,14 @@ OptionsPanel::OptionsPanel(const core::PictureSource& pictures, QWidget* parent)
 
     // Sound, animation, the log, the trainer.
     glCheckBox5 = check(QStringLiteral("glCheckBox5"), QStringLiteral(" Sound On"), true, this);
+    Volume = new QSlider(Qt::Horizontal, this);
+    Volume->setObjectName(QStringLiteral("Volume"));
+    Volume->setRange(0, 100);
+    Volume->setValue(100);
+    Volume->setPageStep(10);
+    Volume->setFixedWidth(110);
+    Volume->setToolTip(QStringLiteral("Volume"));
+    Volume->setAccessibleName(QStringLiteral("Volume"));
     glCheckBox6 = check(QStringLiteral("glCheckBox6"), QStringLiteral(" Animate forms effect. "), true, this);
     Button1 = new QPushButton(QStringLiteral("see the log file"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -180,7 +189,11 @@ OptionsPanel::OptionsPanel(const core::PictureSource& pictures, QWidget* parent)
     ReturnLabel->setObjectName(QStringLiteral("ReturnLabel"));
     ReturnLabel->setStyleSheet(QStringLiteral("color: #204060;"));
     auto* bottom = new QGridLayout;
-    bottom->addWidget(glCheckBox5, 0, 0);
+    auto* sound = new QHBoxLayout;
+    sound->addWidget(glCheckBox5);
+    sound->addWidget(Volume);
+    sound->addStretch(1);
+    bottom->addLayout(sound, 0, 0);
     bottom->addWidget(glCheckBox6, 1, 0);
     bottom->addWidget(Trainer, 0, 1);
     bottom->addWidget(ReturnLabel, 1, 1);
@@ -215,6 +228,7 @@ OptionsPanel::OptionsPanel(const core::PictureSource& pictures, QWidget* parent)
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { alwaysSevenClick(true); });
     connect(RadioButton4, &QRadioButton::clicked, this, [this] { alwaysSevenClick(true); });
     connect(glCheckBox5, &QCheckBox::clicked, this, [this](bool on) { emit soundClicked(on); });
+    connect(Volume, &QSlider::valueChanged, this, [this](int percent) { emit volumeChanged(percent); });
     connect(glCheckBox6, &QCheckBox::clicked, this, [this](bool on) { emit animateClicked(on); });
     connect(Button1, &QPushButton::clicked, this, [this] { emit logRequested(); });
     colourCaptions();
@@ -236,6 +250,7 @@ void OptionsPanel::load(const Options& o)
     SEd1->setValue(std::clamp(o.ShowCardsDelay, 1, 10));
     CheckBox1->setChecked(o.DisableBlood);
     glCheckBox5->setChecked(o.SoundOn);
+    Volume->setValue(std::clamp(o.Volume, 0, 100));
     glCheckBox6->setChecked(o.AnimateForms);
     Trainer->setChecked(o.Trainer);
     colourCaptions();
@@ -251,6 +266,7 @@ void OptionsPanel::store(Options& o) const
     o.ShowCardsDelay = SEd1->value();
     o.DisableBlood = CheckBox1->isChecked();
     o.SoundOn = glCheckBox5->isChecked();
+    o.Volume = Volume->value();
     o.AnimateForms = glCheckBox6->isChecked();
     o.Trainer = Trainer->isChecked();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The page "Options" of the options dialog: the variant, the additional
-// game after a win with each game's own settings, sound, the windows'
-// animation, the run log, and the hold trainer.
+// game after a win with each game's own settings, sound and its volume, the
+// windows' animation, the run log, and the hold trainer.
 
 #include "dealora/options/options.h"
 
@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 class QSpinBox;
 
 namespace core {
@@ -61,6 +62,7 @@ public:
     QCheckBox* CheckBox1 = nullptr;
     QLabel *Label72 = nullptr, *Label73 = nullptr, *Label74 = nullptr, *Label76 = nullptr, *glLabel4 = nullptr;
     QCheckBox* glCheckBox5 = nullptr;
+    QSlider* Volume = nullptr;   // beside the sound box: 0..100 %
     QCheckBox* glCheckBox6 = nullptr;
     QPushButton* Button1 = nullptr;
     QCheckBox* Trainer = nullptr;
@@ -69,6 +71,7 @@ public:
 signals:
     void variantChanged(int variant);
     void soundClicked(bool on);     // glCheckBox5, at once
+    void volumeChanged(int percent);   // Volume, at once
     void animateClicked(bool on);   // glCheckBox6, at once
     void logRequested();            // Button1
 

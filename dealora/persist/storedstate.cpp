@@ -42,6 +42,7 @@ Options readOptions(const ValueStore& store, Options options)
     options.InternalPack = pack == 0 || pack == 2;
     options.OfferAnotherGame = store.read(stored::OfferAnotherGame) == 1;
     options.Trainer = store.read(stored::Trainer) == 1;
+    options.Volume = std::clamp(store.read(stored::Volume), 0, 100);
     return options;
 }
 
@@ -59,6 +60,7 @@ void writeOptions(ValueStore& store, const Options& options)
     store.write(stored::CardBack, std::clamp(options.CardBack, 1, 5));
     store.write(stored::OfferAnotherGame, options.OfferAnotherGame ? 1 : 0);
     store.write(stored::Trainer, options.Trainer ? 1 : 0);
+    store.write(stored::Volume, std::clamp(options.Volume, 0, 100));
 }
 
 int backIndexOf(int storedBack) { return storedBack >= 2 && storedBack <= 5 ? 52 + storedBack : 53; }

@@ -31,6 +31,9 @@ inline constexpr StoredKey DoubleUp{"vol", "1", 0};
 inline constexpr StoredKey Pack{"vol", "2", 0};
 inline constexpr StoredKey OfferAnotherGame{"vol", "exit", 0};
 inline constexpr StoredKey Trainer{"vol", "trainer", 0};   // 1: the hold trainer is on
+// The volume of effects and music, 0..100; the twelve-lines game keeps its
+// own under "linep".
+inline constexpr StoredKey Volume{"vol", "volume", 100};
 inline constexpr StoredKey RunNumber{"vol", "num", 0};
 inline constexpr StoredKey StartWidth{"vol", "scrw", 0};
 inline constexpr StoredKey StartHeight{"vol", "scrh", 0};
@@ -71,12 +74,13 @@ struct StartValues {
 };
 
 StartValues readStartValues(const ValueStore& store);
-// The options kept between runs ("1", "2", "3", "exit", "trainer") laid
-// over the others.
+// The options kept between runs ("1", "2", "3", "exit", "trainer",
+// "volume") laid over the others. A volume outside 0..100 is taken as the
+// nearer end.
 Options readOptions(const ValueStore& store, Options options);
 // What the options dialog writes when it closes: the additional game unless
 // there is none, the internal pack when it is chosen, the back, the offer,
-// the trainer.
+// the trainer, the volume.
 void writeOptions(ValueStore& store, const Options& options);
 
 // The card-back picture index of a stored back: 2..5 give 54..57, anything

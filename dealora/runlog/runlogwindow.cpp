@@ -1,5 +1,7 @@
 #include "runlogwindow.h"
 
+#include "core/platform/installpaths.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -38,7 +40,7 @@ TForm6::TForm6(int runNumber, QWidget* parent) : QDialog(parent)
     layout->addWidget(Memo1);
     layout->addWidget(Button1, 0, Qt::AlignHCenter);
 
-    const QString name = QString::fromLatin1(FileName);
+    const QString name = logPath();
     if (logStartsAfresh(runNumber))
         QFile::remove(name);
     QFile file(name);
@@ -60,6 +62,11 @@ TForm6::TForm6(int runNumber, QWidget* parent) : QDialog(parent)
     addLines(startLines(currentStamp(), runNumber));
 }
 
+QString TForm6::logPath()
+{
+    return core::stateFolder(QStringLiteral("dealora")) + QLatin1Char('/') + QLatin1String(FileName);
+}
+
 void TForm6::addLines(const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines)
@@ -72,7 +79,7 @@ void TForm6::addLines(const std::vector<std::string>& lines)
 // One that has not changed for a minute belongs to no save running now.
 void TForm6::removeStaleTemporaries()
 {
-    const QDir folder = QDir::current();
+    const QDir folder = QFileInfo(logPath()).absoluteDir();
     const QString prefix = QString::fromLatin1(FileName) + QLatin1Char('.');
     const QDateTime old = QDateTime::currentDateTime().addSecs(-60);
     for (const QFileInfo& file : folder.entryInfoList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
@@ -95,9 +102,18 @@ bool TForm6::finish(int validStaked, int validTaken, int validCredit)
     return tooLarge_ ? appendRunLines() : saveWhole();
 }
 
+// The state folder is made when the log is first saved. Where it cannot be
+// (a file in its place, no permission), the save fails like any other.
+static bool makeLogFolder()
+{
+    return QDir().mkpath(QFileInfo(TForm6::logPath()).absolutePath());
+}
+
 bool TForm6::saveWhole()
 {
-    QSaveFile file(QString::fromLatin1(FileName));
+    if (!makeLogFolder())
+        return false;
+    QSaveFile file(logPath());
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QByteArray bytes;
@@ -112,7 +128,9 @@ bool TForm6::saveWhole()
 
 bool TForm6::appendRunLines()
 {
-    QFile file(QString::fromLatin1(FileName));
+    if (!makeLogFolder())
+        return false;
+    QFile file(logPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
     QByteArray bytes;

@@ -1,5 +1,8 @@
 #pragma once
-// The run log: "stat.log" in the working folder, one block per run. The
+// The run log: "stat.log" in the game's state folder
+// ($XDG_STATE_HOME/dealora, by default ~/.local/state/dealora; made at the
+// first save), one block per run. A "stat.log" that an earlier version left
+// in the working folder stays there untouched. The
 // window holds the log from the start of the run (the earlier runs and this
 // run's start lines) and writes it back whole when the run ends: a save that
 // fails leaves the previous file as it was, and the game ends normally.
@@ -18,6 +21,8 @@ class TForm6 : public QDialog {
     Q_OBJECT
 public:
     static constexpr const char* FileName = "stat.log";
+    // Where the log lies: FileName in core::stateFolder("dealora").
+    static QString logPath();
     // A log larger than this is not read into the window; this run's lines
     // are added to its end instead of writing it anew.
     static constexpr qint64 LargestLog = 8 * 1024 * 1024;

@@ -82,6 +82,9 @@ void StartScreenView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     p.setFont(QFont(QStringLiteral("Sans"), 13));
     p.setPen(QColor(230, 230, 230));
     p.drawText(QRectF(0, 540, 800, 30), Qt::AlignCenter, QStringLiteral("Click or press a key to play"));
+    p.setFont(QFont(QStringLiteral("Sans"), 11));
+    p.setPen(QColor(200, 200, 200));
+    p.drawText(QRectF(0, 568, 800, 24), Qt::AlignCenter, QString::fromLatin1(HelpLine));
 }
 
 }  // namespace gridora

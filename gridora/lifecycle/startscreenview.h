@@ -9,6 +9,9 @@ namespace gridora {
 class StartScreenView : public core::ClickableItem {
     Q_OBJECT
 public:
+    // The line under "Click or press a key to play".
+    static constexpr const char* HelpLine = "F1 help";
+
     explicit StartScreenView(QGraphicsItem* parent = nullptr);
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;

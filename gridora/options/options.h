@@ -14,6 +14,8 @@ struct Options {
     // The picture show at each won double-up step.
     bool PictureShow = false;
     bool SoundOn = true;
+    // Effects and music, 0..100 %; kept between runs.
+    int Volume = 100;
     // The rules text over the table at start.
     bool HintShow = true;
     // The card back '5'..'9' ("R1".."R5"), also the hand cursor of a deal by hand.

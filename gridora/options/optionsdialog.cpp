@@ -12,9 +12,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 namespace gridora {
@@ -107,7 +109,20 @@ QWidget* Toptions::optionsPage(const Options& start)
     glCheckBox2 = box("glCheckBox2", "  Hint show ", start.HintShow, page);
     glCheckBox4 = box("glCheckBox4", "  Striptease  show ", start.PictureShow, page);
     glCheckBox = box("glCheckBox", "  Disable animate forms", false, page);
-    for (QCheckBox* b : {glCheckBox1, glCheckBox2, glCheckBox4, glCheckBox})
+    Volume = new QSlider(Qt::Horizontal, page);
+    Volume->setObjectName(QStringLiteral("Volume"));
+    Volume->setRange(0, 100);
+    Volume->setPageStep(10);
+    Volume->setValue(std::clamp(start.Volume, 0, 100));
+    Volume->setFixedWidth(140);
+    Volume->setToolTip(QStringLiteral("Volume"));
+    Volume->setAccessibleName(QStringLiteral("Volume"));
+    auto* soundRow = new QHBoxLayout;
+    soundRow->addWidget(glCheckBox1);
+    soundRow->addWidget(Volume);
+    soundRow->addStretch();
+    layout->addLayout(soundRow);
+    for (QCheckBox* b : {glCheckBox2, glCheckBox4, glCheckBox})
         layout->addWidget(b);
     auto* speedRow = new QHBoxLayout;
     auto* caption = new QLabel(QStringLiteral("Deals speed "), page);
@@ -194,6 +209,7 @@ QWidget* Toptions::deckPage(const core::PictureSource& pictures, char back)
 void Toptions::load(const Options& o)
 {
     glCheckBox1->setChecked(o.SoundOn);
+    Volume->setValue(std::clamp(o.Volume, 0, 100));
     glCheckBox2->setChecked(o.HintShow);
     glCheckBox4->setChecked(o.PictureShow);
     glCheckBox->setChecked(!o.AnimateForms);
@@ -213,6 +229,7 @@ Options Toptions::options() const
 {
     Options o;
     o.SoundOn = glCheckBox1->isChecked();
+    o.Volume = Volume->value();
     o.HintShow = glCheckBox2->isChecked();
     o.PictureShow = glCheckBox4->isChecked();
     o.AnimateForms = !glCheckBox->isChecked();

@@ -1,5 +1,6 @@
 #pragma once
-// Toptions: the options dialog. Four pages: "Options" (sound, the rules at
+// Toptions: the options dialog. Four pages: "Options" (sound and its
+// volume, the rules at
 // start, the picture show, the window animations, the deal speed),
 // "Additional game" (one of five), "View" (window or full screen, and
 // whether that is kept for the next start) and "Deck" (one of five backs).
@@ -11,6 +12,7 @@
 #include "gridora/totals/fadewindow.h"
 
 class QCheckBox;
+class QSlider;
 class QSpinBox;
 class QTabWidget;
 
@@ -41,6 +43,7 @@ public:
     void BitBtn1Click();
 
     QTabWidget* PageControl1 = nullptr;
+    QSlider* Volume = nullptr;   // beside the sound box: 0..100 %
 
 private:
     QWidget* optionsPage(const Options& start);

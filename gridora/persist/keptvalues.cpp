@@ -6,9 +6,9 @@
 
 namespace gridora {
 
-const std::array<KeptEntry, 9>& keptEntries()
+const std::array<KeptEntry, 10>& keptEntries()
 {
-    static const std::array<KeptEntry, 9> entries{{
+    static const std::array<KeptEntry, 10> entries{{
         {"vol", "screen", &KeptValues::screen},
         {"linep", "hint", &KeptValues::hint},
         {"linep", "speed", &KeptValues::speed},
@@ -18,6 +18,7 @@ const std::array<KeptEntry, 9>& keptEntries()
         {"linep", "bonk", &KeptValues::bonk},
         {"linep", "bonkl", &KeptValues::bonkl},
         {"linep", "jbon", &KeptValues::jbon},
+        {"linep", "volume", &KeptValues::volume},
     }};
     return entries;
 }
@@ -27,6 +28,7 @@ KeptValues sanitized(KeptValues v)
     // Any value other than 1 plays in a window.
     v.screen = v.screen == 1 ? 1 : 0;
     v.speed = std::clamp(v.speed, 1, 10);
+    v.volume = std::clamp(v.volume, 0, 100);
     // Runs are counted from 1: a stored number below that counts afresh.
     if (v.num < 1)
         v.num = 1;

@@ -1,7 +1,7 @@
 #pragma once
 // The values the game keeps from one run to the next, their places in the
 // settings store and what a run makes of them. Credit, bets, the card back,
-// the additional game and the sound are not kept: every run starts afresh
+// the additional game and the sound box are not kept: every run starts afresh
 // with them.
 
 #include <array>
@@ -18,6 +18,7 @@ struct KeptValues {
     int bonk = 0;          // "linep"/"bonk": four-of-a-kind bonus amount
     int bonkl = 0;         // "linep"/"bonkl": its meter level
     int jbon = 10000;      // "linep"/"jbon": the "5 of a kind" jackpot
+    int volume = 100;      // "linep"/"volume": effects and music, 0..100 % (the video poker game keeps its own)
 };
 
 struct KeptEntry {
@@ -28,11 +29,12 @@ struct KeptEntry {
 
 // Every kept value in the order it is read at start and written at the end.
 // The first, the screen mode, is read with the store opened for it alone.
-const std::array<KeptEntry, 9>& keptEntries();
+const std::array<KeptEntry, 10>& keptEntries();
 
 // What a run starts with when the store holds `stored`: bonus meters keep
-// their lowest eight bits, the deal speed stays on its spinner's 1..10, and
-// amounts stay within 0..the largest amount the game holds.
+// their lowest eight bits, the deal speed stays on its spinner's 1..10, the
+// volume within 0..100, and amounts stay within 0..the largest amount the
+// game holds.
 KeptValues sanitized(KeptValues stored);
 
 // What is written for the screen mode: the mode itself when the player

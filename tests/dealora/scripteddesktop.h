@@ -1,7 +1,7 @@
 #pragma once
 // A desktop for tests: answers the game's questions by script, records the
-// windows it was asked to show, the documents and programs it was asked to
-// open, and never waits for anybody.
+// windows it was asked to show and the programs it was asked to start, and
+// never waits for anybody.
 
 #include "dealora/lifecycle/desktopview.h"
 
@@ -20,7 +20,6 @@ public:
     std::vector<Question> asked;
     std::vector<Notice> told;
     QStringList windows;     // object names of the windows shown
-    QStringList documents;
     QStringList programs;
     // Runs while a window is shown (it is open then); the window is closed
     // afterwards if it is still open.
@@ -46,7 +45,6 @@ public:
         if (window.isVisible())
             window.reject();
     }
-    void openDocument(const QString& path) override { documents << path; }
     void startProgram(const QString& path) override { programs << path; }
 
     int timesAsked(Question question) const

@@ -1,5 +1,6 @@
 // Every test of the video poker game starts in a folder of its own, which
-// holds its settings file and its run log, and with a desktop that answers
+// holds its settings file and (under "state") its run log, and with a
+// desktop that answers
 // by script: a table that closes never waits for a player, and no test sees
 // what another one stored.
 #include "tests/dealora/scripteddesktop.h"
@@ -29,16 +30,23 @@ class FolderPerTest : public ::testing::EmptyTestEventListener {
         previous_ = QDir::currentPath();
         core::SettingsStore::setLocation(folder_->path());
         QDir::setCurrent(folder_->path());
+        previousState_ = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", folder_->filePath(QStringLiteral("state")).toUtf8());
         quietDesktop() = ScriptedDesktop{};
         Desktop::setStandard(&quietDesktop());
     }
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         QDir::setCurrent(previous_);
+        if (previousState_.isNull())
+            qunsetenv("XDG_STATE_HOME");
+        else
+            qputenv("XDG_STATE_HOME", previousState_);
         folder_.reset();
     }
     std::unique_ptr<QTemporaryDir> folder_;
     QString previous_;
+    QByteArray previousState_;
 };
 
 const bool installed = [] {

@@ -40,6 +40,13 @@ inline int card(const std::string& name)
     return EmptyCard;
 }
 
+// The page the form's help window shows; empty while it is shut.
+inline QUrl shownHelp(const TGridora& form)
+{
+    const core::HelpWindow* help = form.helpWindow();
+    return help && help->isVisible() ? help->source() : QUrl();
+}
+
 // Card codes of names separated by spaces (row by row for a grid).
 inline std::vector<int> cards(const std::string& names)
 {

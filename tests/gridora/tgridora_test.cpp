@@ -573,9 +573,9 @@ TEST_F(Round, ButtonsOfOtherWindowsStayQuietAndExitLeavesLikeClose)
     for (const char* name : {"BtnOptio", "BtnTotal", "BtnHelp", "tarvel"})
         click(QString::fromLatin1(name));
     EXPECT_EQ(asker.shown, QStringList({"Toptions", "Ttotal", "Tabout"}));
-    ASSERT_EQ(asker.opened.size(), 1);
-    EXPECT_EQ(asker.opened[0], QUrl::fromLocalFile(TGridora::helpFile()));
-    EXPECT_TRUE(asker.opened[0].isLocalFile() && QDir::isAbsolutePath(asker.opened[0].toLocalFile()));
+    EXPECT_TRUE(asker.opened.isEmpty());
+    EXPECT_EQ(testing::shownHelp(*form), QUrl::fromLocalFile(TGridora::helpFile()));
+    EXPECT_TRUE(QDir::isAbsolutePath(TGridora::helpFile()));
     EXPECT_TRUE(sound->effectNames().isEmpty()) << sound->effectNames().join(u' ').toStdString();
     EXPECT_EQ(form->Credit, 100);
     EXPECT_EQ(form->TotalBet, 12);

@@ -1,9 +1,14 @@
 #include "core/platform/sound.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <functional>
 #include <sys/stat.h>
@@ -63,13 +68,12 @@ TEST(SoundCues, OutOfRangeCuesAndSoundOffPlayNothingAndStopNothing)
     EXPECT_EQ(p.backend->events.size(), 1u);
 }
 
-TEST(Music, PlaysTempMidFromTheWorkingFolderAndIgnoresAMissingOne)
+TEST(Music, PlaysItsTuneAndIgnoresAMissingOne)
 {
     QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
 
     Player p(Game::Gridora);
+    p.sound.setMusicFile(dir.filePath("temp.mid"));
     p.sound.PlayMusic();   // no file: nothing, no timer
     EXPECT_TRUE(p.backend->events.empty());
     EXPECT_FALSE(p.sound.musicTimerActive());
@@ -86,8 +90,6 @@ TEST(Music, PlaysTempMidFromTheWorkingFolderAndIgnoresAMissingOne)
     EXPECT_EQ(p.backend->events[0].name, QDir(dir.path()).absoluteFilePath("temp.mid"));
     EXPECT_TRUE(p.sound.musicTimerActive());
     EXPECT_FALSE(stopped);
-
-    QDir::setCurrent(previous);
 }
 
 TEST(Music, SdlBackendStaysSilentWithoutAFile)
@@ -106,8 +108,6 @@ TEST(Music, SdlBackendStaysSilentWithoutAFile)
 TEST(Music, OnlyARegularFileIsPlayed)
 {
     QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
     const QString tune = dir.filePath("temp.mid");
     struct Case {
         const char* what;
@@ -144,9 +144,61 @@ TEST(Music, OnlyARegularFileIsPlayed)
         QFile::remove(dir.filePath("tune.mid"));
         ASSERT_TRUE(c.make());
         Player p(Game::Dealora);
+        p.sound.setMusicFile(tune);
         p.sound.PlayMusic();
         EXPECT_EQ(!p.backend->events.empty(), c.played);
         EXPECT_EQ(p.sound.musicTimerActive(), c.played);
     }
-    QDir::setCurrent(previous);
+}
+
+// The player's volume, 0..100 %, reaches the mixer as 0..128 for the effects
+// and the tune alike; beyond the ends it stays at the nearer one.
+TEST(Volume, ThePlayersPercentReachesTheMixer)
+{
+    struct Case {
+        int set, kept, mixer;
+    } cases[] = {{100, 100, 128}, {50, 50, 64}, {1, 1, 1}, {0, 0, 0}, {-20, 0, 0}, {250, 100, 128}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        Player p(Game::Dealora);
+        p.sound.setVolume(c.set);
+        EXPECT_EQ(p.sound.volume(), c.kept);
+        EXPECT_EQ(p.backend->volume, c.kept);
+        EXPECT_EQ(mixerVolume(c.set), c.mixer);
+    }
+}
+
+// On SDL's own mixer (the dummy device of the tests): the volume holds for
+// the effect channel and the music, also on a device opened again after a
+// silence closed it; the stream carries the game's name.
+TEST(Volume, SdlMixerTakesTheVolumeAndTheStreamTheGamesName)
+{
+    const QString keptName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Gridora"));
+    SdlSoundBackend sdl;
+    QCoreApplication::setApplicationName(keptName);
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME), "Gridora");
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_APP_NAME), "Gridora");
+    if (!sdl.isOpen())
+        GTEST_SKIP() << "no audio device, not even SDL's dummy one";
+
+    sdl.setVolume(50);
+    sdl.playEffect(QStringLiteral("click"), false);   // opens the device if a silence closed it
+    ASSERT_TRUE(sdl.isDeviceOpen());
+    EXPECT_EQ(Mix_Volume(0, -1), 64);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+
+    // Closed after a silence, set meanwhile, opened again by an effect.
+    sdl.stopEffect();
+    sdl.setCloseAfter(0);
+    QElapsedTimer waited;
+    waited.start();
+    while (sdl.isDeviceOpen() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_FALSE(sdl.isDeviceOpen());
+    sdl.setVolume(25);
+    sdl.playEffect(QStringLiteral("click"), false);
+    ASSERT_TRUE(sdl.isDeviceOpen());
+    EXPECT_EQ(Mix_Volume(0, -1), 32);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
 }

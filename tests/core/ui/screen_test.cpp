@@ -114,3 +114,49 @@ TEST(ScreenController, WithoutAWindowManagerTheWindowFollowsTheMouseWhileDragged
     screen.startDrag();
     EXPECT_FALSE(screen.isDragging());
 }
+
+// A scaled screen starts when it has 600 lines of device pixels; its
+// scaled size decides the window: 800 x 600 where that fits, else as large
+// as fits with the table's aspect.
+TEST(ScaledScreen, DevicePixelsDecideTheStartAndTheScaledSizeTheWindow)
+{
+    struct Case {
+        const char* what;
+        QSize scaled;   // the screen as Qt gives it (device pixels / ratio)
+        qreal ratio;
+        bool starts;
+        QSize window;
+    };
+    const Case cases[] = {
+        {"1920 x 1080 at 200 %", {960, 540}, 2.0, true, {720, 540}},
+        {"1366 x 768 at 150 %", {911, 512}, 1.5, true, {682, 512}},
+        {"1280 x 800 at 100 %", {1280, 800}, 1.0, true, {800, 600}},
+        {"800 x 600 at 100 %", {800, 600}, 1.0, true, {800, 600}},
+        {"3840 x 2160 at 200 %", {1920, 1080}, 2.0, true, {800, 600}},
+        {"narrow: 1400 x 1536 at 200 %", {700, 768}, 2.0, true, {700, 525}},
+        {"1024 x 599 at 100 %", {1024, 599}, 1.0, false, {798, 599}},
+        {"1366 x 768 at 250 %", {546, 307}, 2.5, true, {409, 307}},
+        {"1024 x 576 at 125 %", {819, 461}, 1.25, false, {614, 461}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(failedDisplayChecks(Game::Dealora, devicePixels(c.scaled.height(), c.ratio), 32).empty(), c.starts);
+        EXPECT_EQ(playWindowSize(c.scaled), c.window);
+    }
+    EXPECT_EQ(playWindowSize(QSize()), QSize(800, 600)) << "a screen of unknown size";
+}
+
+TEST(ScaledScreen, TheWindowOnASmallScaledScreenIsScaledDownAndCentred)
+{
+    QWidget w;
+    ScreenController screen(&w);
+    screen.setStartMetrics(960, 540, 32);
+    screen.applyMode();
+    EXPECT_EQ(w.size(), QSize(720, 540));
+    const QPoint origin = w.screen() ? w.screen()->geometry().topLeft() : QPoint();
+    EXPECT_EQ(screen.windowPosition() - origin, QPoint(120, 0));
+    screen.toggleMode();
+    screen.toggleMode();   // back from full screen: the same window
+    EXPECT_EQ(screen.ScreenMode, 0);
+    EXPECT_EQ(w.size(), QSize(720, 540));
+}

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace dealora::lifecycle_test {
@@ -49,6 +50,12 @@ protected:
         click("Deal");
     }
     int stored(const StoredKey& key) { return StoreController().read(key); }
+    // The page the help window shows; empty while it is shut.
+    QUrl shownHelp() const
+    {
+        const core::HelpWindow* help = form->helpWindow();
+        return help && help->isVisible() ? help->source() : QUrl();
+    }
 };
 
 TEST_F(Lifecycle, ExitAnsweredNoLeavesTheRoundUntouched)
@@ -364,9 +371,10 @@ TEST_F(Lifecycle, AMissingHelpDocumentIsSaid)
 {
     form->openHelp(QFileInfo(TDealora::helpPath()).absolutePath() + QStringLiteral("/no-such-page.html"));
     EXPECT_EQ(desktop.told, std::vector<Notice>{Notice::HelpMissing});
-    EXPECT_TRUE(desktop.documents.isEmpty());
+    EXPECT_TRUE(shownHelp().isEmpty());
     form->openHelp(TDealora::helpPath());
-    EXPECT_EQ(desktop.documents, QStringList{TDealora::helpPath()});
+    EXPECT_EQ(shownHelp(), QUrl::fromLocalFile(TDealora::helpPath()));
+    EXPECT_EQ(desktop.told.size(), 1u);
 }
 
 TEST_F(Lifecycle, PlayTimeLimitClosesThroughTheClosingSteps)
@@ -392,8 +400,7 @@ TEST_F(Lifecycle, SplashKeysAndHelp)
     ASSERT_TRUE(form->splashShown());
     QTest::keyClick(form->view(), Qt::Key_F1);
     EXPECT_TRUE(form->splashShown()) << "F1 leaves the splash";
-    ASSERT_EQ(desktop.documents.size(), 1);
-    EXPECT_EQ(desktop.documents[0], TDealora::helpPath());
+    EXPECT_EQ(shownHelp(), QUrl::fromLocalFile(TDealora::helpPath()));
     EXPECT_TRUE(QFileInfo(TDealora::helpPath()).isAbsolute());
     EXPECT_TRUE(QFileInfo::exists(TDealora::helpPath())) << "the help document beside the program";
 
@@ -405,9 +412,30 @@ TEST_F(Lifecycle, SplashKeysAndHelp)
     EXPECT_FALSE(form->clockShown());
 
     sound->clear();
+    form->helpWindow()->close();
     click("btnhelp");
-    EXPECT_EQ(desktop.documents.size(), 2);
+    EXPECT_EQ(shownHelp(), QUrl::fromLocalFile(TDealora::helpPath()));
     EXPECT_EQ(sound->effectNames(), QStringList{QStringLiteral("click")});
+    EXPECT_TRUE(desktop.told.empty());
+}
+
+// On a screen too small for the 800 x 600 window once scaled (1920 x 1080
+// at 200 % is 960 x 540), the window is scaled down with the table in it,
+// and a press still lands on the control under the pointer.
+TEST_F(Lifecycle, OnASmallScaledScreenTheTableIsScaledDownAndPressesLand)
+{
+    form = std::make_unique<testing::QuietJackPotTable>(random, sound, ScreenMetrics{960, 540, 32});
+    form->setDoubleUpChoice(DoubleUpChoice::None);
+    form->screenControl().applyMode();
+    EXPECT_EQ(form->size(), QSize(720, 540));
+    form->hideSplash();
+    click("btnpay");
+    EXPECT_EQ(form->state().Credit, 100);
+    dealNothing();
+    EXPECT_EQ(form->round().phase(), Phase::Holding);
+    const bool held = form->state().Held[2];
+    click("Im3");
+    EXPECT_NE(form->state().Held[2], held);
 }
 
 TEST_F(Lifecycle, SplashGoesAtAClick)
@@ -460,19 +488,25 @@ TEST(TotalsWindow, YKeepsItOpenAnyOtherKeyOrAClickCloses)
 // and about card packs, pages the document has.
 TEST_F(Lifecycle, TheAboutBoxLinksOpenTheHelpPages)
 {
+    QList<QUrl> pages;
     desktop.whileShown = [&](QDialog& window) {
         auto& about = static_cast<Tabout&>(window);
-        for (QLabel* link : {about.abcMouseLabel1, about.abcMouseLabel2})
+        for (QLabel* link : {about.abcMouseLabel1, about.abcMouseLabel2}) {
             QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+            pages << shownHelp();
+        }
     };
     click("btnabout");
-    const QString help = TDealora::helpPath();
-    ASSERT_EQ(desktop.documents, (QStringList{help + "#dealora", help + "#dealora-packs"}));
-    QFile document(help);
+    QUrl game = QUrl::fromLocalFile(TDealora::helpPath());
+    QUrl packs = game;
+    game.setFragment(QStringLiteral("dealora"));
+    packs.setFragment(QStringLiteral("dealora-packs"));
+    ASSERT_EQ(pages, (QList<QUrl>{game, packs}));
+    QFile document(TDealora::helpPath());
     ASSERT_TRUE(document.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(document.readAll());
-    for (const QString& page : desktop.documents)
-        EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(page.section('#', 1)))) << page.toStdString();
+    for (const QUrl& page : pages)
+        EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(page.fragment()))) << page.toString().toStdString();
 }
 
 // F2's clock covers neither the paytable nor the window's buttons.

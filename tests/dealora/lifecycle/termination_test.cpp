@@ -53,6 +53,7 @@ struct RealRun {
         env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config());
+        env.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
         game.setProcessEnvironment(env);
         game.setWorkingDirectory(home.path());
@@ -90,7 +91,7 @@ struct RealRun {
 
     QByteArray log() const
     {
-        QFile f(home.filePath(QStringLiteral("stat.log")));
+        QFile f(home.filePath(QStringLiteral("state/dealora/stat.log")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };

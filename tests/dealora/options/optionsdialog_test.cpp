@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -437,6 +438,48 @@ TEST_F(OptionsDialog, OptionsPageControls)
     desktop.windows.clear();
     g.Button1->click();
     EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("TForm6")});
+}
+
+// The volume beside the sound box reaches the mixer at once, as the player
+// moves it; the dialog's close keeps it for the next run.
+TEST_F(OptionsDialog, TheVolumeIsHeardAtOnceAndKept)
+{
+    EXPECT_EQ(sound->volume, 100);
+    withOptions([this](TForm2& o) {
+        QSlider* slider = o.general->Volume;
+        EXPECT_EQ(slider->value(), 100);
+        QTest::keyClick(slider, Qt::Key_Home);
+        EXPECT_EQ(sound->volume, 0);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(slider, Qt::Key_PageUp);
+        EXPECT_EQ(sound->volume, 30);
+    });
+    EXPECT_EQ(form->options().Volume, 30);
+    EXPECT_EQ(StoreController().read(stored::Volume), 30);
+    sound->volume = -1;
+    form = nextRun();
+    EXPECT_EQ(sound->volume, 30);
+    EXPECT_EQ(form->optionsWindow().general->Volume->value(), 30);
+}
+
+// "Download new Pack" opens the help at its page on card packs, over the
+// options: modal like them, or the options would keep every input from it.
+// Opened later from the table, the help leaves the table usable again.
+TEST_F(OptionsDialog, DownloadNewPackOpensTheHelpOverTheOptions)
+{
+    withOptions([this](TForm2& o) {
+        QTest::mouseClick(o.cards->RxSpeedButton1, Qt::LeftButton);
+        const core::HelpWindow* help = form->helpWindow();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->source().fragment(), QStringLiteral("dealora-packs"));
+        EXPECT_TRUE(help->isModal());
+    });
+    form->hideSplash();
+    QTest::keyClick(form->view(), Qt::Key_F1);
+    EXPECT_TRUE(form->helpWindow()->isVisible());
+    EXPECT_FALSE(form->helpWindow()->isModal());
+    EXPECT_TRUE(form->helpWindow()->source().fragment().isEmpty());
 }
 
 TEST_F(OptionsDialog, TickedHideBoxHidesTheLuckForTheRun)

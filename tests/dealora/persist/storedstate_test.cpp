@@ -102,6 +102,47 @@ TEST(StoredState, TheTrainerIsKeptAsOneOrZero)
     }
 }
 
+// The volume is kept under "vol"/"volume", 0..100, full by default; text
+// that is no number reads as full, a number outside the range as its nearer
+// end. The twelve-lines game's "linep"/"volume" is another game's.
+TEST(StoredState, TheVolumeIsKeptUnderItsOwnKey)
+{
+    {
+        StoreController probe;
+    }
+    struct Case {
+        const char* text;   // the store file
+        int read;
+    } cases[] = {{"", 100},
+                 {"[vol]\nvolume=35\n", 35},
+                 {"[vol]\nvolume=0\n", 0},
+                 {"[vol]\nvolume=loud\n", 100},
+                 {"[vol]\nvolume=\n", 100},
+                 {"[vol]\nvolume=250\n", 100},
+                 {"[vol]\nvolume=-4\n", 0},
+                 {"[linep]\nvolume=20\n", 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        {
+            QFile file(core::SettingsStore().fileName());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.text);
+        }
+        EXPECT_EQ(readOptions(StoreController(), Options{}).Volume, c.read);
+    }
+    // Written as it is, and read back.
+    StoreController store;
+    Options o;
+    o.Volume = 55;
+    writeOptions(store, o);
+    store.sync();
+    EXPECT_EQ(core::SettingsStore().readString(QStringLiteral("vol"), QStringLiteral("volume"), QString()),
+              QStringLiteral("55"));
+    EXPECT_EQ(core::SettingsStore().readString(QStringLiteral("linep"), QStringLiteral("volume"), QStringLiteral("-")),
+              QStringLiteral("20")) << "the other game's volume stays";
+    EXPECT_EQ(readOptions(StoreController(), Options{}).Volume, 55);
+}
+
 // Malformed text in the real file reads as the defaults, values a damaged
 // file could hold are kept in range, and the run number never wraps.
 TEST(StoredState, MalformedStoredValuesReadAsDefaults)

@@ -51,20 +51,29 @@ TEST(RunLog, LinesOfAStartAndAnEnd)
     }
 }
 
-QByteArray readLog()
+QByteArray readFile(const QString& path)
 {
-    QFile f(QString::fromLatin1(TForm6::FileName));
+    QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void writeLog(const QByteArray& bytes)
+QByteArray readLog() { return readFile(TForm6::logPath()); }
+
+void writeFile(const QString& path, const QByteArray& bytes)
 {
-    QFile f(QString::fromLatin1(TForm6::FileName));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
-// Each test runs in a folder of its own, where "stat.log" lies.
+void writeLog(const QByteArray& bytes) { writeFile(TForm6::logPath(), bytes); }
+
+// The state folder, where the log lies.
+QString stateFile(const QString& name) { return QFileInfo(TForm6::logPath()).absoluteDir().filePath(name); }
+
+// Each test runs with a state folder of its own ($XDG_STATE_HOME in a
+// temporary folder), where "stat.log" lies.
 TEST(RunLogWindow, KeepsEarlierRunsAndEndsEveryLineWithCrLf)
 {
     writeLog("old line 1\r\nold \xe9 line 2\n");
@@ -88,7 +97,7 @@ TEST(RunLogWindow, FreshLogBeginsWithAnEmptyLine)
     for (int run : {1, 50}) {
         writeLog(run == 50 ? "earlier runs\r\n" : "");
         if (run == 1)
-            QFile::remove(QString::fromLatin1(TForm6::FileName));
+            QFile::remove(TForm6::logPath());
         TForm6 log(run);
         ASSERT_TRUE(log.finish(0, 0, 0));
         const QByteArray bytes = readLog();
@@ -101,14 +110,10 @@ TEST(RunLogWindow, FreshLogBeginsWithAnEmptyLine)
 // and the folder with its contents stays as it was.
 TEST(RunLogWindow, UnwritableLogIsLeftAsItWas)
 {
-    QDir().mkdir(QString::fromLatin1(TForm6::FileName));
-    QFile keep(QStringLiteral("stat.log/inside"));
-    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
-    keep.write("kept");
-    keep.close();
+    writeFile(TForm6::logPath() + QStringLiteral("/inside"), "kept");
     TForm6 log(3);
     EXPECT_FALSE(log.finish(1, 2, 3));
-    EXPECT_TRUE(QFileInfo(QStringLiteral("stat.log/inside")).exists());
+    EXPECT_EQ(readFile(TForm6::logPath() + QStringLiteral("/inside")), "kept");
 }
 
 // A log too large to read is not loaded; this run's lines go to its end.
@@ -142,9 +147,11 @@ TEST(RunLogWindow, AStaleTemporaryOfAKilledSaveIsRemoved)
                  {"stat.log.bak", 3600, false},
                  {"stat.log.backup1", 3600, false},
                  {"stat.log.a-b_cd", 3600, false}};
+    writeLog("");
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.name << " " << c.ageSeconds);
-        QFile temp(QString::fromLatin1(c.name));
+        const QString path = stateFile(QString::fromLatin1(c.name));
+        QFile temp(path);
         ASSERT_TRUE(temp.open(QIODevice::WriteOnly));
         temp.write("half a log");
         temp.flush();
@@ -152,10 +159,49 @@ TEST(RunLogWindow, AStaleTemporaryOfAKilledSaveIsRemoved)
         temp.close();
         TForm6 log(2);
         ASSERT_TRUE(log.finish(0, 0, 0));
-        EXPECT_EQ(!QFile::exists(QString::fromLatin1(c.name)), c.removed);
-        QFile::remove(QString::fromLatin1(c.name));
+        EXPECT_EQ(!QFile::exists(path), c.removed);
+        QFile::remove(path);
     }
     EXPECT_TRUE(readLog().contains("game's number  2\r\n"));
+}
+
+// The log goes to $XDG_STATE_HOME/dealora, a folder made at the first save.
+// A "stat.log" an earlier version wrote in the working folder is neither
+// read nor changed nor removed: the player finds it where it was.
+TEST(RunLogWindow, TheLogLiesInTheStateFolderAndAnOldOneInTheWorkingFolderStays)
+{
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    ASSERT_FALSE(state.isEmpty());
+    EXPECT_EQ(TForm6::logPath(), state + QStringLiteral("/dealora/stat.log"));
+    ASSERT_FALSE(QFileInfo::exists(state)) << "made only when needed";
+    writeFile(QDir::current().filePath(QStringLiteral("stat.log")), "an old run\r\n");
+
+    TForm6 log(5);
+    EXPECT_FALSE(log.lines().contains(QStringLiteral("an old run")));
+    ASSERT_TRUE(log.finish(1, 1, 1));
+    EXPECT_TRUE(readLog().contains("game's number  5\r\n"));
+    EXPECT_FALSE(readLog().contains("an old run"));
+    EXPECT_EQ(readFile(QDir::current().filePath(QStringLiteral("stat.log"))), "an old run\r\n");
+
+    TForm6 next(6);   // the next run reads it from there
+    EXPECT_TRUE(next.lines().contains(QStringLiteral("game's number  5")));
+}
+
+// A state folder that cannot be made (a file in the place of
+// $XDG_STATE_HOME, or of its "dealora" folder): the log is not written,
+// the game ends normally and the file in the way stays as it was.
+TEST(RunLogWindow, AStateFolderThatCannotBeMadeLosesNothing)
+{
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    for (const QString& inTheWay : {state, state + QStringLiteral("/dealora")}) {
+        SCOPED_TRACE(inTheWay.toStdString());
+        QDir(state).removeRecursively();
+        QFile::remove(state);
+        writeFile(inTheWay, "not a folder");
+        TForm6 log(8);
+        EXPECT_FALSE(log.finish(1, 2, 3));
+        EXPECT_EQ(readFile(inTheWay), "not a folder");
+    }
 }
 
 }  // namespace

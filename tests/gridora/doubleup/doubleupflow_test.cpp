@@ -155,18 +155,17 @@ TEST_F(DoubleUp, CoinSeriesDoublesToTheTopAndTakeCountsItIn)
     EXPECT_EQ(form->round().ledger.atStake(), 0);
 }
 
-// The top plays "temp.mid" from the working folder when it is there, and
-// Take stops it; without the file the pyramid animates in silence.
+// The top plays "temp.mid" when it is there, and Take stops it; without the
+// file the pyramid animates in silence.
 TEST_F(DoubleUp, TheTopPlaysTheMusicWhenItsFileIsThere)
 {
     for (bool file : {true, false}) {
         SCOPED_TRACE(file);
         SetUp();
         QTemporaryDir folder;
-        const QString before = QDir::currentPath();
-        QDir::setCurrent(folder.path());
+        form->sound().setMusicFile(folder.filePath(QStringLiteral("temp.mid")));
         if (file) {
-            QFile mid(QStringLiteral("temp.mid"));
+            QFile mid(folder.filePath(QStringLiteral("temp.mid")));
             ASSERT_TRUE(mid.open(QIODevice::WriteOnly));
         }
         winOffered();
@@ -179,7 +178,6 @@ TEST_F(DoubleUp, TheTopPlaysTheMusicWhenItsFileIsThere)
         click(QStringLiteral("ButTake"));
         EXPECT_FALSE(sound->musicPlaying);
         EXPECT_FALSE(form->sound().musicTimerActive());
-        QDir::setCurrent(before);
     }
 }
 

@@ -47,7 +47,6 @@ TEST_F(Lifecycle, KeysActOnTheStartScreenPanel4FullScreenAndHelp)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         SetUp();
-        asker.opened.clear();
         form->screenController().toggleMode();
         ASSERT_EQ(form->screenController().ScreenMode, 1);
         ASSERT_TRUE(startScreen());
@@ -55,7 +54,8 @@ TEST_F(Lifecycle, KeysActOnTheStartScreenPanel4FullScreenAndHelp)
         EXPECT_EQ(startScreen(), c.startScreenStays);
         EXPECT_EQ(visible(QStringLiteral("Panel4")), c.panel4Stays);
         EXPECT_EQ(form->screenController().ScreenMode, c.leavesFullScreen ? 0 : 1);
-        EXPECT_EQ(asker.opened.size(), c.opensHelp ? 1 : 0);
+        EXPECT_EQ(testing::shownHelp(*form), c.opensHelp ? QUrl::fromLocalFile(TGridora::helpFile()) : QUrl());
+        EXPECT_TRUE(asker.opened.isEmpty()) << "no program of the desktop";
     }
 }
 
@@ -153,12 +153,13 @@ TEST_F(Lifecycle, ASignalWhileExitIsAskedEndsTheGame)
 // A missing help document is said in a message; nothing is opened.
 TEST_F(Lifecycle, AMissingHelpDocumentIsSaid)
 {
-    asker.opened.clear();
     form->openHelp(QFileInfo(TGridora::helpFile()).absolutePath() + QStringLiteral("/no-such-page.html"));
     EXPECT_EQ(asker.told, QStringList{QStringLiteral("Information|") + QLatin1String(TGridora::HelpMissingText)});
-    EXPECT_TRUE(asker.opened.isEmpty());
+    EXPECT_TRUE(testing::shownHelp(*form).isEmpty());
     form->openHelp(TGridora::helpFile());
-    EXPECT_EQ(asker.opened, QList<QUrl>{QUrl::fromLocalFile(TGridora::helpFile())});
+    EXPECT_EQ(testing::shownHelp(*form), QUrl::fromLocalFile(TGridora::helpFile()));
+    EXPECT_EQ(asker.told.size(), 1);
+    EXPECT_TRUE(asker.opened.isEmpty());
 }
 
 // A signal with any window of the game open, the bill of the end too:

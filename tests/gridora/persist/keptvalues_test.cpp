@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QSpinBox>
 #include <QLabel>
+#include <QTest>
+#include <QSlider>
 
 namespace gridora::keptvalues_test {
 namespace {
@@ -46,11 +48,12 @@ protected:
     TestAsker asker;
     core::ScriptedRandom random;
     std::unique_ptr<TGridora> form;
+    std::shared_ptr<core::RecordingSoundBackend> sound;
 
     void start()
     {
-        form = std::make_unique<TGridora>(random, std::make_shared<core::RecordingSoundBackend>(),
-                                          ScreenMetrics{1024, 768, 32});
+        sound = std::make_shared<core::RecordingSoundBackend>();
+        form = std::make_unique<TGridora>(random, sound, ScreenMetrics{1024, 768, 32});
         form->setAsker(&asker);
     }
     void exitWithYes()
@@ -93,7 +96,7 @@ TEST_F(Runs, AFirstRunStartsWithTheDefaultsAndStoresTheNextRunNumber)
     EXPECT_TRUE(form->savedAtClose());
     const std::pair<const char*, const char*> expected[] = {
         {"screen", "0"}, {"hint", "0"}, {"speed", "6"}, {"num", "2"},  {"bonj", "0"},
-        {"bonjl", "0"},  {"bonk", "0"}, {"bonkl", "0"}, {"jbon", "10000"},
+        {"bonjl", "0"},  {"bonk", "0"}, {"bonkl", "0"}, {"jbon", "10000"}, {"volume", "100"},
     };
     for (const auto& [ident, value] : expected)
         EXPECT_EQ(stored(std::string_view(ident) == "screen" ? "vol" : "linep", ident), QLatin1String(value)) << ident;
@@ -182,6 +185,9 @@ TEST_F(Runs, StoredValuesThatAreNotTheGamesReadSafely)
         {"bonk=@Variant(AAAAAQ==)", &KeptValues::bonk, 0},
         {"num=-5", &KeptValues::num, 1},          {"num=0", &KeptValues::num, 1},
         {"num=2147483647", &KeptValues::num, 2147483647},
+        {"volume=loud", &KeptValues::volume, 100}, {"volume=", &KeptValues::volume, 100},
+        {"volume=150", &KeptValues::volume, 100},  {"volume=-3", &KeptValues::volume, 0},
+        {"volume=40", &KeptValues::volume, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -202,6 +208,38 @@ TEST_F(Runs, StoredValuesThatAreNotTheGamesReadSafely)
     EXPECT_EQ(stored("linep", "bonjl"), QStringLiteral("44"));
     EXPECT_EQ(stored("linep", "jbon"), QStringLiteral("10000"));
     EXPECT_EQ(stored("linep", "speed"), QStringLiteral("6"));
+}
+
+// The volume slider beside the sound box: the mixer gets it when the
+// options close, the store keeps it under "linep"/"volume", the next run
+// starts with it. The video poker game's "vol"/"volume" is not this game's:
+// it is neither read nor changed.
+TEST_F(Runs, TheVolumeIsKeptUnderItsOwnKeyAndReachesTheMixer)
+{
+    writeStoreText("[vol]\nvolume=10\n");
+    start();
+    EXPECT_EQ(sound->volume, 100);
+    asker.whileShown = [](QDialog& window) {
+        if (auto* options = qobject_cast<Toptions*>(&window)) {
+            auto* slider = options->findChild<QSlider*>(QStringLiteral("Volume"));
+            ASSERT_NE(slider, nullptr);
+            ASSERT_EQ(slider->value(), 100);
+            QTest::keyClick(slider, Qt::Key_Home);
+            for (int i = 0; i < 4; ++i)
+                QTest::keyClick(slider, Qt::Key_PageUp);
+            options->BitBtn1Click();
+        }
+    };
+    press(QStringLiteral("BtnOptio"));
+    asker.whileShown = nullptr;
+    EXPECT_EQ(sound->volume, 40);
+    exitWithYes();
+    EXPECT_EQ(stored("linep", "volume"), QStringLiteral("40"));
+    EXPECT_EQ(stored("vol", "volume"), QStringLiteral("10"));
+
+    start();
+    EXPECT_EQ(sound->volume, 40);
+    EXPECT_EQ(form->options.Volume, 40);
 }
 
 // The run number counts from 1 and stops at the largest number the store
