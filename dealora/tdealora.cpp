@@ -108,7 +108,10 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     // The options, made once with what the store kept.
     options_ = std::make_unique<TForm2>(round_.options(), stored_.RunNumber, stored_.Staked, stored_.Taken, cardPictures_,
                                         this);
-    options_->view->setSmallScreen(screen_.StartHeight > 0 && screen_.StartHeight <= 600);
+    // "In window" is refused where it would be full screen anyway: a screen
+    // of at most 600 device pixels (a scaled screen that is smaller than the
+    // table gets a scaled-down window instead).
+    options_->view->setSmallScreen(screen_.StartHeight > 0 && screen_.startDeviceHeight() <= 600);
     options_->setPackActivation([this](const QString& entry) { return activatePack(entry); });
     connect(options_->general, &OptionsPanel::soundClicked, this, [this](bool on) { sound_.SoundOn = on; });
     connect(options_->general, &OptionsPanel::volumeChanged, this, [this](int percent) { sound_.setVolume(percent); });

@@ -180,7 +180,7 @@ public:
     // The game's help window, made at the first help.
     core::HelpWindow* helpWindow() const { return help_; }
     static constexpr const char* HelpMissingText =
-        "The help document is missing (help/index.html beside the game).";
+        "The help document is missing (help/index.html, beside the game or in its installed data folder).";
     // Every pause of the game goes through here (tests record them).
     void setPauseFunction(std::function<void(int)> pause);
 

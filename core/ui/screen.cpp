@@ -58,6 +58,7 @@ void ScreenController::takeStartMetrics(const std::optional<ScreenMetrics>& give
 {
     if (given) {
         setStartMetrics(given->width, given->height, given->bitsPerPixel);
+        StartPixelRatio = given->pixelRatio;
         return;
     }
     QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
@@ -65,6 +66,7 @@ void ScreenController::takeStartMetrics(const std::optional<ScreenMetrics>& give
         return;
     const QRect g = screen->geometry();
     setStartMetrics(g.width(), g.height(), screen->depth());
+    StartPixelRatio = screen->devicePixelRatio();
 }
 
 void ScreenController::setStartMetrics(int width, int height, int bitsPerPixel)

@@ -38,6 +38,7 @@ struct ScreenMetrics {
     int width = 0;
     int height = 0;
     int bitsPerPixel = 0;
+    qreal pixelRatio = 1.0;  // device pixels per scaled pixel
 };
 
 struct DisplayCheck {
@@ -72,6 +73,10 @@ public:
     int StartWidth = 0;
     int StartHeight = 0;
     int StartBitsPerPixel = 0;
+    qreal StartPixelRatio = 1.0;  // device pixels per scaled pixel of the start screen
+
+    // The start screen's height in device pixels.
+    int startDeviceHeight() const { return devicePixels(StartHeight, StartPixelRatio); }
 
     // Takes the desktop size and depth given (tests), or else reads those of
     // the window's screen.

@@ -31,7 +31,7 @@ const char* noticeText(Notice notice)
     switch (notice) {
     case Notice::SelectPack: return "Select the Pack in list";
     case Notice::ScreenResolution: return "Required Screen resolution >800x600";
-    case Notice::HelpMissing: return "The help document is missing (help/index.html beside the game).";
+    case Notice::HelpMissing: return "The help document is missing (help/index.html, beside the game or in its installed data folder).";
     }
     return "";
 }

@@ -162,11 +162,20 @@ for program in dealora gridora; do
   done
   ((has_icon)) || fail "$program: no window carries _NET_WM_ICON from 16 to 128 pixels"
   ((class_ok)) || fail "$program: no window of class '$wm_class' (StartupWMClass of its menu entry)"
-  # TODO(installpaths): once core::dataFile / core::packFolder and the run
-  # log in $XDG_STATE_HOME are on main, check here that the program found the
-  # help document, temp.mid and the sample pack in the unpacked root, that
-  # dealora's stat.log went to $home/state/dealora/, and that nothing was
-  # written into the working folder $home/elsewhere.
+  # The help document from the unpacked root: F1 opens it in a window of the
+  # game, titled by the document.
+  help_title=$(sed -n 's:.*<title>\(.*\)</title>.*:\1:p' "$root/usr/share/$program/help/index.html" | head -n1)
+  main_window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1)
+  DISPLAY=$display xdotool key --window "$main_window" F1 2>/dev/null
+  help_shown=0
+  for _ in $(seq 100); do
+    for w in $(DISPLAY=$display xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+      [[ $(DISPLAY=$display xdotool getwindowname "$w" 2>/dev/null) == "$help_title" ]] && help_shown=1
+    done
+    ((help_shown)) && break
+    sleep 0.1
+  done
+  ((help_shown)) || fail "$program: F1 showed no window titled '$help_title' (help not found in the package?)"
   kill -TERM "$game_pid"
   status=0
   for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
@@ -176,6 +185,13 @@ for program in dealora gridora; do
   wait "$game_pid"; status=$?
   game_pid=
   ((status == 0)) || { fail "$program ended with status $status"; cat "$work/$program.err"; }
+  # Nothing written into the working folder; dealora's run log in its state
+  # folder.
+  leftovers=$(ls -A "$home/elsewhere")
+  [[ -z $leftovers ]] || fail "$program wrote into the working folder: $leftovers"
+  if [[ $program == dealora && ! -s $home/state/dealora/stat.log ]]; then
+    fail "dealora: no stat.log in \$XDG_STATE_HOME/dealora"
+  fi
 done
 
 # ---- lintian -----------------------------------------------------------------------

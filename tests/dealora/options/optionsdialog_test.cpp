@@ -299,6 +299,18 @@ TEST_F(OptionsDialog, RefusedChoicesTellThePlayerAndFallBack)
     EXPECT_EQ(desktop.told, (std::vector<Notice>{Notice::ScreenResolution, Notice::SelectPack}));
 }
 
+// A screen of 1920 x 1080 at 200 % is 960 x 540 scaled: "In Window" is a
+// scaled-down window there, not a refusal.
+TEST_F(OptionsDialog, InWindowOnAScaledScreenCountsDevicePixels)
+{
+    form = newTable({960, 540, 32, 2.0});
+    withOptions([](TForm2& o) {
+        o.view->RadioButton5->click();
+        EXPECT_TRUE(o.view->RadioButton5->isChecked());
+    });
+    EXPECT_TRUE(desktop.told.empty());
+}
+
 // A pack entry that names no pack (characters 39 and 40 are no number) or a
 // pack that does not load: the internal pack is chosen again, the dialog
 // stays open and nothing else is applied.
