@@ -18,8 +18,8 @@ int main(int argc, char** argv)
     if (!core::prepareGame(core::Game::Dealora))
         return core::StartRefused;
 
-    core::SystemRandom random;
-    dealora::TDealora form(random, std::make_shared<core::SdlSoundBackend>());
+    const std::unique_ptr<core::Random> random = core::startRandom();
+    dealora::TDealora form(*random, std::make_shared<core::SdlSoundBackend>());
     form.screenControl().applyMode();
     return core::runGame(app, [&form] { form.requestExit(dealora::TDealora::ExitKind::Signal); });
 }

@@ -18,8 +18,8 @@ int main(int argc, char** argv)
     if (!core::prepareGame(core::Game::Gridora))
         return core::StartRefused;
 
-    core::SystemRandom random;
-    gridora::TGridora form(random, std::make_shared<core::SdlSoundBackend>());
+    const std::unique_ptr<core::Random> random = core::startRandom();
+    gridora::TGridora form(*random, std::make_shared<core::SdlSoundBackend>());
     form.screenController().applyMode();
     return core::runGame(app, [&form] { form.requestExit(gridora::ExitCause::Signal); });
 }

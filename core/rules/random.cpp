@@ -26,6 +26,22 @@ void SystemRandom::reseed()
     engine_.seed(seq);
 }
 
+SeededRandom::SeededRandom(unsigned seed, int reseeds) : seed_(seed), reseeds_(reseeds), engine_(seed) {}
+
+int SeededRandom::next(int n)
+{
+    if (n <= 1)
+        return 0;
+    return std::uniform_int_distribution<int>(0, n - 1)(engine_);
+}
+
+void SeededRandom::reseed()
+{
+    ++reseeds_;
+    std::seed_seq seq{seed_, static_cast<unsigned>(reseeds_)};
+    engine_.seed(seq);
+}
+
 ScriptedRandom::ScriptedRandom(std::deque<int> script, unsigned fallbackSeed)
     : script_(std::move(script)), fallback_(fallbackSeed)
 {

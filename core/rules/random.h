@@ -29,6 +29,23 @@ private:
     std::mt19937 engine_;
 };
 
+// A replayable run: every reseed() starts the engine afresh from the seed
+// and the number of that reseed, so the n-th deal of a run gives the same
+// cards for the same seed, however many numbers the steps in between
+// (timers, picks) happened to draw.
+class SeededRandom final : public Random {
+public:
+    explicit SeededRandom(unsigned seed, int reseeds = 0);
+    int next(int n) override;
+    void reseed() override;
+    int reseeds() const { return reseeds_; }
+
+private:
+    unsigned seed_;
+    int reseeds_;
+    std::mt19937 engine_;
+};
+
 // Hands out scripted numbers (each taken modulo n), then falls back to a
 // fixed-seed engine so long runs still terminate and stay repeatable.
 class ScriptedRandom final : public Random {

@@ -19,6 +19,15 @@ bool prepareGame(Game game)
     return passStartChecks(game);
 }
 
+std::unique_ptr<Random> startRandom()
+{
+    bool ok = false;
+    const uint seed = qEnvironmentVariable("CARDGAMES_SEED").trimmed().toUInt(&ok);
+    if (ok)
+        return std::make_unique<SeededRandom>(seed);
+    return std::make_unique<SystemRandom>();
+}
+
 int runGame(QApplication& app, const std::function<void()>& onTerminate)
 {
     TerminationSignals watcher;

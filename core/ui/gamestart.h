@@ -14,8 +14,11 @@
 
 #include "core/platform/sound.h"
 
+#include "core/rules/random.h"
+
 #include <QApplication>
 #include <functional>
+#include <memory>
 
 namespace core {
 
@@ -32,6 +35,12 @@ constexpr int StartRefused = 1;
 // Names the application and makes the start checks, showing a message box
 // for every failed one. False: the game must not start.
 bool prepareGame(Game game);
+
+// The game's source of chance: fresh from the system, or, when the
+// environment names CARDGAMES_SEED (a number 0..4294967295), a run that
+// deals the same cards again for the same seed and the same presses, so a
+// run can be replayed for a fault report. Read once, at the start.
+std::unique_ptr<Random> startRandom();
 
 // Runs the event loop. Ctrl+C, kill and a closed terminal (SIGINT, SIGTERM,
 // SIGHUP) call onTerminate on the GUI thread, once; the form closes the
