@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace core {
 
@@ -84,7 +85,11 @@ void reportFirstFrame()
         return;
     reported = true;
     if (qEnvironmentVariableIsSet("CARDGAMES_REPORT_FIRST_FRAME")) {
-        std::fputs("first-frame\n", stdout);
+        // With the program's own CPU time up to here, in ms: what the first
+        // frame cost, whatever else the machine was doing.
+        timespec used{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+        std::printf("first-frame %.1f\n", used.tv_sec * 1000.0 + used.tv_nsec / 1e6);
         std::fflush(stdout);
     }
 }
