@@ -43,6 +43,10 @@ void GameView::fit()
     setSceneRect(area.adjusted(-dx / scale, -dy / scale, dx / scale, dy / scale));
     setTransform(QTransform::fromScale(scale, scale));
     centerOn(area.center());
+    // Pictures are smoothed only while the table is scaled: at its own size
+    // they land on whole pixels, and a painter asked to smooth them anyway
+    // takes its slow path for each one (see CardItem).
+    setRenderHint(QPainter::SmoothPixmapTransform, scale != 1.0);
 }
 
 void GameView::resizeEvent(QResizeEvent* event)
