@@ -72,11 +72,14 @@ bool CountLabel::event(QEvent* event)
 
 void CountLabel::paintEvent(QPaintEvent* event)
 {
-    {
-        QPainter p(this);
-        p.fillRect(event->rect(), ground_);
-    }
-    QLabel::paintEvent(event);
+    // The ground, then the text as the label's style draws it (its colour
+    // from the style sheet, through the palette), without going through
+    // the style sheet's rules at every step of the count.
+    QPainter p(this);
+    p.fillRect(event->rect(), ground_);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    p.drawText(contentsRect(), static_cast<int>(alignment()), text());
 }
 
 }  // namespace core

@@ -2,8 +2,8 @@
 // A label showing a number that counts (a jackpot counted up 50 times a
 // second): a new value repaints only the digits that changed, on the plain
 // ground the label lies on, so that neither the rest of the label nor the
-// window under it is drawn again for each step. It is an ordinary QLabel
-// otherwise (style sheet, font, alignment centred).
+// window under it is drawn again for each step. It shows text only, in the
+// colour its style sheet gives, with its font and alignment.
 
 #include <QColor>
 #include <QLabel>
