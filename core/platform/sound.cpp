@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 
@@ -111,6 +114,7 @@ void SdlSoundBackend::closeDevice()
         return;
     idleCheck_.stop();
     Mix_HaltChannel(-1);
+    const bool hadMusic = music_ != nullptr;
     if (music_) {
         Mix_HaltMusic();
         Mix_FreeMusic(static_cast<Mix_Music*>(music_));
@@ -121,6 +125,8 @@ void SdlSoundBackend::closeDevice()
     chunks_.clear();
     Mix_CloseAudio();
     device_ = 0;
+    if (hadMusic)
+        giveBackMemory();
 }
 
 bool SdlSoundBackend::isDeviceOpen() const { return device_ != 0; }
@@ -216,6 +222,18 @@ void SdlSoundBackend::stopMusic()
     Mix_HaltMusic();
     Mix_FreeMusic(static_cast<Mix_Music*>(music_));
     music_ = nullptr;
+    giveBackMemory();
+}
+
+// The tune's synthesizer (its sound font, its voices) took some ten
+// megabytes that the C library keeps for itself once freed: handed back to
+// the system, so that a game that played its tune once stays as small as
+// before.
+void SdlSoundBackend::giveBackMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void SdlSoundBackend::setVolume(int percent)

@@ -82,6 +82,7 @@ private:
     void closeDevice();
     bool wake();
     void sleepWhenSilent();
+    static void giveBackMemory();
     bool open_ = false;
     unsigned device_ = 0;   // the SDL audio device the mixer opened, 0 while closed
     int closeAfterMs_ = 5000;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace core {
 
@@ -42,6 +43,10 @@ void GameView::fit()
     setSceneRect(area.adjusted(-dx / scale, -dy / scale, dx / scale, dy / scale));
     setTransform(QTransform::fromScale(scale, scale));
     centerOn(area.center());
+    // Pictures are smoothed only while the table is scaled: at its own size
+    // they land on whole pixels, and a painter asked to smooth them anyway
+    // takes its slow path for each one (see CardItem).
+    setRenderHint(QPainter::SmoothPixmapTransform, scale != 1.0);
 }
 
 void GameView::resizeEvent(QResizeEvent* event)
@@ -84,7 +89,11 @@ void reportFirstFrame()
         return;
     reported = true;
     if (qEnvironmentVariableIsSet("CARDGAMES_REPORT_FIRST_FRAME")) {
-        std::fputs("first-frame\n", stdout);
+        // With the program's own CPU time up to here, in ms: what the first
+        // frame cost, whatever else the machine was doing.
+        timespec used{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+        std::printf("first-frame %.1f\n", used.tv_sec * 1000.0 + used.tv_nsec / 1e6);
         std::fflush(stdout);
     }
 }

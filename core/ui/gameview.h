@@ -4,7 +4,8 @@
 // (or any backdrop) is painted by the scene's own background painter.
 //
 // With CARDGAMES_REPORT_FIRST_FRAME set, the program prints "first-frame"
-// on standard output once its first frame is painted, by the view or by a
+// and the CPU time it has used so far (ms) on standard output once its
+// first frame is painted, by the view or by a
 // start screen over it (bench/atrest.py waits for it).
 
 #include <QGraphicsView>

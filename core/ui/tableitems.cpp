@@ -5,6 +5,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <algorithm>
+#include <QFontMetricsF>
 #include <QGraphicsView>
 #include <QLinearGradient>
 #include <QPainter>
@@ -196,8 +197,51 @@ void TextItem::setText(const QString& text)
 {
     if (text == text_)
         return;
+    const QRectF changed = textChange(text_, text);
     text_ = text;
-    update();
+    update(changed);
+}
+
+namespace {
+bool isNumber(const QString& text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c == QLatin1Char('-'); });
+}
+}  // namespace
+
+// A number that counts changes its last digits only: where its digits keep
+// their places (the same width, aligned the same way) only the digits that
+// differ are drawn again. Any other change repaints the whole label.
+QRectF TextItem::textChange(const QString& before, const QString& after) const
+{
+    if (!isNumber(before) || !isNumber(after) || before.size() != after.size() || (alignment_ & Qt::AlignJustify))
+        return boundingRect();
+    // Digit by digit: a number has no ligatures, and the margin below
+    // covers any kerning.
+    const QFontMetricsF metrics(font_);
+    auto advance = [&metrics](const QString& text) {
+        qreal width = 0;
+        for (QChar c : text)
+            width += metrics.horizontalAdvance(c);
+        return width;
+    };
+    const qreal width = advance(after);
+    if (!qFuzzyCompare(width, advance(before)))
+        return boundingRect();
+    const QRectF area = rect_.adjusted(padding_, 0, -padding_, 0);
+    qreal start = area.left();
+    if (alignment_ & Qt::AlignRight)
+        start = area.right() - width;
+    else if (alignment_ & Qt::AlignHCenter)
+        start = area.center().x() - width / 2;
+    int same = 0;
+    while (same < after.size() && before[same] == after[same])
+        ++same;
+    const qreal left = start + advance(after.left(same));
+    // Glyphs reach a little past their advance; the shadow lies beside them.
+    const qreal margin = metrics.height() / 4 + 2 + (shadow_ ? std::abs(shadowOffset_.x()) : 0);
+    const QRectF whole = boundingRect();
+    return QRectF(left - margin, whole.top(), start + width - left + 2 * margin, whole.height()).intersected(whole);
 }
 
 int TextItem::value() const
@@ -332,6 +376,17 @@ void PictureButton::setFacePainter(std::function<void(QPainter&, const QRectF&, 
 
 // ---- CardItem -----------------------------------------------------------
 
+bool coversOwnPixels(const QTransform& world, qreal ratio, const QRectF& target, const QSize& pictureSize)
+{
+    if (world.type() > QTransform::TxTranslate || ratio != 1.0)
+        return false;
+    const QRectF onDevice = world.mapRect(target);
+    auto whole = [](qreal v) { return std::abs(v - std::round(v)) < 1e-6; };
+    return whole(onDevice.left()) && whole(onDevice.top()) && whole(onDevice.width() - pictureSize.width()) &&
+           whole(onDevice.height() - pictureSize.height()) && std::lround(onDevice.width()) == pictureSize.width() &&
+           std::lround(onDevice.height()) == pictureSize.height();
+}
+
 CardItem::CardItem(const QString& name, const QSizeF& size, const PictureSource* source, QGraphicsItem* parent)
     : ClickableItem(parent), size_(size), pictureSize_(size), source_(source)
 {
@@ -355,8 +410,14 @@ void CardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     const QPixmap pixmap = source_->picture(picture_, device);
     if (pixmap.isNull())
         return;
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    // Smoothing only for a picture that does not land on exactly its own
+    // pixels: asked for it anyway, the painter draws the picture line by
+    // line and hands the lines out to a pool of threads, waking them at
+    // every repaint for the same pixels.
+    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, !coversOwnPixels(t, ratio, target, pixmap.size()));
     painter->drawPixmap(target, pixmap, QRectF(QPointF(0, 0), pixmap.deviceIndependentSize() * pixmap.devicePixelRatio()));
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 void CardItem::setPicture(const QString& pictureName)
@@ -491,6 +552,8 @@ void FrameAnimation::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     }
     painter->save();
     painter->setWorldTransform(QTransform());
+    // Whole pixels onto whole pixels: nothing to smooth (see CardItem).
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->drawPixmap(device.topLeft(), picture);
     painter->restore();
 }

@@ -140,6 +140,7 @@ public:
     void setPadding(qreal padding);
 
 private:
+    QRectF textChange(const QString& before, const QString& after) const;
     QRectF rect_;
     QString text_;
     QFont font_;
@@ -186,6 +187,11 @@ private:
     QFont font_;
     std::function<void(QPainter&, const QRectF&, bool, bool)> face_;
 };
+
+// Whether a picture of pictureSize pixels drawn into target (item
+// coordinates) under this transform lands on exactly its own pixels, so
+// that drawing it needs no smoothing.
+bool coversOwnPixels(const QTransform& world, qreal ratio, const QRectF& target, const QSize& pictureSize);
 
 // A card slot: shows the picture of a name from a picture source, painted
 // at the device resolution of the view, so it stays crisp when the table is

@@ -7,6 +7,7 @@
 #include "core/rules/money.h"
 #include "core/platform/picturesource.h"
 #include "core/rules/cards.h"
+#include "core/ui/countlabel.h"
 #include "core/ui/tableitems.h"
 
 #include <QApplication>
@@ -49,10 +50,11 @@ namespace {
 constexpr QSize CardSize{117, 157};
 const QColor FlashText(0x3a, 0x1c, 0x00);   // the texts while the window flashes yellow
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect, int px,
-                  const QColor& color)
+template <class Label = QLabel>
+Label* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect, int px,
+                 const QColor& color)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new Label(text, parent);
     l->setObjectName(name);
     l->setGeometry(rect);
     l->setAlignment(Qt::AlignCenter);
@@ -75,7 +77,7 @@ TAboutBox4::TAboutBox4(RoundController& round, core::Random& random, core::Sound
     setFixedSize(471, 455);
     const QColor gold(0xf2, 0xc8, 0x4b);
     makeLabel(this, QStringLiteral("RxLabel3"), QStringLiteral("Jack Pot:"), QRect(20, 40, 180, 44), 28, gold);
-    RxLabel1 = makeLabel(this, QStringLiteral("RxLabel1"), QStringLiteral("0"), QRect(200, 34, 250, 56), 40,
+    RxLabel1 = makeLabel<core::CountLabel>(this, QStringLiteral("RxLabel1"), QStringLiteral("0"), QRect(200, 34, 250, 56), 40,
                          QColor(0xff, 0xe2, 0x4a));
     RxLabel2 = makeLabel(this, QStringLiteral("RxLabel2"), QStringLiteral("Find the Jocker"), QRect(20, 96, 431, 34),
                          24, QColor(0xff, 0x70, 0x50));
@@ -98,7 +100,7 @@ TAboutBox4::TAboutBox4(RoundController& round, core::Random& random, core::Sound
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     RxLabel7 = makeLabel(this, QStringLiteral("RxLabel7"), QStringLiteral("WINNER"), QRect(20, 382, 200, 50), 30,
                          QColor(0xff, 0x50, 0x40));
-    RxLabel8 = makeLabel(this, QStringLiteral("RxLabel8"), QStringLiteral("0"), QRect(220, 382, 230, 50), 34,
+    RxLabel8 = makeLabel<core::CountLabel>(this, QStringLiteral("RxLabel8"), QStringLiteral("0"), QRect(220, 382, 230, 50), 34,
                          QColor(0xff, 0xe2, 0x4a));
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(&Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
@@ -146,7 +148,10 @@ void TAboutBox4::showCards(int jokerAt, bool faceDown)
             name = QString::fromStdString(names.name(round_.state().BackIndex));
         else
             name = QString::fromStdString(names.name(k == jokerAt ? core::JokerCode : 14));
-        Image[k]->setPixmap(pictures_.picture(name, CardSize));
+        // Only a card whose picture changes is drawn again.
+        const QPixmap picture = pictures_.picture(name, CardSize);
+        if (Image[k]->pixmap().cacheKey() != picture.cacheKey())
+            Image[k]->setPixmap(picture);
         Image[k]->setProperty("picture", name);
         Image[k]->show();
     }
@@ -164,7 +169,7 @@ void TAboutBox4::Timer1Timer()
 void TAboutBox4::Timer2Timer()
 {
     if (game_.tick()) {
-        RxLabel1->setText(QString::number(game_.JackpotCounted));
+        static_cast<core::CountLabel*>(RxLabel1)->setCount(QString::number(game_.JackpotCounted));
         round_.showJackpotMeter(game_.JackpotRemaining);
         return;
     }
@@ -284,7 +289,7 @@ void TAboutBox4::payFind()
             game_.JackpotWon = target;
             break;
         }
-        RxLabel8->setText(QString::number(game_.JackpotWon));
+        static_cast<core::CountLabel*>(RxLabel8)->setCount(QString::number(game_.JackpotWon));
         core::Pause::processEvents();
     }
     RxLabel8->setText(QString::number(game_.JackpotWon));
@@ -336,6 +341,8 @@ void TAboutBox4::flashYellow(bool on)
         const QColor colour = on ? FlashText : tone.value<QColor>();
         label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
     }
+    for (QLabel* count : {RxLabel1, RxLabel8})
+        static_cast<core::CountLabel*>(count)->setGround(on ? QColor(Qt::yellow) : QColor(Qt::black));
     update();
 }
 

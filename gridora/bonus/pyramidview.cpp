@@ -28,8 +28,33 @@ void PyramidView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 
 void PyramidView::setFrame(int frame)
 {
-    frame_ = std::clamp(frame, 0, PyramidFrames - 1);
-    update();
+    const int next = std::clamp(frame, 0, PyramidFrames - 1);
+    // Only the tiers (and the star) that light up or go dark are drawn again.
+    update(pyramidChange(rect_, frame_, next));
+    frame_ = next;
+}
+
+namespace {
+qreal tierHeight(const QRectF& area) { return (area.height() - 26) / 5; }
+}  // namespace
+
+QRectF pyramidChange(const QRectF& area, int from, int to)
+{
+    QRectF changed;
+    const qreal tierH = tierHeight(area);
+    for (int tier = 0; tier < 5; ++tier) {
+        if ((tier < from) == (tier < to))
+            continue;
+        // The stone with its pen and its shadow (2, 3) below and beside it.
+        const qreal bottom = area.bottom() - tier * tierH;
+        changed |= QRectF(area.left(), bottom - tierH, area.width(), tierH + 6);
+    }
+    if ((from >= 5) != (to >= 5)) {
+        // The star and its rays.
+        const QPointF apex(area.center().x(), area.top() + 13);
+        changed |= QRectF(apex.x() - 24, apex.y() - 24, 48, 48);
+    }
+    return changed.intersected(area.adjusted(-2, -2, 4, 5));
 }
 
 void PyramidView::start()
@@ -58,7 +83,7 @@ void paintPyramid(QPainter& p, const QRectF& area, int frame)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     static const char* const labels[] = {"x2", "x4", "x8", "x16", "x50"};
-    const qreal tierH = (area.height() - 26) / 5;
+    const qreal tierH = tierHeight(area);
     const qreal baseW = area.width() - 8;
     const qreal topW = baseW * 0.3;
     for (int tier = 0; tier < 5; ++tier) {

@@ -34,6 +34,8 @@ private:
 };
 
 // Draws frame 0..5 of the pyramid into `area`.
+// What changes on the way from one frame to another (empty for none).
+QRectF pyramidChange(const QRectF& area, int from, int to);
 void paintPyramid(QPainter& painter, const QRectF& area, int frame);
 // The jackpot indicator "jpota": a gold star with "JP" on it.
 void paintJackpotIndicator(QPainter& painter, const QRectF& area);

@@ -3,12 +3,15 @@
 // under it are copied from their pictures instead of drawn again, the
 // animation's pictures show the frame they belong to, and a hidden or
 // covered animation neither repaints nor wakes the program.
+#include "core/ui/countlabel.h"
 #include "core/ui/gametable.h"
 #include "core/ui/gameview.h"
 #include "core/ui/panelitem.h"
 #include "core/ui/tableitems.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QPaintEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -121,6 +124,130 @@ TEST_F(Repaint, ALabelsNewColourRepaintsTheLabelOnly)
     EXPECT_FALSE(recorder.painted.isEmpty());
     EXPECT_TRUE(label.adjusted(-3, -3, 3, 3).contains(recorder.painted.boundingRect()));
     EXPECT_EQ(aside->paints, asideBefore);
+}
+
+// A counting number repaints only the digits that changed; whatever it
+// repaints, the table then looks exactly as a whole new paint of it.
+TEST_F(Repaint, ACountingNumberRepaintsOnlyItsChangedDigits)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        bool narrow;   // only a part of the label repainted
+    };
+    const Case cases[] = {
+        {"1000", "1001", true},
+        {"1009", "1010", true},   // two digits turn
+        {"4999", "5000", true},
+        {"999", "1000", false},   // one digit more: all of it moves
+        {"PAY", "BET", false},    // words are repainted whole
+    };
+    aside->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const QRect label = view.mapFromScene(aside->boundingRect()).boundingRect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        aside->setText(QString::fromLatin1(c.from));
+        settle();
+        recorder.painted = QRegion();
+        aside->setText(QString::fromLatin1(c.to));
+        settle();
+        const QRect painted = recorder.painted.boundingRect();
+        ASSERT_FALSE(painted.isEmpty());
+        EXPECT_TRUE(label.adjusted(-3, -3, 3, 3).contains(painted));
+        if (c.narrow) {
+            EXPECT_LT(painted.width(), label.width() / 2);
+        } else {
+            EXPECT_GE(painted.width(), label.width());
+        }
+        const QImage counted = view.viewport()->grab().toImage();
+        view.viewport()->update();
+        settle();
+        EXPECT_EQ(counted, view.viewport()->grab().toImage()) << "stale pixels left by the count";
+    }
+}
+
+// A count label on its window: a step of the count repaints the changed
+// digits of the label only, never the window under it, and shows what a
+// plain label with that text shows.
+TEST(CountLabelRepaint, AStepRepaintsTheChangedDigitsOnlyAndLooksAsAPlainLabel)
+{
+    // The window: black, counting its own paints.
+    class Window : public QWidget {
+    public:
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override
+        {
+            ++paints;
+            QPainter(this).fillRect(rect(), Qt::black);
+        }
+    } window;
+    window.resize(300, 100);
+    auto dress = [](QLabel* label) {
+        label->setGeometry(20, 20, 250, 56);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(tableFont(40, QFont::Black));
+        label->setStyleSheet(QStringLiteral("color: #ffe24a; background: transparent;"));
+    };
+    auto* count = new CountLabel(QStringLiteral("1234"), &window);
+    dress(count);
+    auto* plain = new QLabel(QStringLiteral("1234"), &window);
+    dress(plain);
+    plain->hide();
+    PaintRecorder recorder;
+    count->installEventFilter(&recorder);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(30);
+
+    struct Step {
+        const char* next;
+        bool narrow;   // a digit or two turn
+    };
+    for (const Step& step : {Step{"1235", true}, Step{"1239", true}, Step{"1240", true}, Step{"9999", false},
+                             Step{"10000", false}}) {
+        const char* next = step.next;
+        SCOPED_TRACE(next);
+        const int windowPaints = window.paints;
+        recorder.painted = QRegion();
+        count->setCount(QString::fromLatin1(next));
+        QTest::qWait(30);
+        EXPECT_EQ(window.paints, windowPaints) << "the window under the label was drawn again";
+        ASSERT_FALSE(recorder.painted.isEmpty());
+        if (step.narrow) {
+            EXPECT_LT(recorder.painted.boundingRect().width(), count->width() / 2);
+        }
+        const QImage counted = window.grab(count->geometry()).toImage();
+        count->hide();
+        plain->setText(QString::fromLatin1(next));
+        plain->show();
+        QTest::qWait(30);
+        EXPECT_EQ(counted, window.grab(plain->geometry()).toImage()) << "the count looks unlike a plain label";
+        plain->hide();
+        count->show();
+        QTest::qWait(30);
+    }
+}
+
+// Smoothing a picture is needed only where it does not land on its own pixels.
+TEST(PicturePixels, APictureNeedsSmoothingOnlyOffItsOwnPixels)
+{
+    struct Case {
+        const char* what;
+        QTransform world;
+        qreal ratio;
+        QRectF target;
+        bool own;
+    };
+    const QSize picture(73, 98);
+    const Case cases[] = {
+        {"at its place", QTransform::fromTranslate(200, 40), 1.0, QRectF(3, 4, 73, 98), true},
+        {"half a pixel off", QTransform::fromTranslate(200.5, 40), 1.0, QRectF(3, 4, 73, 98), false},
+        {"on a scaled table", QTransform::fromScale(1.5, 1.5), 1.0, QRectF(0, 0, 73, 98), false},
+        {"on a dense screen", QTransform(), 2.0, QRectF(0, 0, 73, 98), false},
+        {"stretched", QTransform(), 1.0, QRectF(0, 0, 80, 98), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(coversOwnPixels(c.world, c.ratio, c.target, picture), c.own) << c.what;
 }
 
 // Hidden, by itself or with the panel it lies on, a running animation
