@@ -1,7 +1,8 @@
 // Ctrl+C, kill and a closed terminal end the real program from every state
 // a player can leave it in: each window and question of the menu, a
-// double-up series with a stake, the Jack Pot window while it counts and
-// while it waits for a pick. The program runs on a private X server and is
+// double-up series with a stake, the Take's last second before the Jack
+// Pot opens, the Jack Pot window while it counts and while it waits for a
+// pick. The program runs on a private X server and is
 // pressed into the state with the real pointer and keyboard; the signal
 // must end it by itself within 5 s with exit code 0, and the stored values
 // must be what the state implies: a stake at risk paid into the credit
