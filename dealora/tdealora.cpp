@@ -578,7 +578,8 @@ void TDealora::requestExit(ExitKind kind)
 {
     // Ctrl+C, kill and the desktop's close wait for no player: a question
     // on screen is answered No (nothing is reset, the game goes on to
-    // close), a message is closed, the options close as with Cancel, the
+    // close), a message is closed, the options close without their Ok (a
+    // change not confirmed is not applied: Esc would apply it), the
     // Jack Pot window ends with what it has paid, and the windows of the
     // menu and of the end close. The step that runs then ends, and the
     // closing steps follow.
@@ -595,7 +596,7 @@ void TDealora::requestExit(ExitKind kind)
             } else if (w == jackPot_.get()) {
                 jackPot_->endNow();
             } else if (w == options_.get()) {
-                options_->reject();
+                options_->dismiss();
             } else if (w == totals_.get() || w == about_.get() || w == log_.get() || w == help_) {
                 w->close();
             }

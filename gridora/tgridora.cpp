@@ -521,6 +521,11 @@ void TGridora::closeGame()
 
 void TGridora::closeModalWindows()
 {
+    // The options' boxes take effect however the dialog closes; here the
+    // closing steps that store them follow before the dialog's own closing
+    // is seen, so they take effect now.
+    if (options_->isVisible())
+        applyOptions(false);
     for (QDialog* window : std::initializer_list<QDialog*>{options_, total_, about_})
         if (window->isVisible())
             window->reject();

@@ -116,6 +116,14 @@ void TAboutBox4::run(int meter)
     closing_ = false;
     yellow_ = false;
     game_.open(meter);
+    if (core::terminationRequested()) {
+        // The game was told to end during the step that brought the Jack
+        // Pot (the Take's last second, say): nobody will play it, and its
+        // count would run for minutes. It does not open; the jackpot stays
+        // on the meter.
+        finish();
+        return;
+    }
     ShufflePhase = 1;
     JokerPlace = 0;
     showCards(2, false);

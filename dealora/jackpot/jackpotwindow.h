@@ -34,7 +34,8 @@ public:
     TAboutBox4(RoundController& round, core::Random& random, core::SoundPlayer& sound,
                const core::PictureSource& pictures, QWidget* parent);
 
-    // Opens modally and returns when the window has closed.
+    // Opens modally and returns when the window has closed; once the game
+    // is ending without the player it does not open at all.
     void run(int meter);
     // The game is ending without the player: the count or the choice ends
     // now and the window closes with what has been found (the rest goes

@@ -102,6 +102,12 @@ void TForm2::BitBtn1Click()
 // Esc and the title bar's close go through Ok too.
 void TForm2::reject() { BitBtn1Click(); }
 
+void TForm2::dismiss()
+{
+    applied_ = false;
+    done(QDialog::Rejected);
+}
+
 void TForm2::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

@@ -55,6 +55,9 @@ public:
     void setPackActivation(std::function<bool(const QString& entry)> activate) { activatePack_ = std::move(activate); }
     // True when the last closing went through Ok to the end.
     bool applied() const { return applied_; }
+    // Closes without Ok: the game is ending without the player, and what
+    // the player changed but never confirmed is left as it was.
+    void dismiss();
 
     QTabWidget* TabbedNotebook1 = nullptr;
     QPushButton* BitBtn1 = nullptr;

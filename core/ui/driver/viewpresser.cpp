@@ -259,8 +259,13 @@ void ViewPresser::pressAt(const QPointF& scenePoint, Qt::MouseButton button)
 
 QWidget* ViewPresser::pressWidget(QWidget* widget, Qt::MouseButton button)
 {
+    return pressWidget(widget, widget->rect().center(), button);
+}
+
+QWidget* ViewPresser::pressWidget(QWidget* widget, QPoint point, Qt::MouseButton button)
+{
     QWidget* window = widget->window();
-    const QPoint inWindow = widget->mapTo(window, widget->rect().center());
+    const QPoint inWindow = widget->mapTo(window, point);
     QWidget* top = window->childAt(inWindow);
     if (!top)
         top = window;

@@ -63,6 +63,9 @@ public:
     // card or button), sent to whatever widget lies on top there, as a
     // player's click would be. Hands back the widget that got it.
     static QWidget* pressWidget(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
+    // The same at a point of the widget (in its own coordinates): a check
+    // box takes a click on its box or its text only, not beside them.
+    static QWidget* pressWidget(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 
     // The item of the scene that a press of this button at a viewport point
     // goes to (the topmost shown item that takes that button), or nullptr.

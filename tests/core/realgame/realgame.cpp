@@ -42,6 +42,15 @@ bool catchesTerminationSignals(qint64 pid)
     return false;
 }
 
+// The visible windows of the process whose caption matches `name`. Without
+// --all, xdotool takes its conditions as alternatives: any window of the
+// process, whatever its caption, would match.
+QStringList search(qint64 pid, const QString& name)
+{
+    return {QStringLiteral("search"), QStringLiteral("--all"),  QStringLiteral("--onlyvisible"),
+            QStringLiteral("--pid"),  QString::number(pid),     QStringLiteral("--name"), name};
+}
+
 }  // namespace
 
 PrivateDisplay& PrivateDisplay::shared()
@@ -116,15 +125,21 @@ bool alike(const QImage& a, const QImage& b, double share)
 {
     if (a.isNull() || a.size() != b.size())
         return false;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    // Compared on a grid of 8 x 8 pixel blocks: the real program draws the
+    // card art for its own window's size and smooths text its own way, so
+    // single pixels differ everywhere (a card's figure is a pixel larger,
+    // its lines sharper) while a face and a back, or two cards, differ in
+    // whole blocks.
+    const QSize grid(std::max(1, a.width() / 8), std::max(1, a.height() / 8));
+    const QImage x = a.convertToFormat(QImage::Format_RGB32).scaled(grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32).scaled(grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     qint64 same = 0;
     for (int row = 0; row < x.height(); ++row) {
         const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
         const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
         for (int col = 0; col < x.width(); ++col)
-            same += std::abs(qRed(p[col]) - qRed(q[col])) <= 24 && std::abs(qGreen(p[col]) - qGreen(q[col])) <= 24 &&
-                    std::abs(qBlue(p[col]) - qBlue(q[col])) <= 24;
+            same += std::abs(qRed(p[col]) - qRed(q[col])) <= 40 && std::abs(qGreen(p[col]) - qGreen(q[col])) <= 40 &&
+                    std::abs(qBlue(p[col]) - qBlue(q[col])) <= 40;
     }
     return same >= share * x.width() * x.height();
 }
@@ -199,9 +214,7 @@ QString RealGame::xdotool(const QStringList& args) const
 
 std::optional<QRect> RealGame::window(const QString& title) const
 {
-    const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                 QString::number(pid()), QStringLiteral("--name"),
-                                 QStringLiteral("^%1$").arg(title)});
+    const QString ids = xdotool(search(pid(), QStringLiteral("^%1$").arg(title)));
     for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         // X=.. Y=.. WIDTH=.. HEIGHT=..
         const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
@@ -225,8 +238,7 @@ std::optional<QRect> RealGame::window(const QString& title) const
 
 int RealGame::windowCount() const
 {
-    const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                 QString::number(pid()), QStringLiteral("--name"), QStringLiteral(".*")});
+    const QString ids = xdotool(search(pid(), QStringLiteral(".*")));
     return static_cast<int>(ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
 }
 
@@ -273,6 +285,50 @@ std::optional<QPoint> RealGame::onScreen(const QWidget* widget, const QString& w
     return w->topLeft() + widget->mapTo(widget->window(), widget->rect().center());
 }
 
+std::optional<QRect> RealGame::onScreenRect(const QWidget* widget, const QString& windowTitle) const
+{
+    const std::optional<QRect> w = window(windowTitle);
+    if (!w)
+        return std::nullopt;
+    return QRect(w->topLeft() + widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+bool RealGame::waitUntilStill(const QRect& area, int stillMs, int timeoutMs) const
+{
+    QElapsedTimer waited, still;
+    waited.start();
+    still.start();
+    QImage before = screenArea(area);
+    while (still.elapsed() < stillMs) {
+        if (waited.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(40);
+        QImage now = screenArea(area);
+        if (now != before) {
+            before = std::move(now);
+            still.restart();
+        }
+    }
+    return true;
+}
+
+bool RealGame::clickAndSeeChange(QPoint at, const QRect& area, int timeoutMs) const
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    if (!waitUntilStill(area, 150, timeoutMs))
+        return false;
+    const QImage before = screenArea(area);
+    click(at);
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        if (screenArea(area) != before)
+            return true;
+        QThread::msleep(40);
+    } while (waited.elapsed() < timeoutMs);
+    return false;
+}
+
 void RealGame::click(QPoint screen) const
 {
     xdotool({QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y()),
@@ -287,9 +343,7 @@ void RealGame::rightClick(QPoint screen) const
 
 void RealGame::key(const QString& keyName, const QString& windowTitle) const
 {
-    const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                 QString::number(pid()), QStringLiteral("--name"),
-                                 QStringLiteral("^%1$").arg(windowTitle)});
+    const QString ids = xdotool(search(pid(), QStringLiteral("^%1$").arg(windowTitle)));
     const QString id = ids.section(QLatin1Char('\n'), 0, 0);
     if (id.isEmpty())
         return;
@@ -366,6 +420,9 @@ Ending RealGame::signal(int signalNumber, int allowMs)
     e.ended = process_.waitForFinished(allowMs);
     e.ms = since.elapsed();
     if (!e.ended) {
+        if (qEnvironmentVariableIsSet("SIGNAL_STATES_GDB"))
+            QProcess::execute(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(pid()), QStringLiteral("-batch"),
+                                                      QStringLiteral("-ex"), QStringLiteral("thread apply all bt 40")});
         process_.kill();
         process_.waitForFinished(3000);
         return e;

@@ -92,6 +92,15 @@ public:
     // the in-process game, in the real window of that caption.
     std::optional<QPoint> onScreen(const QWidget* widget, const QString& windowTitle) const;
 
+    // The screen rectangle of that widget in the real window.
+    std::optional<QRect> onScreenRect(const QWidget* widget, const QString& windowTitle) const;
+    // Waits until `area` of the screen has shown the same for `stillMs`.
+    bool waitUntilStill(const QRect& area, int stillMs, int timeoutMs = 10000) const;
+    // Rests the pointer on `at` until `area` of the screen holds still (a
+    // fade or the hover's look has ended), clicks, and waits until the
+    // area shows something else: true when the click was taken.
+    bool clickAndSeeChange(QPoint at, const QRect& area, int timeoutMs = 5000) const;
+
     // Real input.
     void click(QPoint screen) const;
     void rightClick(QPoint screen) const;
@@ -108,7 +117,9 @@ public:
     QImage screenArea(const QRect& screen) const;
     qint64 waitUntilScreenShows(const QRect& screen, const QImage& expected, int timeoutMs = 15000) const;
 
-    // Sends the signal and waits up to `allowMs` for the end.
+    // Sends the signal and waits up to `allowMs` for the end. With
+    // SIGNAL_STATES_GDB set, a program still running then has its threads'
+    // backtraces printed (gdb -p) before it is killed.
     Ending signal(int signalNumber, int allowMs = 5000);
 
     // The stored values after the run.
@@ -126,8 +137,8 @@ private:
     mutable QRect main_;
 };
 
-// True when the two pictures are alike: at least `share` of the pixels
-// differ by at most a few levels per colour.
+// True when the two pictures are alike: at least `share` of their 8 x 8
+// pixel blocks differ on average by at most 40 levels per colour.
 bool alike(const QImage& a, const QImage& b, double share = 0.97);
 
 }  // namespace core::testing

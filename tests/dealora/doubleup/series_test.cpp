@@ -603,5 +603,40 @@ TEST_F(DoubleUpSeries, ASignalClosesTheJackPotWindowInEachState)
     }
 }
 
+// A signal during the step that brings the Jack Pot (a player's logout in
+// the Take's last second): the window does not open, nothing is found, the
+// jackpot stays on the meter and the table closes. It opened before and
+// counted for minutes with the signal waiting behind it.
+TEST_F(DoubleUpSeries, ASignalJustBeforeTheJackPotKeepsItsWindowShut)
+{
+    options.LuckJackPot = 1;
+    table(DoubleUpChoice::None);
+    form->round().setJackpot(12345);
+    TAboutBox4& box = form->jackPotWindow();
+    int opened = 0;
+    QObject::connect(&box, &TAboutBox4::opened, form.get(), [&] {
+        ++opened;
+        box.endNow();
+    });
+    bool sent = false;
+    core::Pause::setHook([&](core::PauseKind, int) {
+        if (!sent && form->round().phase() == Phase::Finishing) {
+            sent = true;
+            form->requestExit(RoundController::ExitKind::Signal);
+        }
+    });
+    const int credit = state().Credit;
+    form->control("RdBl")->show();
+    form->DealShowcase();
+    core::Pause::setHook(nullptr);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(form->round().phase(), Phase::Closed);
+    EXPECT_EQ(state().Money.JackpotPaid, 0);
+    EXPECT_EQ(state().Jackpot, 12345);
+    EXPECT_EQ(state().Money.TakenTotal, credit + 300);
+    EXPECT_EQ(state().Money.TakenTotal, testing::expectedCredit(state()));
+}
+
 }  // namespace
 }  // namespace dealora::series_test

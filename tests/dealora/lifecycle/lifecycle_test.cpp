@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -272,6 +273,25 @@ TEST_F(Lifecycle, ASignalClosesEachWindowOfTheMenuThenTheTable)
         EXPECT_TRUE(desktop.asked.empty());
         EXPECT_EQ(stored(stored::Taken) - takenBefore, 100);
     }
+}
+
+// A choice made in the options but never confirmed with Ok is not applied
+// by a signal (the dialog closed through its Ok before, as Esc does, and
+// the choice was kept and stored).
+TEST_F(Lifecycle, ASignalLeavesAnUnconfirmedOptionAsItWas)
+{
+    form->setDoubleUpChoice(DoubleUpChoice::RedBlack);
+    click("btnpay");
+    desktop.whileShown = [&](QDialog& window) {
+        if (window.objectName() != QLatin1String("TForm2"))
+            return;
+        core::ViewPresser::pressWidget(window.findChild<QRadioButton*>(QStringLiteral("RB2")));   // Big - Small
+        form->requestExit(RoundController::ExitKind::Signal);
+    };
+    click("btnoptions");
+    EXPECT_TRUE(form->round().closed());
+    EXPECT_EQ(form->options().DoubleUp, DoubleUpChoice::RedBlack);
+    EXPECT_EQ(stored(stored::DoubleUp), 1);
 }
 
 // The desktop's close (the window manager, Alt+F4) ends the run as Ctrl+C

@@ -1,7 +1,8 @@
 // Ctrl+C, kill and a closed terminal end the real program from every state
 // a player can leave it in: each window and question of the menu, a
-// double-up series with a stake, the Jack Pot window while it counts and
-// while it waits for a pick. The program runs on a private X server and is
+// double-up series with a stake, the Take's last second before the Jack
+// Pot opens, the Jack Pot window while it counts and while it waits for a
+// pick. The program runs on a private X server and is
 // pressed into the state with the real pointer and keyboard; the signal
 // must end it by itself within 5 s with exit code 0, and the stored values
 // must be what the state implies: a stake at risk paid into the credit
@@ -120,7 +121,7 @@ public:
             if (expected.size() != playArea.size())
                 expected = expected.scaled(playArea.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             // An animation (the pay hint's arrows) may run over part of a control.
-            if (real.waitUntilShows(playArea, expected, 8000, 0.8) < 0) {
+            if (real.waitUntilShows(playArea, expected, 8000, 0.85) < 0) {
                 if (qEnvironmentVariableIsSet("SIGNAL_STATES_DUMP")) {
                     expected.save(QStringLiteral("/tmp/expected.png"));
                     real.shows(playArea).save(QStringLiteral("/tmp/real.png"));
@@ -132,15 +133,16 @@ public:
     }
 
     // A press of a widget of one of this table's windows in the real window
-    // of that caption; waits until the real widget looks as this one.
+    // of that caption; confirmed when the real widget's look changes.
     ::testing::AssertionResult pressWidget(QWidget* widget, const QString& windowTitle)
     {
-        const std::optional<QPoint> at = real.onScreen(widget, windowTitle);
-        if (!at)
+        const std::optional<QRect> area = real.onScreenRect(widget, windowTitle);
+        if (!area)
             return ::testing::AssertionFailure() << "no window " << windowTitle.toStdString();
-        real.click(*at);
+        if (!real.clickAndSeeChange(area->center(), *area))
+            return ::testing::AssertionFailure() << "the click on " << widget->objectName().toStdString()
+                                                 << " changed nothing";
         core::ViewPresser::pressWidget(widget);
-        QThread::msleep(400);
         return ::testing::AssertionSuccess();
     }
 
@@ -182,15 +184,23 @@ void dealAndDraw(Player& p)
     p.press(QStringLiteral("Deal"));
 }
 
-// Into the Jack Pot window: a five of a kind, its stake taken from the
-// series; the window opens while the Take finishes the round.
-Expected intoTheJackPot(Player& p)
+// A five of a kind or a royal flush drawn, and its stake taken from the
+// series: the Take's last second runs, then the Jack Pot opens.
+void takeTheJackPotHand(Player& p)
 {
     dealAndDraw(p);
     EXPECT_TRUE(p.table->table().Panel3->isVisible()) << "the seed's hand did not win";
-    EXPECT_TRUE(p.looksLike({QStringLiteral("Panel3"), QStringLiteral("RxLabel23")}));
+    // Take takes presses once the win's announcement has ended.
+    EXPECT_TRUE(p.looksLike({QStringLiteral("Panel3"), QStringLiteral("RxLabel23"), QStringLiteral("BtnCash")}));
     p.press(QStringLiteral("BtnCash"));
     EXPECT_EQ(p.table->jackPots, 1) << "the seed's hand opens no Jack Pot";
+}
+
+// Into the Jack Pot window, counting up: nothing found yet, so the
+// jackpot stays on the meter.
+Expected intoTheJackPot(Player& p)
+{
+    takeTheJackPotHand(p);
     EXPECT_TRUE(p.real.waitForWindow(QStringLiteral("Jack Pot")));
     return {p.table->state().Credit, 12345};
 }
@@ -252,19 +262,26 @@ const State States[] = {
          EXPECT_GT(s.WinAmount, 0);
          EXPECT_TRUE(p.looksLike({QStringLiteral("Panel3"), QStringLiteral("RxLabel23"), QStringLiteral("RxLabel7")}));
          return Expected{s.Credit + s.WinAmount, 12345};
-     },
-     "the real deal has not yet been seen to match the table here (the cards' look is compared)"},
-    // Five of a kind or a royal flush dealt.
-    {"JackPotCountingUp", SIGINT, "pr", intoTheJackPot, "reached only through the deal above"},
+     }},
+    // Five of a kind or a royal flush dealt. The signal comes during the
+    // Take's last second, before the Jack Pot opens: it must not open.
+    {"TakeThatBringsTheJackPot", SIGTERM, "pr",
+     [](Player& p) {
+         takeTheJackPotHand(p);
+         EXPECT_FALSE(p.real.window(QStringLiteral("Jack Pot"))) << "too late: the Jack Pot is open";
+         return Expected{p.table->state().Credit, 12345};
+     }},
+    {"JackPotCountingUp", SIGINT, "pr", intoTheJackPot},
     {"JackPotWaitingForAPick", SIGHUP, "pr",
      [](Player& p) {
          const Expected e = intoTheJackPot(p);
-         // Any key ends the count-up; the cards lie face down.
+         // Any key ends the count-up; the cards lie face down and the
+         // window holds still (the count and the running joker stopped).
          p.real.key(QStringLiteral("space"), QStringLiteral("Jack Pot"));
-         QThread::msleep(500);
+         const std::optional<QRect> box = p.real.window(QStringLiteral("Jack Pot"));
+         EXPECT_TRUE(box && p.real.waitUntilStill(*box, 1000)) << "the count never ended";
          return e;
-     },
-     "reached only through the deal above"},
+     }},
 };
 
 TEST_P(SignalStates, TheSignalEndsTheProgramAndSavesWhatTheStateHolds)

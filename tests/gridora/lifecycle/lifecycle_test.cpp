@@ -4,10 +4,14 @@
 
 #include "core/platform/settingsstore.h"
 #include "core/platform/termination.h"
+#include "core/ui/driver/viewpresser.h"
 #include "core/ui/gameview.h"
 #include "gridora/lifecycle/startscreenview.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -200,6 +204,26 @@ TEST_F(Lifecycle, ASignalClosesEachWindowAndEndsTheGame)
         EXPECT_TRUE(form->savedAtClose());
         EXPECT_TRUE(storeWritten());
     }
+}
+
+// The options dialog's boxes are the options, whichever way it closes: a
+// box ticked just before a signal is kept by the closing steps (they ran
+// before the dialog's closing applied it, and the tick was lost).
+TEST_F(Lifecycle, ASignalKeepsWhatTheOptionsBoxesShow)
+{
+    const bool shownBefore = form->round().options.HintShow;
+    asker.whileShown = [&](QDialog& window) {
+        auto* hint = window.findChild<QCheckBox*>(QStringLiteral("glCheckBox2"));
+        QStyleOptionButton option;
+        option.initFrom(hint);
+        core::ViewPresser::pressWidget(hint, hint->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, hint).center());
+        ASSERT_NE(hint->isChecked(), shownBefore);
+        form->requestExit(ExitCause::Signal);
+    };
+    click(QStringLiteral("BtnOptio"));
+    asker.whileShown = nullptr;
+    EXPECT_TRUE(form->savedAtClose());
+    EXPECT_EQ(core::SettingsStore().readInteger(QStringLiteral("linep"), QStringLiteral("hint"), -1), shownBefore ? 1 : 0);
 }
 
 }  // namespace

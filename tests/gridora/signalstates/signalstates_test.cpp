@@ -18,6 +18,10 @@
 #include "core/rules/paytables.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QGraphicsView>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -119,7 +123,7 @@ public:
         core::testing::pressAsPlayer(hand, name, button);
     }
 
-    ::testing::AssertionResult looksLike(const QStringList& names)
+    ::testing::AssertionResult looksLike(const QStringList& names, int timeoutMs = 8000)
     {
         for (const QString& name : names) {
             const QRect playArea = core::findItem<QGraphicsObject>(table->scene(), name)->sceneBoundingRect().toAlignedRect() & QRect(0, 0, 800, 600);
@@ -128,7 +132,7 @@ public:
             if (expected.size() != playArea.size())
                 expected = expected.scaled(playArea.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             // An animation (the pay hint's arrows) may run over part of a control.
-            if (real.waitUntilShows(playArea, expected, 8000, 0.8) < 0) {
+            if (real.waitUntilShows(playArea, expected, timeoutMs, 0.85) < 0) {
                 if (qEnvironmentVariableIsSet("SIGNAL_STATES_DUMP")) {
                     expected.save(QStringLiteral("/tmp/expected.png"));
                     real.shows(playArea).save(QStringLiteral("/tmp/real.png"));
@@ -137,6 +141,13 @@ public:
             }
         }
         return ::testing::AssertionSuccess();
+    }
+
+    bool gridHoldsStill()
+    {
+        const QRectF grid = core::findItem<QGraphicsObject>(table->scene(), QStringLiteral("i1"))->sceneBoundingRect() |
+                            core::findItem<QGraphicsObject>(table->scene(), QStringLiteral("i25"))->sceneBoundingRect();
+        return real.waitUntilStill(QRect(real.onScreen(grid.topLeft()), real.onScreen(grid.bottomRight())), 600);
     }
 
     // What this table keeps when the same signal ends it now.
@@ -169,13 +180,16 @@ void playARound(Player& p, bool highBets)
 {
     p.press(QStringLiteral("BtnKred"));
     if (highBets) {
-        p.press(QStringLiteral("BtnKred"));
-        p.press(QStringLiteral("BtnBet"), Qt::RightButton);   // +10 on every line
+        p.press(QStringLiteral("BtnKred"), Qt::RightButton);   // 1000 more
+        p.press(QStringLiteral("BtnBet"), Qt::RightButton);    // +10 on every line
     }
     p.press(QStringLiteral("BtnBet"));
     QThread::msleep(300);
     p.press(QStringLiteral("deck"));
     EXPECT_TRUE(p.looksLike({QStringLiteral("i1"), QStringLiteral("i25"), QStringLiteral("deck")}));
+    // The deck takes the draw once the first scoring has marked the cells
+    // to keep: the grid holds still then.
+    EXPECT_TRUE(p.gridHoldsStill());
     p.press(QStringLiteral("deck"));
 }
 
@@ -190,17 +204,25 @@ const State States[] = {
     {"RestingTable", SIGTERM, State::Any, [](Player& p) { p.press(QStringLiteral("BtnKred")); }, {}},
     {"OptionsDialogWithAChange", SIGINT, State::Any,
      [](Player& p) {
-         p.press(QStringLiteral("BtnOptio"));
-         EXPECT_TRUE(p.real.waitForWindow(QStringLiteral("Options")));
          // The dialog's boxes are the options themselves: the hint box
-         // ticked here is kept as "show the rules at start".
-         auto* hint = p.table->optionsDialog().findChild<QCheckBox*>(QStringLiteral("glCheckBox2"));
-         ASSERT_NE(hint, nullptr);
-         const std::optional<QPoint> at = p.real.onScreen(hint, QStringLiteral("Options"));
-         ASSERT_TRUE(at.has_value());
-         p.real.click(*at);
-         core::ViewPresser::pressWidget(hint);
-         QThread::msleep(300);
+         // ticked is kept as "show the rules at start". This table's
+         // dialog gets the same tick while it shows. A check box takes a
+         // click on its box, not in the empty row beside its text.
+         const auto hintBox = [](QDialog& d) { return d.findChild<QCheckBox*>(QStringLiteral("glCheckBox2")); };
+         const auto onTheBox = [](QCheckBox* box) {
+             QStyleOptionButton option;
+             option.initFrom(box);
+             return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+         };
+         p.asker.whileShown = [&](QDialog& d) { core::ViewPresser::pressWidget(hintBox(d), onTheBox(hintBox(d))); };
+         p.press(QStringLiteral("BtnOptio"));
+         p.asker.whileShown = nullptr;
+         ASSERT_TRUE(p.real.waitForWindow(QStringLiteral("Options")));
+         QCheckBox* box = hintBox(p.table->optionsDialog());
+         const std::optional<QRect> area = p.real.onScreenRect(box, QStringLiteral("Options"));
+         ASSERT_TRUE(area.has_value());
+         EXPECT_TRUE(p.real.clickAndSeeChange(area->topLeft() + onTheBox(box), *area))
+             << "the click on the hint box changed nothing";
      },
      {{"hint", 0}}},
     {"TotalsWindow", SIGHUP, State::Any,
@@ -230,10 +252,18 @@ const State States[] = {
     {"FindTheJokerWaitingForAPick", SIGTERM, State::FiveOfAKind,
      [](Player& p) {
          playARound(p, false);
-         if (p.table->round().stage() == RoundStage::OfferingDoubleUp)
+         if (p.table->round().stage() == RoundStage::OfferingDoubleUp) {
+             EXPECT_TRUE(p.looksLike({QStringLiteral("ButTake")}));
              p.press(QStringLiteral("ButTake"));
+         }
+         // Take counts the win over unit by unit, the shuffle runs for 7 s,
+         // then three cards lie face down (this table passes both at once).
+         QElapsedTimer shuffle;
+         shuffle.start();
+         while (!p.table->JokerPickPending && shuffle.elapsed() < 5000)
+             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
          EXPECT_TRUE(p.table->JokerPickPending) << "the seed's grid started no bonus";
-         QThread::msleep(3000);
+         EXPECT_TRUE(p.looksLike({QStringLiteral("i12"), QStringLiteral("i13"), QStringLiteral("i14")}, 40000));
      },
      {{"jbon", 23456}}},
 };
@@ -241,7 +271,6 @@ const State States[] = {
 TEST_P(SignalStates, TheSignalEndsTheProgramAndKeepsWhatTheStateHolds)
 {
     const State& state = GetParam();
-    GTEST_SKIP() << "the real table does not yet compare alike with the table here (see the closing note)";
     if (!core::testing::PrivateDisplay::shared().ready())
         GTEST_SKIP() << core::testing::PrivateDisplay::shared().whyNot().toStdString();
     const unsigned seed = state.seed == State::Any ? 1 : firstSeed(state.seed == State::FiveOfAKind);
