@@ -1,6 +1,7 @@
 // Dealora: five-card draw video poker.
 #include "tdealora.h"
 
+#include "core/platform/installpaths.h"
 #include "core/platform/sound.h"
 #include "core/rules/random.h"
 #include "core/ui/gamestart.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     // The table needs an 800 x 600 screen in at least High Color.
     if (!core::prepareGame(core::Game::Dealora))
         return core::StartRefused;
+    core::reportFoundFiles(QStringLiteral("dealora"), true);
 
     const std::unique_ptr<core::Random> random = core::startRandom();
     dealora::TDealora form(*random, std::make_shared<core::SdlSoundBackend>());

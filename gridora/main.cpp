@@ -1,6 +1,7 @@
 // Gridora: the twelve-lines poker game.
 #include "tgridora.h"
 
+#include "core/platform/installpaths.h"
 #include "core/platform/sound.h"
 #include "core/rules/random.h"
 #include "core/ui/gamestart.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     // The table needs 600 lines and at least High Color.
     if (!core::prepareGame(core::Game::Gridora))
         return core::StartRefused;
+    core::reportFoundFiles(QStringLiteral("gridora"), false);
 
     const std::unique_ptr<core::Random> random = core::startRandom();
     gridora::TGridora form(*random, std::make_shared<core::SdlSoundBackend>());

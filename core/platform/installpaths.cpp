@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
+
 // Set by the build: the data and library folders relative to the folder of
 // the installed programs.
 #ifndef CARDGAMES_BIN_TO_DATADIR
@@ -62,6 +64,28 @@ QString stateFolder(const QString& program)
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return QDir::cleanPath(base + QLatin1Char('/') + program);
+}
+
+void reportFoundFiles(const QString& program, bool hasPacks)
+{
+    if (!qEnvironmentVariableIsSet("CARDGAMES_REPORT_FILES"))
+        return;
+    auto line = [](const char* what, const QString& path) {
+        std::printf("%s: %s\n", what, path.isEmpty() ? "missing" : qPrintable(path));
+    };
+    line("help", dataFile(program, QStringLiteral("help/index.html")));
+    line("music", dataFile(program, QStringLiteral("temp.mid")));
+    if (hasPacks) {
+        const QString folder = packFolder(program);
+        QStringList found;
+        for (int number = FirstPackNumber; number <= LastPackNumber; ++number) {
+            const QString path = QDir(folder).filePath(QString::fromStdString(packFileName(number)));
+            if (QFileInfo::exists(path))
+                found << path;
+        }
+        line("packs", found.join(QLatin1Char(' ')));
+    }
+    std::fflush(stdout);
 }
 
 }  // namespace core

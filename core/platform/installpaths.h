@@ -40,4 +40,10 @@ QString packFolder(const QString& program, const QString& programFolder = core::
 // absolute path). Not created here: whoever writes there creates it.
 QString stateFolder(const QString& program);
 
+// With CARDGAMES_REPORT_FILES set, prints on stdout where the program finds
+// its files, a line each: "help: PATH", "music: PATH" and, for a program
+// with card packs, "packs: PATH ..." ("missing" for what it cannot find).
+// For the package's test and for a player's report of a missing file.
+void reportFoundFiles(const QString& program, bool hasPacks);
+
 }  // namespace core

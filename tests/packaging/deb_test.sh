@@ -142,7 +142,7 @@ for program in dealora gridora; do
   # An empty working folder: nothing may be found there or beside it.
   (cd "$home/elsewhere" && exec env -i PATH=/usr/bin:/bin HOME="$home" DISPLAY="$display" \
      QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" \
-     XDG_STATE_HOME="$home/state" SDL_AUDIODRIVER=dummy CARDGAMES_REPORT_FIRST_FRAME=1 \
+     XDG_STATE_HOME="$home/state" SDL_AUDIODRIVER=dummy CARDGAMES_REPORT_FIRST_FRAME=1 CARDGAMES_REPORT_FILES=1 \
      "$root/usr/bin/$program" >"$work/$program.out" 2>"$work/$program.err") &
   game_pid=$!
   if ! wait_for_line "$work/$program.out" first-frame 60; then
@@ -162,6 +162,19 @@ for program in dealora gridora; do
   done
   ((has_icon)) || fail "$program: no window carries _NET_WM_ICON from 16 to 128 pixels"
   ((class_ok)) || fail "$program: no window of class '$wm_class' (StartupWMClass of its menu entry)"
+  # Where the program found its files: all in the unpacked root.
+  real_root=$(realpath "$root")
+  found_help=$(sed -n 's/^help: //p' "$work/$program.out")
+  found_music=$(sed -n 's/^music: //p' "$work/$program.out")
+  [[ $found_help == "$real_root/usr/share/$program/help/index.html" ]] \
+    || fail "$program found its help at '$found_help'"
+  [[ $found_music == "$real_root/usr/share/$program/temp.mid" ]] \
+    || fail "$program found temp.mid at '$found_music'"
+  if [[ $program == dealora ]]; then
+    found_packs=$(sed -n 's/^packs: //p' "$work/$program.out")
+    [[ $found_packs == "$real_root"/usr/lib/*dealora/packs/deckpack1.so ]] \
+      || fail "dealora found its packs at '$found_packs'"
+  fi
   # The help document from the unpacked root: F1 opens it in a window of the
   # game, titled by the document.
   help_title=$(sed -n 's:.*<title>\(.*\)</title>.*:\1:p' "$root/usr/share/$program/help/index.html" | head -n1)
