@@ -1,6 +1,8 @@
 #include "realgame.h"
 
 #include "core/platform/settingsstore.h"
+#include "tests/core/signalsready.h"
+#include "tests/core/x11/xvfb.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,31 +18,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <memory>
-#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace core::testing {
 
 namespace {
-
-// Whether the process has its own handlers for the three signals yet
-// (before that, a signal would end it the default way).
-bool catchesTerminationSignals(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (!line.startsWith("SigCgt:"))
-            continue;
-        bool ok = false;
-        const qulonglong caught = line.mid(7).trimmed().toULongLong(&ok, 16);
-        const qulonglong wanted = (1ULL << (SIGINT - 1)) | (1ULL << (SIGTERM - 1)) | (1ULL << (SIGHUP - 1));
-        return ok && (caught & wanted) == wanted;
-    }
-    return false;
-}
 
 // The visible windows of the process whose caption matches `name`. Without
 // --all, xdotool takes its conditions as alternatives: any window of the
@@ -65,48 +48,17 @@ PrivateDisplay::PrivateDisplay()
         whyNot_ = QStringLiteral("xdotool is missing (scripts/install-deps.sh installs it)");
         return;
     }
-    int fds[2];
-    if (pipe(fds) != 0)
-        return;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
+    std::string display;
+    const pid_t pid = x11testing::startXvfb(display, "1280x800x24");
     if (pid < 0) {
-        close(fds[0]);
-        return;
-    }
-    std::string number;
-    pollfd waiting{fds[0], POLLIN, 0};
-    while (poll(&waiting, 1, 20000) > 0) {
-        char c;
-        if (read(fds[0], &c, 1) != 1 || c == '\n')
-            break;
-        number += c;
-    }
-    close(fds[0]);
-    if (number.empty()) {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
         whyNot_ = QStringLiteral("Xvfb did not start");
         return;
     }
     pid_ = pid;
-    name_ = QStringLiteral(":") + QString::fromStdString(number);
+    name_ = QString::fromStdString(display);
 }
 
-PrivateDisplay::~PrivateDisplay()
-{
-    if (pid_ > 0) {
-        kill(static_cast<pid_t>(pid_), SIGTERM);
-        waitpid(static_cast<pid_t>(pid_), nullptr, 0);
-    }
-}
+PrivateDisplay::~PrivateDisplay() { x11testing::stopXvfb(static_cast<pid_t>(pid_)); }
 
 void writeStore(const QString& folder, const std::vector<StoredValue>& values)
 {

@@ -10,28 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "core/platform/settingsstore.h"
+#include "tests/core/signalsready.h"
 
 #include <csignal>
 
 namespace {
 
-// Whether the process has its own handlers for both signals yet (before
-// that, a signal would end it the default way).
-bool catchesTerminationSignals(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (!line.startsWith("SigCgt:"))
-            continue;
-        bool ok = false;
-        const qulonglong caught = line.mid(7).trimmed().toULongLong(&ok, 16);
-        const qulonglong wanted = (1ULL << (SIGINT - 1)) | (1ULL << (SIGTERM - 1)) | (1ULL << (SIGHUP - 1));
-        return ok && (caught & wanted) == wanted;
-    }
-    return false;
-}
+using core::testing::catchesTerminationSignals;
 
 // One real run of the program in a home folder of its own, ended by a signal.
 struct RealRun {
