@@ -10,7 +10,8 @@ packages=(g++ cmake ninja-build pkgconf make
           libgtest-dev libbenchmark-dev
           fonts-dejavu-core
           xvfb xauth xdotool x11-utils python3
-          dpkg-dev file lintian desktop-file-utils appstream)
+          dpkg-dev file lintian desktop-file-utils appstream
+          zlib1g-dev kdegames-card-data-kf5 gnome-cards-data)
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "This is not a Debian system. Please install the equivalents of:"

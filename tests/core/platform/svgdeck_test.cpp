@@ -1,0 +1,263 @@
+// The desktop's card decks: found in the data folders (the user's first),
+// drawn by element name at the size asked, and bad decks turned away.
+#include "core/platform/svgdeck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+namespace svgdeck_test {
+namespace {
+
+using core::DeckInfo;
+using core::SvgDeck;
+
+// A small deck: the ace of clubs, the king of hearts, a back and a joker,
+// each a coloured rectangle.
+QByteArray smallSvg(bool kdeNames)
+{
+    const QString ace = kdeNames ? "1_club" : "club_1";
+    const QString king = kdeNames ? "king_heart" : "heart_king";
+    const QString joker = kdeNames ? "red_joker" : "joker_red";
+    return QStringLiteral(
+               "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='100'>"
+               "<rect id='%1' x='0' y='0' width='70' height='100' fill='#00ff00'/>"
+               "<rect id='%2' x='100' y='0' width='70' height='100' fill='#ff0000'/>"
+               "<rect id='back' x='200' y='0' width='70' height='100' fill='#0000ff'/>"
+               "<rect id='%3' x='230' y='0' width='70' height='100' fill='#ffff00'/>"
+               "</svg>")
+        .arg(ace, king, joker)
+        .toUtf8();
+}
+
+QByteArray gzip(const QByteArray& bytes)
+{
+    z_stream s{};
+    deflateInit2(&s, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(static_cast<qsizetype>(deflateBound(&s, static_cast<uLong>(bytes.size()))), '\0');
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    s.avail_in = static_cast<uInt>(bytes.size());
+    s.next_out = reinterpret_cast<Bytef*>(out.data());
+    s.avail_out = static_cast<uInt>(out.size());
+    deflate(&s, Z_FINISH);
+    out.resize(static_cast<qsizetype>(s.total_out));
+    deflateEnd(&s);
+    return out;
+}
+
+// An SVG followed by `spaces` spaces, packed a megabyte at a time: a small
+// file that inflates to more than a deck may be.
+QByteArray gzipBomb(qint64 spaces)
+{
+    z_stream s{};
+    deflateInit2(&s, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out;
+    QByteArray chunk = smallSvg(true);
+    char buffer[64 * 1024];
+    for (qint64 left = spaces;;) {
+        const bool last = left == 0;
+        s.next_in = reinterpret_cast<Bytef*>(chunk.data());
+        s.avail_in = static_cast<uInt>(chunk.size());
+        do {
+            s.next_out = reinterpret_cast<Bytef*>(buffer);
+            s.avail_out = sizeof buffer;
+            deflate(&s, last ? Z_FINISH : Z_NO_FLUSH);
+            out.append(buffer, static_cast<qsizetype>(sizeof buffer - s.avail_out));
+        } while (s.avail_out == 0);
+        if (last)
+            break;
+        const qint64 n = std::min<qint64>(left, 1024 * 1024);
+        chunk = QByteArray(static_cast<qsizetype>(n), ' ');
+        left -= n;
+    }
+    deflateEnd(&s);
+    return out;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+void writeKdeDeck(const QString& dataFolder, const QString& entry, const QString& index, const QByteArray& svg,
+                  const QString& svgName = QStringLiteral("deck.svgz"))
+{
+    const QString folder = dataFolder + "/carddecks/" + entry;
+    writeFile(folder + "/index.desktop", index.toUtf8());
+    if (!svg.isNull())
+        writeFile(folder + u'/' + svgName, svg);
+}
+
+QString kdeIndex(const QString& name, const QString& svg = QStringLiteral("deck.svgz"))
+{
+    return QStringLiteral("[KDE Backdeck]\nName=%1\nName[de]=Anders\nSVG=%2\nPreview=11.png\n").arg(name, svg);
+}
+
+class SvgDecks : public ::testing::Test {
+protected:
+    QTemporaryDir user, system;
+    QStringList folders() const { return {user.path(), system.path()}; }
+    QStringList ids() const
+    {
+        QStringList list;
+        for (const DeckInfo& deck : SvgDeck::find(folders()))
+            list << deck.id;
+        return list;
+    }
+};
+
+TEST_F(SvgDecks, BothLayoutsAreFoundAndTheUsersDeckComesFirst)
+{
+    writeKdeDeck(system.path(), "svg-small", kdeIndex("System small"), gzip(smallSvg(true)));
+    writeKdeDeck(user.path(), "svg-small", kdeIndex("My small"), gzip(smallSvg(true)));
+    writeFile(system.path() + "/aisleriot/cards/anglo_modern_4_color.svg", smallSvg(false));
+    const QList<DeckInfo> decks = SvgDeck::find(folders());
+    ASSERT_EQ(decks.size(), 2);
+    EXPECT_EQ(decks[0].id, "kde/svg-small");
+    EXPECT_EQ(decks[0].name, "My small");   // the user's copy, its untranslated name
+    EXPECT_TRUE(decks[0].file.startsWith(user.path()));
+    EXPECT_EQ(decks[0].preview, "");        // named, but not there
+    EXPECT_EQ(decks[1].id, "gnome/anglo_modern_4_color");
+    EXPECT_EQ(decks[1].name, "Anglo Modern 4 Color");
+    EXPECT_EQ(decks[1].layout, DeckInfo::Layout::SuitRank);
+    EXPECT_EQ(SvgDeck::findById("gnome/anglo_modern_4_color", folders()).file, decks[1].file);
+    EXPECT_TRUE(SvgDeck::findById("kde/svg-gone", folders()).id.isEmpty());
+}
+
+TEST_F(SvgDecks, DataFoldersFollowTheDesktopsVariablesUserFirst)
+{
+    qputenv("XDG_DATA_HOME", "/home/player/share");
+    qputenv("XDG_DATA_DIRS", "relative/share:/opt/share:/usr/share/");
+    EXPECT_EQ(SvgDeck::dataFolders(), (QStringList{"/home/player/share", "/opt/share", "/usr/share"}));
+    qunsetenv("XDG_DATA_DIRS");
+    EXPECT_EQ(SvgDeck::dataFolders(), (QStringList{"/home/player/share", "/usr/local/share", "/usr/share"}));
+    qunsetenv("XDG_DATA_HOME");
+}
+
+// An index may only name a file of its own folder, and a deck must be there.
+TEST_F(SvgDecks, IndexesThatNameNoFileOfTheirOwnAreNoDecks)
+{
+    writeFile(user.path() + "/secret.svg", smallSvg(true));
+    writeKdeDeck(user.path(), "svg-escape", kdeIndex("Escape", "../../secret.svg"), QByteArray());
+    writeKdeDeck(user.path(), "svg-absolute", kdeIndex("Absolute", user.path() + "/secret.svg"), QByteArray());
+    writeKdeDeck(user.path(), "svg-missing", kdeIndex("Missing"), QByteArray());
+    writeKdeDeck(user.path(), "svg-nofile", "[KDE Backdeck]\nName=No file\n", QByteArray());
+    writeKdeDeck(user.path(), "svg-othergroup", "[Desktop Entry]\nName=Other\nSVG=deck.svgz\n", gzip(smallSvg(true)));
+    EXPECT_TRUE(ids().isEmpty()) << ids().join(' ').toStdString();
+}
+
+TEST_F(SvgDecks, BadFilesLoadNothing)
+{
+    const QByteArray packed = gzip(smallSvg(true));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"not SVG", "PNG? no: plain text\n"},
+        {"SVG without cards", "<svg xmlns='http://www.w3.org/2000/svg'><rect id='x' width='1' height='1'/></svg>"},
+        {"broken XML", smallSvg(true).left(120)},
+        {"a card using a piece the file lacks",
+         "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>"
+         "<g id='1_club'><rect width='7' height='10'/><use xlink:href='#pip'/></g></svg>"},
+        {"truncated gzip", packed.left(packed.size() / 2)},
+        {"gzip bomb", gzipBomb(SvgDeck::MaxSvgBytes)},
+        {"empty", QByteArray("")},
+    };
+    for (const Case& c : cases) {
+        writeKdeDeck(user.path(), "svg-bad", kdeIndex(c.what), c.bytes);
+        const QList<DeckInfo> decks = SvgDeck::find(folders());
+        ASSERT_EQ(decks.size(), 1) << c.what;
+        EXPECT_EQ(SvgDeck::load(decks[0]), nullptr) << c.what;
+    }
+    // Too large on disk: not even read.
+    QFile huge(user.path() + "/carddecks/svg-bad/deck.svgz");
+    ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(huge.resize(SvgDeck::MaxFileBytes + 1));
+    huge.close();
+    EXPECT_TRUE(core::readSvgFile(huge.fileName()).isEmpty());
+    EXPECT_EQ(SvgDeck::load(SvgDeck::find(folders()).value(0)), nullptr);
+    EXPECT_EQ(SvgDeck::load(DeckInfo{}), nullptr);
+}
+
+TEST(SvgDeckElements, PictureNamesMapToEachLayoutsElements)
+{
+    struct Case {
+        int rank, suit;
+        const char* kde;
+        const char* gnome;
+    };
+    const Case cases[] = {
+        {14, 4, "1_club", "club_1"},       {10, 1, "10_heart", "heart_10"}, {11, 3, "jack_spade", "spade_jack"},
+        {12, 2, "queen_diamond", "diamond_queen"}, {13, 1, "king_heart", "heart_king"}, {2, 3, "2_spade", "spade_2"},
+        {15, 1, "", ""},                   {5, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SvgDeck::faceElement(c.rank, c.suit, DeckInfo::Layout::RankSuit), c.kde) << c.rank << c.suit;
+        EXPECT_EQ(SvgDeck::faceElement(c.rank, c.suit, DeckInfo::Layout::SuitRank), c.gnome) << c.rank << c.suit;
+    }
+}
+
+TEST_F(SvgDecks, ADeckDrawsItsCardsAtTheSizeAskedAndLeavesTheRestToUs)
+{
+    writeFile(user.path() + "/aisleriot/cards/small.svgz", gzip(smallSvg(false)));
+    const std::unique_ptr<SvgDeck> deck = SvgDeck::load(SvgDeck::find(folders()).value(0));
+    ASSERT_NE(deck, nullptr);
+    struct Case {
+        const char* name;
+        QRgb colour;   // 0: not the deck's to draw
+    };
+    const Case cases[] = {
+        {"AK2", qRgb(0, 255, 0)}, {"KH0", qRgb(255, 0, 0)}, {"PP2", qRgb(255, 255, 0)},
+        {"QH2", 0},   // a card the deck lacks
+        {"2H4", 0},   // a wild deuce keeps our look
+        {"R1", 0},    // the table's own backs
+        {"F0", 0},    {"", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(deck->has(c.name), c.colour != 0) << c.name;
+        const QPixmap picture = deck->picture(c.name, QSize(115, 156));
+        EXPECT_EQ(picture.isNull(), c.colour == 0) << c.name;
+        if (c.colour == 0)
+            continue;
+        EXPECT_EQ(picture.size(), QSize(115, 156)) << c.name;
+        EXPECT_EQ(picture.toImage().pixel(57, 78), c.colour) << c.name;
+    }
+    EXPECT_EQ(deck->back(QSize(50, 70)).toImage().pixel(25, 35), qRgb(0, 0, 255));
+    // Drawn once a size: the second ask is the same picture.
+    EXPECT_EQ(deck->picture("AK2", QSize(115, 156)).cacheKey(), deck->picture("AK0", QSize(115, 156)).cacheKey());
+    EXPECT_NE(deck->picture("AK2", QSize(414, 562)).cacheKey(), deck->picture("AK2", QSize(115, 156)).cacheKey());
+    EXPECT_TRUE(deck->picture("AK2", QSize(SvgDeck::MaxSide + 1, 10)).isNull());
+}
+
+// The decks the desktop packages install (the test set-up installs KDE's
+// and GNOME's): every face of two real decks is drawn.
+TEST(SvgDeckInstalled, RealDecksDrawEveryFace)
+{
+    const QList<DeckInfo> decks = SvgDeck::find({QStringLiteral("/usr/share")});
+    for (const char* id : {"kde/svg-standard", "gnome/anglo"}) {
+        const auto it = std::find_if(decks.begin(), decks.end(), [id](const DeckInfo& d) { return d.id == id; });
+        ASSERT_NE(it, decks.end()) << id << " is not installed";
+        const std::unique_ptr<SvgDeck> deck = SvgDeck::load(*it);
+        ASSERT_NE(deck, nullptr) << id;
+        for (const char* suit : {"H", "B", "V", "K"})
+            for (const char* rank : {"A", "2", "3", "4", "5", "6", "7", "8", "9", "1", "J", "Q", "K"}) {
+                const QString name = QString::fromLatin1(rank) + QString::fromLatin1(suit) + u'0';
+                const QImage face = deck->picture(name, QSize(115, 156)).toImage();
+                ASSERT_FALSE(face.isNull()) << id << ' ' << name.toStdString();
+                // A card is drawn where it lies: its middle is not empty.
+                EXPECT_NE(qAlpha(face.pixel(57, 78)), 0) << id << ' ' << name.toStdString();
+            }
+        EXPECT_FALSE(deck->back(QSize(115, 156)).isNull()) << id;
+    }
+}
+
+}  // namespace
+}  // namespace svgdeck_test
