@@ -237,6 +237,36 @@ TEST_F(SvgDecks, ADeckDrawsItsCardsAtTheSizeAskedAndLeavesTheRestToUs)
     EXPECT_TRUE(deck->picture("AK2", QSize(SvgDeck::MaxSide + 1, 10)).isNull());
 }
 
+// Our own deck, in the desktop's layout: every card, both jokers and the
+// back, each drawn in its own place and its suit's colour.
+TEST(SvgDeckOwn, TheFourColourDeckDrawsEveryCard)
+{
+    const QString folder = QStringLiteral(FOUR_COLOUR_DECK_DIR);
+    const QString dataFolder = QDir::cleanPath(folder + "/../..");
+    const DeckInfo info = SvgDeck::findById("kde/svg-cardgames-four-colours", {dataFolder});
+    ASSERT_EQ(info.name, "Four Colours");
+    const std::unique_ptr<SvgDeck> deck = SvgDeck::load(info);
+    ASSERT_NE(deck, nullptr);
+    const QRgb colours[] = {qRgb(0xc8, 0x14, 0x1e), qRgb(0x17, 0x61, 0xc9), qRgb(0x15, 0x15, 0x15),
+                            qRgb(0x11, 0x7a, 0x35)};
+    const char* const suits = "HBVK";
+    for (int suit = 0; suit < 4; ++suit)
+        for (const char* rank : {"A", "2", "3", "4", "5", "6", "7", "8", "9", "1", "J", "Q", "K"}) {
+            const QString name = QString::fromLatin1(rank) + QLatin1Char(suits[suit]) + u'2';
+            const QImage face = deck->picture(name, QSize(230, 322)).toImage();
+            ASSERT_FALSE(face.isNull()) << name.toStdString();
+            // The corner index in the suit's colour, the card white about it.
+            bool suitColour = false;
+            for (int y = 10; y < 60 && !suitColour; ++y)
+                for (int x = 5; x < 50 && !suitColour; ++x)
+                    suitColour = face.pixel(x, y) == colours[suit];
+            EXPECT_TRUE(suitColour) << name.toStdString();
+            EXPECT_EQ(face.pixel(115, 8), qRgb(255, 255, 255)) << name.toStdString();
+        }
+    EXPECT_TRUE(deck->has("PP2"));
+    EXPECT_FALSE(deck->back(QSize(115, 156)).isNull());
+}
+
 // The decks the desktop packages install (the test set-up installs KDE's
 // and GNOME's): every face of two real decks is drawn.
 TEST(SvgDeckInstalled, RealDecksDrawEveryFace)
