@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -140,6 +141,88 @@ TEST(Vpcalc, ReturnPrintsTheValueThenEveryPayingRow)
     EXPECT_EQ(pays, "800");
     EXPECT_EQ(probability.substr(0, 9), "0.0000247");
     EXPECT_EQ(run.outLines[9].rfind("Jacks or Better", 0), 0u);
+}
+
+// A run's history: every round in order, the mistakes alone costliest
+// first, the newest run when no file is named, and files that are no
+// history said so on one line.
+class VpcalcHistory : public ::testing::Test {
+protected:
+    std::string folder;
+    void SetUp() override
+    {
+        char path[] = "/tmp/vpcalc_history_XXXXXX";
+        folder = mkdtemp(path);
+        std::system(("mkdir -p '" + folder + "/dealora/history'").c_str());
+    }
+    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+    std::string write(const std::string& name, const std::string& text)
+    {
+        const std::string path = folder + "/dealora/history/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+};
+
+constexpr const char* Rounds =
+    "dealora history,1\n"
+    "round,time,variant,bet,dealt,held,drawn,hand,win,credit after,additional game,additional result,"
+    "jack pot,best hold,best value,hold value,cost\n"
+    "1,2026-12-14T02:30:05,jacks,2,AH KH 2V 7K KB,KH KB,QV KH 3B 9K KB,Jacks or Better,2,140,red-black,4,0,"
+    "KH KB,1.5361,1.5361,0.0000\n"
+    "2,2026-12-14T02:30:15,jacks,2,AH KH 2V 7K KB,AH,QV AH 3B 9K KB,,0,138,,0,0,KH KB,1.5361,0.9000,1.2722\n"
+    "3,2026-12-14T02:30:25,jacks,1,2H 5B 9V JK QB,,2B 5K 8V 1H 3H,,0,137,,0,0,JK QB,0.4900,0.3500,0.1400\n"
+    "4,2026-12-14T02:30:35,jacks,1,2H 5B 9V JK QB,JK,2B 5K 8V 1H 3H,,0,136,,0,0,,,,\n"
+    "5,cut short by a crash\n";
+
+TEST_F(VpcalcHistory, PrintsTheRunAndTheCostOfItsMistakes)
+{
+    const std::string file = write("run-20261214-023000.csv", Rounds);
+    const Outcome whole = vpcalc("history " + file);
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    ASSERT_EQ(whole.outLines.size(), 7u) << whole.out;   // file, header, 4 rounds, total
+    EXPECT_EQ(wordsOf(whole.outLines[2])[0], "1");
+    EXPECT_EQ(wordsOf(whole.outLines[5])[0], "4");
+    EXPECT_EQ(whole.outLines.back(),
+              "4 rounds, 2 mistakes costing 1.41 credits, 1 not analysed, 1 damaged line skipped");
+    const Outcome mistakes = vpcalc("history --mistakes " + file);
+    ASSERT_EQ(mistakes.status, 0) << mistakes.err;
+    ASSERT_EQ(mistakes.outLines.size(), 5u) << mistakes.out;
+    EXPECT_EQ(wordsOf(mistakes.outLines[2])[0], "2");   // 1.27 before 0.14
+    EXPECT_EQ(wordsOf(mistakes.outLines[3])[0], "3");
+}
+
+TEST_F(VpcalcHistory, WithoutAFileReadsTheNewestRun)
+{
+    write("run-20261213-200000.csv", "dealora history,1\nheader\n");
+    write("run-20261214-023000.csv", Rounds);
+    const std::string command = "XDG_DATA_HOME='" + folder + "' '" + VPCALC_BINARY + "' history";
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    std::string out;
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(linesOf(out).front(), folder + "/dealora/history/run-20261214-023000.csv");
+}
+
+TEST_F(VpcalcHistory, WhatIsNoHistoryIsSaidOnOneLine)
+{
+    const std::string cases[] = {
+        write("later.csv", "dealora history,9\nheader\n1,2,3\n"),
+        write("other.csv", "gridora history,1\n"),
+        write("empty.csv", ""),
+        folder + "/dealora/history/missing.csv",
+        folder,   // a folder, not a file
+    };
+    for (const std::string& file : cases) {
+        const Outcome run = vpcalc("history " + file);
+        EXPECT_EQ(run.status, 1) << file;
+        EXPECT_TRUE(run.out.empty()) << file;
+        EXPECT_EQ(linesOf(run.err).size(), 1u) << file << ": " << run.err;
+    }
+    EXPECT_EQ(vpcalc("history a.csv b.csv").status, 2);
+    EXPECT_EQ(vpcalc("history --all").status, 2);
 }
 
 }  // namespace

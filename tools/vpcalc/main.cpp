@@ -21,7 +21,13 @@
 // charged per dealt hand. Without it, one bet pays for the whole round, as
 // video poker is usually counted.
 //
+//   vpcalc history [FILE] [--mistakes]
+//       a run's history (the newest run without FILE) as a table and the
+//       total cost of the holds that were not the best (history.h)
+//
 // Bad arguments print one line to the standard error and end with status 2.
+#include "history.h"
+
 #include "dealora/analysis/drawcounts.h"
 #include "dealora/analysis/holdanalyzer.h"
 #include "dealora/analysis/optimalreturn.h"
@@ -42,7 +48,8 @@ namespace {
 constexpr int BadArguments = 2;
 constexpr const char* Usage =
     "usage: vpcalc return VARIANT [--pays P1,P2,...] [--dealora-charges] | "
-    "vpcalc holds VARIANT C1 C2 C3 C4 C5 [--pays P1,P2,...] [--dealora-charges]";
+    "vpcalc holds VARIANT C1 C2 C3 C4 C5 [--pays P1,P2,...] [--dealora-charges] | "
+    "vpcalc history [FILE] [--mistakes]";
 
 struct Failure {
     std::string message;
@@ -212,6 +219,8 @@ void printHolds(const Request& request, const dealora::Pays& pays)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "history")
+        return vpcalc::history(std::vector<std::string>(argv + 2, argv + argc));
     try {
         const Request request = parseArguments(argc, argv);
         const dealora::Pays pays =

@@ -1,0 +1,229 @@
+#include "handrecord.h"
+
+#include <charconv>
+
+namespace dealora::history {
+
+namespace {
+
+constexpr int Columns = 17;
+
+const char* variantName(core::Variant variant)
+{
+    switch (variant) {
+    case core::Variant::JacksOrBetter: return "jacks";
+    case core::Variant::DeucesWild: return "deuces";
+    case core::Variant::JokerPoker: break;
+    }
+    return "joker";
+}
+
+std::optional<core::Variant> variantOf(std::string_view name)
+{
+    if (name == "joker")
+        return core::Variant::JokerPoker;
+    if (name == "jacks")
+        return core::Variant::JacksOrBetter;
+    if (name == "deuces")
+        return core::Variant::DeucesWild;
+    return std::nullopt;
+}
+
+// Numbers are written and read the same in every locale.
+std::string number(double value)
+{
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4).ptr;
+    return std::string(buffer, end);
+}
+
+template <class T>
+std::optional<T> parse(std::string_view text)
+{
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const std::size_t at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos)
+            return parts;
+        text.remove_prefix(at + 1);
+    }
+}
+
+std::optional<core::CardCode> cardOf(std::string_view name)
+{
+    if (name == "PP")
+        return core::JokerCode;
+    if (name.size() != 2)
+        return std::nullopt;
+    const int rank = core::rankValue(name[0]), suit = core::suitValue(name[1]);
+    if (rank < 2 || rank > 14 || suit < 1 || suit > 4)
+        return std::nullopt;
+    return core::cardCode(rank, suit, core::RankOrder::AceFirst);
+}
+
+std::optional<std::array<core::CardCode, 5>> handOf(std::string_view text)
+{
+    const std::vector<std::string_view> names = split(text, ' ');
+    if (names.size() != 5)
+        return std::nullopt;
+    std::array<core::CardCode, 5> hand{};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const auto card = cardOf(names[i]);
+        if (!card)
+            return std::nullopt;
+        hand[i] = *card;
+    }
+    return hand;
+}
+
+// The held positions of a list of held cards of this hand, in order.
+std::optional<unsigned> maskOf(std::string_view text, const std::array<core::CardCode, 5>& hand)
+{
+    if (text.empty())
+        return 0u;
+    unsigned mask = 0;
+    std::size_t from = 0;
+    for (std::string_view name : split(text, ' ')) {
+        const auto card = cardOf(name);
+        while (from < 5 && (!card || hand[from] != *card))
+            ++from;
+        if (from == 5)
+            return std::nullopt;
+        mask |= 1u << from++;
+    }
+    return mask;
+}
+
+// Captions and game names go into one field: no separators, no line breaks.
+bool plainField(std::string_view text)
+{
+    return text.find_first_of(",\r\n\"") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string versionLine() { return std::string(Program) + ',' + std::to_string(Version); }
+
+std::string headerLine()
+{
+    return "round,time,variant,bet,dealt,held,drawn,hand,win,credit after,additional game,additional result,"
+           "jack pot,best hold,best value,hold value,cost";
+}
+
+std::string cardList(const std::array<core::CardCode, 5>& hand, unsigned mask)
+{
+    std::string list;
+    for (int i = 0; i < 5; ++i) {
+        if (!(mask & (1u << i)))
+            continue;
+        if (!list.empty())
+            list += ' ';
+        list += core::cardName(hand[static_cast<std::size_t>(i)], core::RankOrder::AceFirst);
+    }
+    return list;
+}
+
+std::string toLine(const HandRecord& r)
+{
+    std::string line = std::to_string(r.round) + ',' + (plainField(r.time) ? r.time : std::string()) + ',' +
+                       variantName(r.variant) + ',' + std::to_string(r.bet) + ',' + cardList(r.dealt) + ',' +
+                       cardList(r.dealt, r.held) + ',' + cardList(r.drawn) + ',' +
+                       (plainField(r.hand) ? r.hand : std::string()) + ',' + std::to_string(r.win) + ',' +
+                       std::to_string(r.creditAfter) + ',' +
+                       (plainField(r.additionalGame) ? r.additionalGame : std::string()) + ',' +
+                       std::to_string(r.additionalResult) + ',' + std::to_string(r.jackPot) + ',';
+    if (r.verdict)
+        line += cardList(r.dealt, r.verdict->bestHeld) + ',' + number(r.verdict->bestValue) + ',' +
+                number(r.verdict->heldValue) + ',' + number(r.verdict->cost);
+    else
+        line += ",,,";
+    return line;
+}
+
+std::optional<HandRecord> fromLine(std::string_view line)
+{
+    if (line.size() > MaxLine)
+        return std::nullopt;
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    const std::vector<std::string_view> f = split(line, ',');
+    if (f.size() != Columns)
+        return std::nullopt;
+    HandRecord r;
+    const auto round = parse<int>(f[0]);
+    const auto variant = variantOf(f[2]);
+    const auto bet = parse<int>(f[3]);
+    const auto dealt = handOf(f[4]);
+    const auto drawn = handOf(f[6]);
+    const auto win = parse<int>(f[8]);
+    const auto credit = parse<int>(f[9]);
+    const auto additional = parse<int>(f[11]);
+    const auto jackPot = parse<int>(f[12]);
+    if (!round || !variant || !bet || !dealt || !drawn || !win || !credit || !additional || !jackPot)
+        return std::nullopt;
+    const auto held = maskOf(f[5], *dealt);
+    if (!held)
+        return std::nullopt;
+    r.round = *round;
+    r.time = std::string(f[1]);
+    r.variant = *variant;
+    r.bet = *bet;
+    r.dealt = *dealt;
+    r.held = *held;
+    r.drawn = *drawn;
+    r.hand = std::string(f[7]);
+    r.win = *win;
+    r.creditAfter = *credit;
+    r.additionalGame = std::string(f[10]);
+    r.additionalResult = *additional;
+    r.jackPot = *jackPot;
+    if (!(f[14].empty() && f[15].empty() && f[16].empty())) {
+        const auto best = maskOf(f[13], *dealt);
+        const auto bestValue = parse<double>(f[14]);
+        const auto heldValue = parse<double>(f[15]);
+        const auto cost = parse<double>(f[16]);
+        if (!best || !bestValue || !heldValue || !cost)
+            return std::nullopt;
+        r.verdict = HoldVerdict{*best, *bestValue, *heldValue, *cost};
+    }
+    return r;
+}
+
+ReadResult read(std::string_view text)
+{
+    ReadResult result;
+    std::vector<std::string_view> lines = split(text, '\n');
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    const std::string_view first = lines.empty() ? std::string_view() : lines[0];
+    const std::vector<std::string_view> head = split(first.substr(0, first.find('\r')), ',');
+    const auto version = head.size() == 2 && head[0] == Program ? parse<int>(head[1]) : std::nullopt;
+    if (!version || *version < 1) {
+        result.outcome = ReadResult::Outcome::NotAHistory;
+        return result;
+    }
+    result.version = *version;
+    if (*version > Version) {
+        result.outcome = ReadResult::Outcome::LaterVersion;
+        return result;
+    }
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        if (auto record = fromLine(lines[i]))
+            result.records.push_back(std::move(*record));
+        else
+            ++result.damagedLines;
+    }
+    return result;
+}
+
+}  // namespace dealora::history
