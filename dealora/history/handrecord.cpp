@@ -1,10 +1,15 @@
 #include "handrecord.h"
 
-#include <charconv>
+#include "core/rules/historytext.h"
 
 namespace dealora::history {
 
 namespace {
+
+using core::historytext::field;
+using core::historytext::fixed;
+using core::historytext::number;
+using core::historytext::split;
 
 constexpr int Columns = 17;
 
@@ -27,36 +32,6 @@ std::optional<core::Variant> variantOf(std::string_view name)
     if (name == "deuces")
         return core::Variant::DeucesWild;
     return std::nullopt;
-}
-
-// Numbers are written and read the same in every locale.
-std::string number(double value)
-{
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4).ptr;
-    return std::string(buffer, end);
-}
-
-template <class T>
-std::optional<T> parse(std::string_view text)
-{
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    for (;;) {
-        const std::size_t at = text.find(separator);
-        parts.push_back(text.substr(0, at));
-        if (at == std::string_view::npos)
-            return parts;
-        text.remove_prefix(at + 1);
-    }
 }
 
 std::optional<core::CardCode> cardOf(std::string_view name)
@@ -104,15 +79,9 @@ std::optional<unsigned> maskOf(std::string_view text, const std::array<core::Car
     return mask;
 }
 
-// Captions and game names go into one field: no separators, no line breaks.
-bool plainField(std::string_view text)
-{
-    return text.find_first_of(",\r\n\"") == std::string_view::npos;
-}
-
 }  // namespace
 
-std::string versionLine() { return std::string(Program) + ',' + std::to_string(Version); }
+std::string versionLine() { return core::historytext::versionLine(Program, Version); }
 
 std::string headerLine()
 {
@@ -135,16 +104,14 @@ std::string cardList(const std::array<core::CardCode, 5>& hand, unsigned mask)
 
 std::string toLine(const HandRecord& r)
 {
-    std::string line = std::to_string(r.round) + ',' + (plainField(r.time) ? r.time : std::string()) + ',' +
-                       variantName(r.variant) + ',' + std::to_string(r.bet) + ',' + cardList(r.dealt) + ',' +
-                       cardList(r.dealt, r.held) + ',' + cardList(r.drawn) + ',' +
-                       (plainField(r.hand) ? r.hand : std::string()) + ',' + std::to_string(r.win) + ',' +
-                       std::to_string(r.creditAfter) + ',' +
-                       (plainField(r.additionalGame) ? r.additionalGame : std::string()) + ',' +
+    std::string line = std::to_string(r.round) + ',' + field(r.time) + ',' + variantName(r.variant) + ',' +
+                       std::to_string(r.bet) + ',' + cardList(r.dealt) + ',' + cardList(r.dealt, r.held) + ',' +
+                       cardList(r.drawn) + ',' + field(r.hand) + ',' + std::to_string(r.win) + ',' +
+                       std::to_string(r.creditAfter) + ',' + field(r.additionalGame) + ',' +
                        std::to_string(r.additionalResult) + ',' + std::to_string(r.jackPot) + ',';
     if (r.verdict)
-        line += cardList(r.dealt, r.verdict->bestHeld) + ',' + number(r.verdict->bestValue) + ',' +
-                number(r.verdict->heldValue) + ',' + number(r.verdict->cost);
+        line += cardList(r.dealt, r.verdict->bestHeld) + ',' + fixed(r.verdict->bestValue, 4) + ',' +
+                fixed(r.verdict->heldValue, 4) + ',' + fixed(r.verdict->cost, 4);
     else
         line += ",,,";
     return line;
@@ -160,15 +127,15 @@ std::optional<HandRecord> fromLine(std::string_view line)
     if (f.size() != Columns)
         return std::nullopt;
     HandRecord r;
-    const auto round = parse<int>(f[0]);
+    const auto round = number<int>(f[0]);
     const auto variant = variantOf(f[2]);
-    const auto bet = parse<int>(f[3]);
+    const auto bet = number<int>(f[3]);
     const auto dealt = handOf(f[4]);
     const auto drawn = handOf(f[6]);
-    const auto win = parse<int>(f[8]);
-    const auto credit = parse<int>(f[9]);
-    const auto additional = parse<int>(f[11]);
-    const auto jackPot = parse<int>(f[12]);
+    const auto win = number<int>(f[8]);
+    const auto credit = number<int>(f[9]);
+    const auto additional = number<int>(f[11]);
+    const auto jackPot = number<int>(f[12]);
     if (!round || !variant || !bet || !dealt || !drawn || !win || !credit || !additional || !jackPot)
         return std::nullopt;
     const auto held = maskOf(f[5], *dealt);
@@ -189,9 +156,9 @@ std::optional<HandRecord> fromLine(std::string_view line)
     r.jackPot = *jackPot;
     if (!(f[14].empty() && f[15].empty() && f[16].empty())) {
         const auto best = maskOf(f[13], *dealt);
-        const auto bestValue = parse<double>(f[14]);
-        const auto heldValue = parse<double>(f[15]);
-        const auto cost = parse<double>(f[16]);
+        const auto bestValue = number<double>(f[14]);
+        const auto heldValue = number<double>(f[15]);
+        const auto cost = number<double>(f[16]);
         if (!best || !bestValue || !heldValue || !cost)
             return std::nullopt;
         r.verdict = HoldVerdict{*best, *bestValue, *heldValue, *cost};
@@ -201,29 +168,8 @@ std::optional<HandRecord> fromLine(std::string_view line)
 
 ReadResult read(std::string_view text)
 {
-    ReadResult result;
-    std::vector<std::string_view> lines = split(text, '\n');
-    if (!lines.empty() && lines.back().empty())
-        lines.pop_back();
-    const std::string_view first = lines.empty() ? std::string_view() : lines[0];
-    const std::vector<std::string_view> head = split(first.substr(0, first.find('\r')), ',');
-    const auto version = head.size() == 2 && head[0] == Program ? parse<int>(head[1]) : std::nullopt;
-    if (!version || *version < 1) {
-        result.outcome = ReadResult::Outcome::NotAHistory;
-        return result;
-    }
-    result.version = *version;
-    if (*version > Version) {
-        result.outcome = ReadResult::Outcome::LaterVersion;
-        return result;
-    }
-    for (std::size_t i = 2; i < lines.size(); ++i) {
-        if (auto record = fromLine(lines[i]))
-            result.records.push_back(std::move(*record));
-        else
-            ++result.damagedLines;
-    }
-    return result;
+    return core::historytext::readRecords<HandRecord>(text, Program, Version,
+                                                  [](std::string_view row) { return fromLine(row); });
 }
 
 }  // namespace dealora::history

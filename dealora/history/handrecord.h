@@ -29,6 +29,8 @@
 #include "core/rules/cards.h"
 #include "core/rules/paytables.h"
 
+#include "core/rules/historytext.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -80,13 +82,7 @@ std::optional<HandRecord> fromLine(std::string_view line);
 // "AH KH 2V": the cards of the mask (all five for 0x1f), in order.
 std::string cardList(const std::array<core::CardCode, 5>& hand, unsigned mask = 0x1f);
 
-struct ReadResult {
-    enum class Outcome { Read, NotAHistory, LaterVersion };
-    Outcome outcome = Outcome::Read;
-    int version = 0;
-    std::vector<HandRecord> records;
-    int damagedLines = 0;
-};
+using ReadResult = core::historytext::Read<HandRecord>;
 // The whole text of a file.
 ReadResult read(std::string_view text);
 
