@@ -5,6 +5,7 @@
 #include "core/platform/sound.h"
 #include "core/rules/random.h"
 #include "core/ui/gamestart.h"
+#include "gameprofile.h"
 #include "core/ui/programicon.h"
 
 int main(int argc, char** argv)
@@ -16,7 +17,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(core::programIcon(QStringLiteral(":/icons/dealora.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cardgames.dealora"));
     // The table needs an 800 x 600 screen in at least High Color.
-    if (!core::prepareGame(core::Game::Dealora))
+    if (!core::prepareGame(dealora::gameProfile()))
         return core::StartRefused;
     core::reportFoundFiles(QStringLiteral("dealora"), true);
 

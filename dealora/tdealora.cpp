@@ -1,4 +1,5 @@
 #include "tdealora.h"
+#include "gameprofile.h"
 
 #include "dealora/round/cues.h"
 
@@ -32,7 +33,7 @@ using Input = RoundController::Input;
 TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sound,
                    std::optional<ScreenMetrics> metrics, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      sound_(core::Game::Dealora, std::move(sound)),
+      sound_(gameProfile().sounds, std::move(sound)),
       screen_(this),
       round_(random, sound_, *this, *this)
 {
@@ -121,7 +122,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     connect(options_->cards, &CardsPanel::packShown, this, [this](const QString& entry) {
         // Two faces of that pack, drawn by it (ours where it has none).
         core::PackPictures preview;
-        preview.setPack(entry.isEmpty() ? nullptr : core::openListedPack(entry));
+        preview.setPack(entry.isEmpty() ? nullptr : core::openListedPack(entry, packFolder()));
         options_->cards->showPackPreview(cardPairPicture(QStringLiteral("QB0"), QStringLiteral("JK0"),
                                                          [&preview](const QString& name, QSize size) {
                                                              return preview.picture(name, size);
@@ -512,7 +513,7 @@ std::optional<StatisticsFigures> TDealora::statisticsFigures() const
 
 QStringList TDealora::listPacks() const
 {
-    return core::listCardPacks(core::CardPack::defaultFolder(), options_->cards->ComboBox2->currentText());
+    return core::listCardPacks(packFolder(), options_->cards->ComboBox2->currentText());
 }
 
 // The pack of a list entry, from the program's own folder. One that does not
@@ -520,7 +521,7 @@ QStringList TDealora::listPacks() const
 bool TDealora::activatePack(const QString& entry)
 {
     releasePack();
-    std::unique_ptr<core::CardPack> pack = core::openListedPack(entry);
+    std::unique_ptr<core::CardPack> pack = core::openListedPack(entry, packFolder());
     if (!pack) {
         round_.setPackFromLibrary(false);
         reloadFaces();

@@ -5,6 +5,7 @@
 #include "core/platform/sound.h"
 #include "core/rules/random.h"
 #include "core/ui/gamestart.h"
+#include "gameprofile.h"
 #include "core/ui/programicon.h"
 
 int main(int argc, char** argv)
@@ -16,7 +17,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(core::programIcon(QStringLiteral(":/icons/gridora.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cardgames.gridora"));
     // The table needs 600 lines and at least High Color.
-    if (!core::prepareGame(core::Game::Gridora))
+    if (!core::prepareGame(gridora::gameProfile()))
         return core::StartRefused;
     core::reportFoundFiles(QStringLiteral("gridora"), false);
 

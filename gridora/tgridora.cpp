@@ -1,4 +1,5 @@
 #include "tgridora.h"
+#include "gameprofile.h"
 
 #include "core/platform/installpaths.h"
 #include "core/platform/pause.h"
@@ -33,7 +34,7 @@ TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
 {
     setObjectName(QStringLiteral("TGridora"));
     setWindowTitle(QStringLiteral("Gridora"));
-    sound_ = std::make_unique<core::SoundPlayer>(core::Game::Gridora, std::move(sound), this);
+    sound_ = std::make_unique<core::SoundPlayer>(gameProfile().sounds, std::move(sound), this);
     screen_ = std::make_unique<core::ScreenController>(this, this);
     screen_->takeStartMetrics(metrics);
 

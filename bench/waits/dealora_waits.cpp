@@ -14,6 +14,7 @@
 #include "core/rules/random.h"
 #include "core/ui/driver/viewpresser.h"
 #include "core/ui/gamestart.h"
+#include "dealora/gameprofile.h"
 #include "dealora/jackpot/jackpotwindow.h"
 #include "dealora/options/optionsdialog.h"
 #include "dealora/runlog/runlogwindow.h"
@@ -101,7 +102,7 @@ int main(int argc, char** argv)
 {
     core::prepareDisplay();
     QApplication app(argc, argv);
-    if (!core::prepareGame(core::Game::Dealora))
+    if (!core::prepareGame(dealora::gameProfile()))
         return core::StartRefused;
 
     core::ScriptedRandom random({}, 20261213);

@@ -15,6 +15,7 @@
 #include "core/ui/gamestart.h"
 #include "core/ui/gameview.h"
 #include "gridora/doubleup/series.h"
+#include "gridora/gameprofile.h"
 #include "gridora/lifecycle/startscreenview.h"
 #include "gridora/options/optionsdialog.h"
 #include "gridora/totals/aboutwindow.h"
@@ -110,7 +111,7 @@ int main(int argc, char** argv)
 {
     core::prepareDisplay();
     QApplication app(argc, argv);
-    if (!core::prepareGame(core::Game::Gridora))
+    if (!core::prepareGame(gridora::gameProfile()))
         return core::StartRefused;
 
     core::ScriptedRandom random({}, 20240611);

@@ -1178,7 +1178,7 @@ QPixmap CardArt::cursorPicture(int n)
     p.setRenderHint(QPainter::Antialiasing);
 
     // The card, tilted as if held between the fingers, behind the arrow.
-    // It is the gridora back shrunk as a whole, so its fine lines blend into
+    // It is the 71 x 96 back shrunk as a whole, so its fine lines blend into
     // the colour the player knows rather than swamping it.
     const qreal cw = 71, ch = 96, shrink = 0.25;
     p.save();

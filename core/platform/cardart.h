@@ -3,7 +3,7 @@
 //
 // Names:
 //   faces      rank letter + suit letter ("AH", "1B" ten of diamonds, "KK" king
-//              of clubs, "PP" the joker), optionally followed by dealora's set
+//              of clubs, "PP" the joker), optionally followed by a pack's set
 //              character: "2" internal pack, "0" other pack (both draw the same
 //              face here), "4" only for the deuces shown as wild cards
 //              ("2H4", "2B4", "2V4", "2K4")

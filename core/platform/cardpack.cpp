@@ -1,7 +1,6 @@
 #include "core/platform/cardpack.h"
 
 #include "core/platform/cardart.h"
-#include "core/platform/installpaths.h"
 #include "core/rules/cardpacks.h"
 #include "core/rules/cards.h"
 
@@ -188,12 +187,6 @@ std::optional<QString> readName(QLibrary& library)
 }  // namespace
 
 // ------------------------------------------------------------------ CardPack
-
-QString CardPack::defaultFolder()
-{
-    // The packs are the video poker game's.
-    return packFolder(QStringLiteral("dealora"));
-}
 
 CardPack::CardPack(int number) : number_(number) {}
 

@@ -1,7 +1,7 @@
 #pragma once
-// Card-pack libraries: card faces for dealora from "deckpack1" .. "deckpack15"
-// (".so", ".dll" on Windows, ".dylib" on macOS) in the program's own pack
-// folder: beside the program in the build tree, <prefix>/<libdir>/dealora/packs
+// Card-pack libraries: card faces from "deckpack1" .. "deckpack15" (".so",
+// ".dll" on Windows, ".dylib" on macOS) in the program's own pack folder:
+// beside the program in the build tree, <prefix>/<libdir>/<program>/packs
 // once installed (core::packFolder).
 //
 // A pack is loaded only by its full path in that one folder (tests name
@@ -56,9 +56,7 @@ public:
     // Pack `number` (1..15) from `folder`, an absolute path. Nothing when the
     // number is out of range, the folder is not absolute, or the file is
     // missing or does not load.
-    static std::unique_ptr<CardPack> load(int number, const QString& folder = defaultFolder());
-    // The program's own pack folder (core::packFolder).
-    static QString defaultFolder();
+    static std::unique_ptr<CardPack> load(int number, const QString& folder);
 
     ~CardPack();
     CardPack(const CardPack&) = delete;
@@ -99,7 +97,7 @@ bool packFileIsWhole(const QString& path);
 QImage decodePackPicture(const unsigned char* data, unsigned long size);
 
 // The display names of the packs in `folder` (an absolute path; the
-// program's own is CardPack::defaultFolder()) for the pack list: packs 1..15
+// program's own is core::packFolder(program)) for the pack list: packs 1..15
 // in order, each loaded, asked for its name and released again. A missing
 // file, a file that does not load, a pack without "namecard" or with an empty
 // name adds nothing; neither does a name equal to `shownText` (the entry the
@@ -111,8 +109,7 @@ QStringList listCardPacks(const QString& folder, const QString& shownText);
 // holds no number, the pack does not load, or the pack found there now goes
 // by another name (a pack whose name tells another number than its file
 // name's would otherwise put a different pack on the table).
-std::unique_ptr<CardPack> openListedPack(const QString& listedName,
-                                         const QString& folder = CardPack::defaultFolder());
+std::unique_ptr<CardPack> openListedPack(const QString& listedName, const QString& folder);
 
 // The table's card pictures with a card pack chosen at run time.
 //

@@ -1,5 +1,7 @@
 #include "inidocument.h"
 
+#include <QHashFunctions>
+
 #include <cstring>
 
 namespace core {

@@ -1,6 +1,6 @@
 #pragma once
-// Where card pictures come from: our own card art, or (in dealora) a
-// card-pack library chosen by the player.
+// Where card pictures come from: our own card art, or (where a game offers
+// it) a card-pack library chosen by the player.
 
 #include <QPixmap>
 #include <QSize>

@@ -18,19 +18,6 @@
 
 namespace core {
 
-const std::array<const char*, 19>& cueNames(Game game)
-{
-    static const std::array<const char*, 19> dealora{
-        "",     "click", "card",  "rasd",   "select", "bet",    "yes",
-        "no",   "home",  "pay",   "zvon",   "zvjak",  "bonus",  "bonus1",
-        "halt", "serdze", "gun",  "gunno",  "gunyes"};
-    static const std::array<const char*, 19> gridora{
-        "",     "credit", "card",  "razd",  "select", "menu",   "es",
-        "no",   "home",   "nocomb", "zvon", "zvjak",  "bonus",  "bonus1",
-        "halt", "eshand", "nomany", "oo",   "kassa"};
-    return game == Game::Dealora ? dealora : gridora;
-}
-
 int mixerVolume(int percent)
 {
     return (std::clamp(percent, 0, FullVolume) * MIX_MAX_VOLUME + FullVolume / 2) / FullVolume;
@@ -285,11 +272,11 @@ QStringList RecordingSoundBackend::effectNames() const
 
 // ---- the player ---------------------------------------------------------
 
-SoundPlayer::SoundPlayer(Game game, std::shared_ptr<SoundBackend> backend, QObject* parent)
-    : QObject(parent), game_(game), backend_(std::move(backend))
+SoundPlayer::SoundPlayer(GameSounds sounds, std::shared_ptr<SoundBackend> backend, QObject* parent)
+    : QObject(parent), sounds_(std::move(sounds)), backend_(std::move(backend))
 {
     musicTimer_.setSingleShot(true);
-    musicTimer_.setInterval(game == Game::Dealora ? 152000 : 155000);
+    musicTimer_.setInterval(sounds_.musicMs);
     connect(&musicTimer_, &QTimer::timeout, this, [this] {
         backend_->stopMusic();
         emit musicStopped();
@@ -298,10 +285,12 @@ SoundPlayer::SoundPlayer(Game game, std::shared_ptr<SoundBackend> backend, QObje
 
 void SoundPlayer::PlayCue()
 {
-    if (!SoundOn || CurrentCue < 1 || CurrentCue > 18)
+    if (!SoundOn || CurrentCue < FirstCue || CurrentCue > LastCue)
         return;
-    const bool loop = game_ == Game::Dealora && CurrentCue == 15;
-    backend_->playEffect(QString::fromLatin1(cueNames(game_)[CurrentCue]), loop);
+    const char* name = sounds_.cueNames[static_cast<std::size_t>(CurrentCue)];
+    if (!name || !*name)
+        return;   // a cue the game has no sound for
+    backend_->playEffect(QString::fromLatin1(name), CurrentCue == sounds_.loopingCue);
 }
 
 bool SoundPlayer::playableMusicFile(const QString& path)
@@ -327,8 +316,7 @@ QString SoundPlayer::musicFile() const
 {
     if (!musicFile_.isEmpty())
         return musicFile_;
-    return dataFile(game_ == Game::Dealora ? QStringLiteral("dealora") : QStringLiteral("gridora"),
-                    QStringLiteral("temp.mid"));
+    return dataFile(sounds_.program, QStringLiteral("temp.mid"));
 }
 
 void SoundPlayer::setVolume(int percent)

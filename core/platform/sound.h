@@ -1,15 +1,16 @@
 #pragma once
 // Sound effects by cue number and the victory tune.
 //
-// Each game numbers its effects 1..18 (SoundCue) and carries them as Qt
-// resources ":/sounds/<name>.wav". One effect plays at a time: starting a cue
-// stops the one playing. dealora's cue 15 (the heartbeat) loops until the
-// next cue. A cue outside 1..18 plays nothing and stops nothing. With SoundOn
-// false nothing plays. PlayMusic plays "temp.mid" from beside the program
-// (or the installed game's data folder) and a timer stops it after a while
-// (152 s in dealora, 155 s in gridora). When there is no audio device, no
-// soundfont or no file, the game goes on silent. One volume, 0..100 %, holds
-// for effects and music alike.
+// Each game numbers its effects 1..18 (SoundCue), carries them as Qt
+// resources ":/sounds/<name>.wav" and hands the player its GameSounds: the
+// name of each cue, the one cue that loops, where its tune lies and how long
+// the tune may play. One effect plays at a time: starting a cue stops the one
+// playing. The looping cue plays until the next cue. A cue outside 1..18
+// plays nothing and stops nothing. With SoundOn false nothing plays.
+// PlayMusic plays "temp.mid" from beside the program (or the installed
+// game's data folder) and a timer stops it after the game's time. When there
+// is no audio device, no soundfont or no file, the game goes on silent. One
+// volume, 0..100 %, holds for effects and music alike.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -21,15 +22,25 @@
 
 namespace core {
 
-enum class Game { Dealora, Gridora };
-
 // The volume a player sets, in per cent, and what the mixer makes of it
 // (0..MIX_MAX_VOLUME, 128). Outside 0..100 is taken as the nearer end.
 constexpr int FullVolume = 100;
 int mixerVolume(int percent);
 
-// Effect names of cues 1..18 (index 0 unused).
-const std::array<const char*, 19>& cueNames(Game game);
+constexpr int FirstCue = 1;
+constexpr int LastCue = 18;
+
+// What a game's sounds are.
+struct GameSounds {
+    // Effect names of cues 1..18 (index 0 unused).
+    std::array<const char*, LastCue + 1> cueNames{};
+    // The cue that loops until the next cue starts; 0: none does.
+    int loopingCue = 0;
+    // The program whose folders hold the tune "temp.mid" (core::dataFile).
+    QString program;
+    // How long the tune plays before it is stopped, in milliseconds.
+    int musicMs = 0;
+};
 
 // Where sounds go. The SDL backend plays them; the recording one lists them.
 class SoundBackend {
@@ -119,7 +130,7 @@ public:
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:
-    SoundPlayer(Game game, std::shared_ptr<SoundBackend> backend, QObject* parent = nullptr);
+    SoundPlayer(GameSounds sounds, std::shared_ptr<SoundBackend> backend, QObject* parent = nullptr);
 
     int CurrentCue = 0;
     bool SoundOn = true;
@@ -144,14 +155,13 @@ public:
     bool musicTimerActive() const { return musicTimer_.isActive(); }
 
     SoundBackend& backend() { return *backend_; }
-    Game game() const { return game_; }
 
 signals:
     // The music timer fired and the tune was stopped.
     void musicStopped();
 
 private:
-    Game game_;
+    GameSounds sounds_;
     std::shared_ptr<SoundBackend> backend_;
     QString musicFile_;
     int volume_ = FullVolume;

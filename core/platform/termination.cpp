@@ -1,74 +1,20 @@
 #include "termination.h"
 
-#include <QSocketNotifier>
-
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace core {
 
 namespace {
-int pipeFds[2] = {-1, -1};
-volatile std::sig_atomic_t pending = 0;
 bool requestedFlag = false;
-constexpr int handledSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-extern "C" void onTerminationSignal(int signalNumber)
-{
-    if (pending) {
-        // The first request is still unanswered: the player wants out now.
-        ::_exit(128 + signalNumber);
-    }
-    pending = 1;
-    const unsigned char byte = static_cast<unsigned char>(signalNumber);
-    [[maybe_unused]] const auto written = ::write(pipeFds[1], &byte, 1);
-}
-
-void install(int signalNumber)
-{
-    struct sigaction action {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(signalNumber, &action, nullptr);
-}
 }  // namespace
-
-TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
-{
-    if (pipeFds[0] < 0) {
-        if (::pipe(pipeFds) != 0)
-            return;
-        for (int fd : pipeFds) {
-            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-            ::fcntl(fd, F_SETFL, O_NONBLOCK);
-        }
-    }
-    notifier_ = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::readPipe);
-    for (int signalNumber : handledSignals)
-        install(signalNumber);
-}
-
-TerminationSignals::~TerminationSignals()
-{
-    for (int signalNumber : handledSignals)
-        std::signal(signalNumber, SIG_DFL);
-}
 
 bool terminationRequested() { return requestedFlag; }
 
 void setTerminationRequested(bool requested) { requestedFlag = requested; }
 
-void TerminationSignals::readPipe()
+void TerminationSignals::deliver(int signalNumber)
 {
-    unsigned char byte = 0;
-    while (::read(pipeFds[0], &byte, 1) == 1) {
-        ++count_;
-        requestedFlag = true;
-        emit requested(byte);
-    }
+    ++count_;
+    requestedFlag = true;
+    emit requested(signalNumber);
 }
 
 }  // namespace core

@@ -1,6 +1,6 @@
 #pragma once
-// Card-pack libraries of dealora: "deckpack1" .. "deckpack15" in the
-// program's pack folder. A pack tells its own number in its display name, at
+// Card-pack libraries: "deckpack1" .. "deckpack15" in the program's pack
+// folder. A pack tells its own number in its display name, at
 // characters 39 and 40 (counted from 1), and the game finds the pack's file
 // again from that number.
 

@@ -107,19 +107,4 @@ void CardPictureTable::setWildDeuces(bool wild)
         names_[code] = cardName(code, RankOrder::AceFirst) + set;
 }
 
-const std::array<std::string, 59>& gridoraPictureTable()
-{
-    static const std::array<std::string, 59> table = [] {
-        std::array<std::string, 59> t;
-        for (CardCode c = 0; c <= 52; ++c)
-            t[c] = cardName(c, RankOrder::AceLast);
-        static const char* const backs[] = {"R1", "R2", "R3", "R4", "R5"};
-        for (int i = 0; i < 5; ++i)
-            t[FirstBackIndex + i] = backs[i];
-        t[EmptyCellIndex] = "F0";
-        return t;
-    }();
-    return table;
-}
-
 }  // namespace core

@@ -3,9 +3,9 @@
 //
 // A card is an integer 0..52: 0 is the joker, 1..52 are four blocks of
 // thirteen in the suit order hearts, diamonds, spades, clubs. The order of the
-// ranks inside a block differs between the two games (see RankOrder). Indexes
-// above 52 in a picture table are not cards: 53..57 are card backs and, in
-// gridora, 58 is the empty table cell.
+// ranks inside a block differs between games (see RankOrder). Indexes above
+// 52 in a picture table are not cards: 53..57 are card backs, and a game may
+// keep more pictures after them.
 //
 // The rank and suit of a card are always read from the first two letters of
 // its picture name, so a picture table is also the source of rank and suit.
@@ -21,7 +21,6 @@ using CardCode = int;
 constexpr CardCode JokerCode = 0;
 constexpr int CardCount = 53;          // joker + 52
 constexpr int FirstBackIndex = 53;     // first card back in a picture table
-constexpr int EmptyCellIndex = 58;     // gridora's empty green cell "F0"
 
 // Rank letters: "2".."9", "1" for the ten, "J", "Q", "K", "A", "P" (joker).
 // RankValue: 2..14, joker 15; 0 for a letter that is not a rank.
@@ -37,8 +36,8 @@ char suitLetter(int suitValue);   // inverse of suitValue (1..5)
 
 // Where the ace stands inside a suit block.
 enum class RankOrder {
-    AceFirst,   // dealora: A,2..10,J,Q,K  (ace of hearts = 1)
-    AceLast     // gridora: 2..10,J,Q,K,A  (ace of hearts = 13)
+    AceFirst,   // A,2..10,J,Q,K  (ace of hearts = 1)
+    AceLast     // 2..10,J,Q,K,A  (ace of hearts = 13)
 };
 
 // Two-letter name ("AH", "1B", "PP") of a card code 0..52 in the given order.
@@ -53,7 +52,8 @@ struct CardValue {
 };
 CardValue cardValueOfName(std::string_view pictureName);
 
-// dealora's modifiable picture-name table: 58 entries.
+// The picture-name table of a game whose card faces can come from another
+// pack and whose deuces can be shown wild: 58 entries.
 //   0      joker "PP" + set character
 //   1..52  rank letter + suit letter + set character ("AH2", "1B2", "KK2")
 //   53..57 card backs "R", "R1", "R2", "R3", "R4" (never change)
@@ -82,9 +82,5 @@ private:
     std::array<std::string, Size> names_;
     char pack_ = '2';
 };
-
-// gridora's fixed picture table, 59 entries: 0 "PP", 1..52 two-letter faces
-// in ace-last order, 53..57 backs "R1".."R5", 58 the empty cell "F0".
-const std::array<std::string, 59>& gridoraPictureTable();
 
 }  // namespace core

@@ -11,12 +11,12 @@ void prepareDisplay()
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-bool prepareGame(Game game)
+bool prepareGame(const GameProfile& game)
 {
     // Only the application name: a display name would be appended to every
     // window and message box caption.
-    QApplication::setApplicationName(game == Game::Dealora ? QStringLiteral("Dealora") : QStringLiteral("Gridora"));
-    return passStartChecks(game);
+    QApplication::setApplicationName(game.applicationName);
+    return passStartChecks(game.displayChecks);
 }
 
 std::unique_ptr<Random> startRandom()

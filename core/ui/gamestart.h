@@ -1,18 +1,20 @@
 #pragma once
 // What both games do before and around their main form: the application's
 // name, the start checks of the display and the answer to Ctrl+C and kill.
+// The shell knows no game by name: each game hands in its GameProfile.
 //
 //   int main(int argc, char** argv)
 //   {
 //       core::prepareDisplay();
 //       QApplication app(argc, argv);
-//       if (!core::prepareGame(core::Game::Dealora))
+//       if (!core::prepareGame(profile()))
 //           return core::StartRefused;
 //       ... create and show the main form ...
-//       return core::runGame(app, form, [&] { form.requestExit(...); });
+//       return core::runGame(app, [&] { form.requestExit(...); });
 //   }
 
 #include "core/platform/sound.h"
+#include "core/ui/screen.h"
 
 #include "core/rules/random.h"
 
@@ -21,6 +23,17 @@
 #include <memory>
 
 namespace core {
+
+// Who a game is to the shell.
+struct GameProfile {
+    // The application's name ("Dealora"): the captions of its windows and
+    // message boxes, the name the desktop's mixer shows.
+    QString applicationName;
+    // The wording of its start checks' message boxes.
+    DisplayCheckTexts displayChecks;
+    // Its sound effects by cue and its tune.
+    GameSounds sounds;
+};
 
 // Before the QApplication: how the tables reach the screen. On X11 the
 // small repaints of an idle table (an animation frame, a blinking number)
@@ -34,7 +47,7 @@ constexpr int StartRefused = 1;
 
 // Names the application and makes the start checks, showing a message box
 // for every failed one. False: the game must not start.
-bool prepareGame(Game game);
+bool prepareGame(const GameProfile& game);
 
 // The game's source of chance: fresh from the system, or, when the
 // environment names CARDGAMES_SEED (a number 0..4294967295), a run that

@@ -11,26 +11,23 @@
 
 namespace core {
 
-std::vector<DisplayCheck> failedDisplayChecks(Game game, int screenHeight, int bitsPerPixel)
+std::vector<DisplayCheck> failedDisplayChecks(const DisplayCheckTexts& texts, int screenHeight, int bitsPerPixel)
 {
     std::vector<DisplayCheck> failed;
     if (screenHeight < PlayHeight)
-        failed.push_back({false, QStringLiteral("Required screen resolution not less 800\u0445600"),
-                          QStringLiteral("Change screen resolution")});
+        failed.push_back({false, texts.resolutionText, texts.resolutionCaption});
     if (bitsPerPixel < 15)
-        failed.push_back({false, QStringLiteral("Required color resolution: High Color 65536."),
-                          game == Game::Gridora ? QStringLiteral("Change color resolution.")
-                                                : QStringLiteral("Change color resolution")});
+        failed.push_back({false, texts.colourText, texts.colourCaption});
     return failed;
 }
 
-bool passStartChecks(Game game)
+bool passStartChecks(const DisplayCheckTexts& texts)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return true;
     const int height = devicePixels(screen->geometry().height(), screen->devicePixelRatio());
-    const auto failed = failedDisplayChecks(game, height, screen->depth());
+    const auto failed = failedDisplayChecks(texts, height, screen->depth());
     for (const DisplayCheck& check : failed)
         QMessageBox::warning(nullptr, check.caption, check.text);
     return failed.empty();

@@ -17,8 +17,6 @@
 // made as large as fits with the table's aspect, and the view scales the
 // table down into it, as it does in full screen.
 
-#include "core/platform/sound.h"
-
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -47,14 +45,22 @@ struct DisplayCheck {
     QString caption;   // message box caption
 };
 
+// How a game words the message boxes of its start checks.
+struct DisplayCheckTexts {
+    QString resolutionText;
+    QString resolutionCaption;
+    QString colourText;
+    QString colourCaption;
+};
+
 // The start checks: the height must be at least 600 device pixels (the width
 // is not checked) and the colour depth at least 15 bits. Every check is made; the
-// failures come in order (resolution, then colours), each with its message.
-std::vector<DisplayCheck> failedDisplayChecks(Game game, int screenHeight, int bitsPerPixel);
+// failures come in order (resolution, then colours), each with the game's message.
+std::vector<DisplayCheck> failedDisplayChecks(const DisplayCheckTexts& texts, int screenHeight, int bitsPerPixel);
 
 // Makes the start checks on the primary screen and shows a warning box for
 // each failure; false when the game must not start.
-bool passStartChecks(Game game);
+bool passStartChecks(const DisplayCheckTexts& texts);
 
 // The device pixels of a length of the scaled screen.
 int devicePixels(int scaledLength, qreal devicePixelRatio);

@@ -428,13 +428,6 @@ void CardItem::setPicture(const QString& pictureName)
     update();
 }
 
-void CardItem::setSize(const QSizeF& size)
-{
-    prepareGeometryChange();
-    size_ = size;
-    pictureSize_ = size;
-}
-
 void CardItem::setPictureSize(const QSizeF& size)
 {
     pictureSize_ = size;
@@ -623,11 +616,8 @@ void MeterItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     if (share <= 0)
         return;
     QRectF bar = rect_.adjusted(2, 2, -2, -2);
-    if (vertical_)
-        bar.setTop(bar.bottom() - bar.height() * share);
-    else
-        bar.setWidth(bar.width() * share);
-    QLinearGradient g(bar.topLeft(), vertical_ ? bar.topRight() : bar.bottomLeft());
+    bar.setWidth(bar.width() * share);
+    QLinearGradient g(bar.topLeft(), bar.bottomLeft());
     g.setColorAt(0, bar_.lighter(140));
     g.setColorAt(1, bar_.darker(120));
     painter->setPen(Qt::NoPen);
@@ -651,12 +641,6 @@ void MeterItem::setColors(const QColor& bar, const QColor& back)
 {
     bar_ = bar;
     back_ = back;
-    update();
-}
-
-void MeterItem::setVertical(bool on)
-{
-    vertical_ = on;
     update();
 }
 

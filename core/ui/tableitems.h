@@ -207,7 +207,6 @@ public:
 
     void setPicture(const QString& pictureName);
     QString picture() const { return picture_; }
-    void setSize(const QSizeF& size);
     QSizeF size() const { return size_; }
     // Where the picture sits inside the item (default: centred at its size).
     void setPictureSize(const QSizeF& size);
@@ -274,7 +273,7 @@ private:
     QTransform pictureTransform_;
 };
 
-// A horizontal or vertical bar meter with a value 0..maximum.
+// A horizontal bar meter with a value 0..maximum.
 class MeterItem : public QGraphicsObject {
     Q_OBJECT
 public:
@@ -285,13 +284,11 @@ public:
     int value() const { return value_; }
     void setMaximum(int maximum);
     void setColors(const QColor& bar, const QColor& back);
-    void setVertical(bool on);
 
 private:
     QRectF rect_;
     int maximum_;
     int value_ = 0;
-    bool vertical_ = false;
     QColor bar_{0x3c, 0xd0, 0x4a}, back_{0x10, 0x20, 0x10};
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// The game's sound effects by cue number (the names are in core/platform/sound.cpp).
+// The game's sound effects by cue number (the names are in dealora/gameprofile.cpp).
 
 namespace dealora::cue {
 constexpr int Click = 1;    // menu buttons

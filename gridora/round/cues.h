@@ -1,5 +1,5 @@
 #pragma once
-// The game's sound effects by cue number (the names are in core/sound.cpp).
+// The game's sound effects by cue number (the names are in gridora/gameprofile.cpp).
 
 namespace gridora::cue {
 constexpr int Credit = 1;

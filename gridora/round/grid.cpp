@@ -1,5 +1,7 @@
 #include "grid.h"
 
+#include "picturetable.h"
+
 #include <algorithm>
 
 namespace gridora {
@@ -78,14 +80,14 @@ const char* pictureOfCard(int code)
 {
     if (code < 0 || code > 52)
         return "";
-    return core::gridoraPictureTable()[code].c_str();
+    return pictureTable()[code].c_str();
 }
 
 const char* backPicture(char backDesign)
 {
     if (backDesign < '5' || backDesign > '9')
         backDesign = '5';
-    return core::gridoraPictureTable()[core::FirstBackIndex + (backDesign - '5')].c_str();
+    return pictureTable()[core::FirstBackIndex + (backDesign - '5')].c_str();
 }
 
 }  // namespace gridora

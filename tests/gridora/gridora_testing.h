@@ -3,6 +3,7 @@
 // that drives the real main form offscreen.
 
 #include "core/rules/cards.h"
+#include "gridora/round/picturetable.h"
 #include "core/platform/pause.h"
 #include "core/platform/settingsstore.h"
 #include "gridora/lifecycle/askerdialog.h"
@@ -32,7 +33,7 @@ namespace gridora::testing {
 // The code of a card named as on its picture ("KH", "1B", "PP").
 inline int card(const std::string& name)
 {
-    const auto& table = core::gridoraPictureTable();
+    const auto& table = gridora::pictureTable();
     for (int code = 0; code <= 52; ++code)
         if (table[code] == name)
             return code;

@@ -22,11 +22,19 @@ const QSize DealoraFace(115, 156);
 const QSize DealoraBack(117, 157);
 const QSize GridoraCard(71, 96);
 
-QStringList allPictureNames()
+// The two-letter faces, the backs "R1".."R5" and the empty cell "F0".
+QStringList twoLetterNames()
 {
     QStringList names;
-    for (const std::string& n : gridoraPictureTable())
-        names << QString::fromStdString(n);
+    for (CardCode c = 0; c <= 52; ++c)
+        names << QString::fromStdString(cardName(c, RankOrder::AceLast));
+    names << "R1" << "R2" << "R3" << "R4" << "R5" << "F0";
+    return names;
+}
+
+QStringList allPictureNames()
+{
+    QStringList names = twoLetterNames();
     names << "R";
     for (const char suit : {'H', 'B', 'V', 'K'})
         names << QString("2") + QChar(suit) + "4";
@@ -37,9 +45,7 @@ QStringList allPictureNames()
 
 TEST(CardArtNames, EveryNameEitherGameCanShowIsDrawn)
 {
-    QStringList asked;
-    for (const std::string& n : gridoraPictureTable())
-        asked << QString::fromStdString(n);
+    QStringList asked = twoLetterNames();
     for (const char pack : {'2', '0'})
         for (const bool wild : {false, true}) {
             CardPictureTable table;

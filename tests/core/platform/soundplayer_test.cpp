@@ -17,53 +17,66 @@ using namespace core;
 using Event = RecordingSoundBackend::Event;
 
 namespace {
+// A game of four sounds: cue 3 loops, cue 4 has no sound.
+GameSounds fourSounds()
+{
+    GameSounds s;
+    s.cueNames[1] = "first";
+    s.cueNames[2] = "second";
+    s.cueNames[3] = "beat";
+    s.cueNames[18] = "last";
+    s.loopingCue = 3;
+    s.program = "nogame";
+    s.musicMs = 60000;
+    return s;
+}
+
 struct Player {
-    explicit Player(Game g) : backend(std::make_shared<RecordingSoundBackend>()), sound(g, backend) {}
+    explicit Player(GameSounds sounds = fourSounds())
+        : backend(std::make_shared<RecordingSoundBackend>()), sound(std::move(sounds), backend)
+    {
+    }
     std::shared_ptr<RecordingSoundBackend> backend;
     SoundPlayer sound;
 };
 }  // namespace
 
-TEST(SoundCues, EachGamePlaysItsOwnNames)
+TEST(SoundCues, PlaysTheGamesNamesAndOnlyItsLoopingCueLoopsUntilTheNext)
 {
-    struct Case { Game game; int cue; const char* name; };
-    const Case cases[] = {{Game::Dealora, 1, "click"},  {Game::Dealora, 15, "serdze"},
-                          {Game::Dealora, 18, "gunyes"}, {Game::Gridora, 1, "credit"},
-                          {Game::Gridora, 9, "nocomb"},  {Game::Gridora, 18, "kassa"}};
-    for (const auto& c : cases) {
-        Player p(c.game);
-        p.sound.play(c.cue);
-        EXPECT_EQ(p.backend->effectNames(), QStringList{c.name});
-    }
+    Player p;
+    p.sound.play(1);
+    p.sound.play(18);
+    EXPECT_EQ(p.backend->effectNames(), (QStringList{"first", "last"}));
+    EXPECT_FALSE(p.backend->playingLoops);
+
+    p.sound.play(3);
+    EXPECT_EQ(p.backend->playing, "beat");
+    EXPECT_TRUE(p.backend->playingLoops);
+    p.sound.play(2);
+    EXPECT_EQ(p.backend->playing, "second");
+    EXPECT_FALSE(p.backend->playingLoops);
+
+    GameSounds none = fourSounds();
+    none.loopingCue = 0;
+    Player q(none);
+    q.sound.play(3);
+    EXPECT_FALSE(q.backend->playingLoops);
 }
 
-TEST(SoundCues, OnlyDealorasHeartbeatLoopsAndTheNextCueEndsIt)
+// Cues out of range, cues the game has no sound for and everything with the
+// sound off: nothing plays and what plays goes on.
+TEST(SoundCues, OutOfRangeNamelessCuesAndSoundOffPlayNothingAndStopNothing)
 {
-    Player d(Game::Dealora);
-    d.sound.play(15);
-    EXPECT_TRUE(d.backend->playingLoops);
-    d.sound.play(2);
-    EXPECT_EQ(d.backend->playing, "card");
-    EXPECT_FALSE(d.backend->playingLoops);
-
-    Player g(Game::Gridora);
-    g.sound.play(15);
-    EXPECT_EQ(g.backend->playing, "eshand");
-    EXPECT_FALSE(g.backend->playingLoops);
-}
-
-TEST(SoundCues, OutOfRangeCuesAndSoundOffPlayNothingAndStopNothing)
-{
-    Player p(Game::Dealora);
-    p.sound.play(15);
-    for (int cue : {0, 19, -1, 100})
+    Player p;
+    p.sound.play(3);
+    for (int cue : {0, 19, -1, 100, 4, 17})
         p.sound.play(cue);
-    EXPECT_EQ(p.backend->playing, "serdze");
+    EXPECT_EQ(p.backend->playing, "beat");
     EXPECT_TRUE(p.backend->playingLoops);
     EXPECT_EQ(p.backend->events.size(), 1u);
 
     p.sound.SoundOn = false;
-    p.sound.play(3);
+    p.sound.play(1);
     p.sound.PlayMusic();
     EXPECT_EQ(p.backend->events.size(), 1u);
 }
@@ -72,7 +85,7 @@ TEST(Music, PlaysItsTuneAndIgnoresAMissingOne)
 {
     QTemporaryDir dir;
 
-    Player p(Game::Gridora);
+    Player p;
     p.sound.setMusicFile(dir.filePath("temp.mid"));
     p.sound.PlayMusic();   // no file: nothing, no timer
     EXPECT_TRUE(p.backend->events.empty());
@@ -143,7 +156,7 @@ TEST(Music, OnlyARegularFileIsPlayed)
         QDir().rmdir(tune);
         QFile::remove(dir.filePath("tune.mid"));
         ASSERT_TRUE(c.make());
-        Player p(Game::Dealora);
+        Player p;
         p.sound.setMusicFile(tune);
         p.sound.PlayMusic();
         EXPECT_EQ(!p.backend->events.empty(), c.played);
@@ -160,7 +173,7 @@ TEST(Volume, ThePlayersPercentReachesTheMixer)
     } cases[] = {{100, 100, 128}, {50, 50, 64}, {1, 1, 1}, {0, 0, 0}, {-20, 0, 0}, {250, 100, 128}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
-        Player p(Game::Dealora);
+        Player p;
         p.sound.setVolume(c.set);
         EXPECT_EQ(p.sound.volume(), c.kept);
         EXPECT_EQ(p.backend->volume, c.kept);

@@ -84,17 +84,3 @@ TEST(CardPictureTable, InternalPackOtherPackAndWildDeuces)
     EXPECT_EQ(t.value(28).rank, 2);   // a wild deuce still reads as a two
     EXPECT_EQ(t[53], "R");            // backs never change
 }
-
-TEST(GridoraPictureTable, FixedEntries)
-{
-    const auto& t = gridoraPictureTable();
-    EXPECT_EQ(t[0], "PP");
-    EXPECT_EQ(t[1], "2H");
-    EXPECT_EQ(t[9], "1H");
-    EXPECT_EQ(t[13], "AH");
-    EXPECT_EQ(t[14], "2B");
-    EXPECT_EQ(t[52], "AK");
-    EXPECT_EQ(t[53], "R1");
-    EXPECT_EQ(t[57], "R5");
-    EXPECT_EQ(t[58], "F0");
-}

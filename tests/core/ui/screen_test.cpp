@@ -9,22 +9,23 @@
 
 using namespace core;
 
-TEST(DisplayCheck, EveryFailedCheckSpeaksInOrderWithItsExactMessage)
+namespace {
+const DisplayCheckTexts Texts{"few lines", "Lines", "few colours", "Colours"};
+}  // namespace
+
+TEST(DisplayCheck, EveryFailedCheckSpeaksInOrderWithTheGamesMessage)
 {
-    const QString resolution = QString::fromUtf8("Required screen resolution not less 800\xD1\x85" "600");
-    const QString colour = QStringLiteral("Required color resolution: High Color 65536.");
-    struct Case { Game game; int height; int bpp; QStringList texts; QStringList captions; };
+    struct Case { int height; int bpp; QStringList texts; QStringList captions; };
     const Case cases[] = {
-        {Game::Dealora, 600, 16, {}, {}},
-        {Game::Dealora, 768, 15, {}, {}},
-        {Game::Dealora, 599, 32, {resolution}, {"Change screen resolution"}},
-        {Game::Dealora, 768, 8, {colour}, {"Change color resolution"}},
-        {Game::Gridora, 768, 8, {colour}, {"Change color resolution."}},
-        {Game::Gridora, 500, 8, {resolution, colour}, {"Change screen resolution", "Change color resolution."}},
+        {600, 16, {}, {}},
+        {768, 15, {}, {}},
+        {599, 32, {"few lines"}, {"Lines"}},
+        {768, 8, {"few colours"}, {"Colours"}},
+        {500, 8, {"few lines", "few colours"}, {"Lines", "Colours"}},
     };
     for (const auto& c : cases) {
         QStringList texts, captions;
-        for (const DisplayCheck& d : failedDisplayChecks(c.game, c.height, c.bpp)) {
+        for (const DisplayCheck& d : failedDisplayChecks(Texts, c.height, c.bpp)) {
             EXPECT_FALSE(d.ok);
             texts << d.text;
             captions << d.caption;
@@ -140,7 +141,7 @@ TEST(ScaledScreen, DevicePixelsDecideTheStartAndTheScaledSizeTheWindow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(failedDisplayChecks(Game::Dealora, devicePixels(c.scaled.height(), c.ratio), 32).empty(), c.starts);
+        EXPECT_EQ(failedDisplayChecks(Texts, devicePixels(c.scaled.height(), c.ratio), 32).empty(), c.starts);
         EXPECT_EQ(playWindowSize(c.scaled), c.window);
     }
     EXPECT_EQ(playWindowSize(QSize()), QSize(800, 600)) << "a screen of unknown size";

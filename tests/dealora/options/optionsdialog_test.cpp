@@ -2,6 +2,7 @@
 // what the store keeps for the next run, the luck sliders with the
 // statistics they switch off, and the snapshot that takes back what was won
 // or lost while they were moved.
+#include "dealora/gameprofile.h"
 #include "dealora/options/optionsrules.h"
 #include "dealora/persist/storecontroller.h"
 #include "dealora/tdealora.h"
@@ -385,7 +386,7 @@ TEST_F(OptionsDialog, TheSamplePackDealsItsOwnFaces)
 // the sample, and an entry naming a damaged pack keeps the internal pack.
 TEST_F(OptionsDialog, DamagedPacksBesideTheProgramAreLeftOut)
 {
-    const QString folder = core::CardPack::defaultFolder();
+    const QString folder = dealora::packFolder();
     QFile sampleFile(QDir(folder).filePath(QString::fromStdString(core::packFileName(1))));
     ASSERT_TRUE(sampleFile.open(QIODevice::ReadOnly)) << "deckpack1 beside the program";
     const QByteArray sample = sampleFile.readAll();
