@@ -60,7 +60,7 @@ RoundController::Verdict RoundController::gate(Phase phase, Input input)
         break;
     default: break;
     }
-    return input == Input::Pay || input == Input::Exit ? Verdict::Wait : Verdict::Refuse;
+    return input == Input::Pay || input == Input::Exit ? Verdict::Defer : Verdict::Refuse;
 }
 
 const char* RoundController::phaseName(Phase phase)
@@ -87,15 +87,26 @@ const char* RoundController::phaseName(Phase phase)
 }
 
 RoundController::RoundController(core::Random& random, core::SoundPlayer& sound, RoundView& view, DoubleUpView& games)
-    : random_(random), sound_(sound), view_(view), dealer_(random), doubleUp_(*this, random, sound, games)
+    : random_(random),
+      sound_(sound),
+      view_(view),
+      dealer_(random),
+      doubleUp_(*this, random, sound, games),
+      engine_(&gate, Phase::Idle, Input::Exit, Phase::Closed, engineHooks())
 {
+}
+
+RoundController::Engine::Hooks RoundController::engineHooks()
+{
+    return {[this] { return restPhase(); }, [this](Phase phase) { showGate(phase); }, [this] { settled(); },
+            [this](ExitKind kind) { exitNow(kind); }};
 }
 
 bool RoundController::admit(Input input)
 {
-    switch (gate(phase_, input)) {
+    switch (engine_.verdict(input)) {
     case Verdict::Act: return true;
-    case Verdict::Wait:
+    case Verdict::Defer:
         if (input == Input::Pay)
             pendingPays_ = std::min(pendingPays_ + 1, MaxPendingPays);
         return false;
@@ -111,25 +122,13 @@ RoundController::Phase RoundController::restPhase() const
     return s_.RoundPhase == 1 && !s_.TableCleared ? Phase::Holding : Phase::Idle;
 }
 
-void RoundController::settle()
+// Presses of pay that waited were made while the button showed: they buy
+// credit now, even when the step ends in a series over the button.
+void RoundController::settled()
 {
-    if (closed_) {
-        enterPhase(Phase::Closed);
-        pendingExit_.reset();
-        pendingPays_ = 0;
-        return;
-    }
-    enterPhase(restPhase());
-    // Presses of pay that waited were made while the button showed: they
-    // buy credit now, even when the step ends in a series over the button.
     while (pendingPays_ > 0) {
         --pendingPays_;
         purchase();
-    }
-    if (pendingExit_ && waitsForPlayer(phase_)) {
-        const ExitKind kind = *pendingExit_;
-        pendingExit_.reset();
-        exitNow(kind);
     }
 }
 
@@ -259,17 +258,7 @@ void RoundController::showcase()
     updateDealCaption();
 }
 
-void RoundController::requestExit(ExitKind kind)
-{
-    switch (gate(phase_, Input::Exit)) {
-    case Verdict::Act: exitNow(kind); return;
-    case Verdict::Wait:
-        if (!pendingExit_)
-            pendingExit_ = kind;
-        return;
-    case Verdict::Refuse: return;
-    }
-}
+void RoundController::requestExit(ExitKind kind) { engine_.requestExit(kind); }
 
 // Leaving the table: the round ends and the credit is taken away. The exit
 // buttons ask first; the question is a step, so nothing else runs under it.
@@ -282,7 +271,7 @@ void RoundController::exitNow(ExitKind kind)
             yes = confirmExit_();
         }
         // A request from the system while the question was up has closed the table.
-        if (!yes || closed_)
+        if (!yes || closed())
             return;
     }
     Step step(*this, Phase::Finishing);
@@ -296,7 +285,9 @@ void RoundController::exitNow(ExitKind kind)
     if (kind == ExitKind::CloseButton || kind == ExitKind::TimeLimit)
         sound_.play(cue::Home);
     Pause::processEvents();
-    closed_ = true;
+    // Pays that waited for this step buy nothing any more: the credit is gone.
+    pendingPays_ = 0;
+    engine_.close();
     exitKind_ = kind;
     view_.closeTable();
 }
@@ -606,11 +597,11 @@ void RoundController::setOptions(const Options& options)
     setVariant(opt_.GameVariant);
 }
 
-void RoundController::setJackPotPhase(Phase phase) { enterPhase(phase); }
+void RoundController::setJackPotPhase(Phase phase) { engine_.enter(phase); }
 
-void RoundController::enterPhase(Phase phase)
+// The table shows what the gate opens and closes in the phase entered.
+void RoundController::showGate(Phase phase)
 {
-    phase_ = phase;
     const auto acts = [phase](Input input) { return gate(phase, input) == Verdict::Act; };
     view_.showGate({acts(Input::Menu), acts(Input::Options), acts(Input::Card) || acts(Input::Pick),
                     acts(Input::Deal), acts(Input::Bet), acts(Input::Take)});

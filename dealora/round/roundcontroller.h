@@ -27,8 +27,8 @@
 //   (a step is running)           -     -     wait  -     -        -     -       act    wait  -     -     -
 //   Closed                        -     -     -     -     -        -     -       act    -     -     -     -
 //
-//   act: runs now; -: refused, nothing happens; wait: runs when the running
-//   step has ended, never in its middle (bought credit first, then the
+//   act: runs now; -: refused, nothing happens; wait: deferred, it runs
+//   when the running step has ended, never in its middle (bought credit first, then the
 //   exit), so whatever the step pays is in the credit before the exit takes
 //   it. Menu is totals, help and about; Options the options dialog, which
 //   opens only between rounds, since it changes what a round is played by
@@ -68,6 +68,7 @@
 #include "dealora/persist/storedstate.h"
 
 #include "core/platform/sound.h"
+#include "core/round/roundengine.h"
 #include "core/rules/cards.h"
 #include "core/rules/random.h"
 
@@ -88,7 +89,7 @@ public:
         Deal, Bet, Pay, Card, Showcase, Menu, Window, Exit, Options,
         Red, Black, RandomGuess, Take, Half, Go, Pick, JackPotKey, JackPotCard, JackPotConfirm
     };
-    enum class Verdict { Act, Wait, Refuse };
+    using Verdict = core::Verdict;
     enum class ExitKind { ExitButton, CloseButton, TimeLimit, Signal };
 
     static Verdict gate(Phase phase, Input input);
@@ -102,15 +103,15 @@ public:
 
     RoundController(core::Random& random, core::SoundPlayer& sound, RoundView& view, DoubleUpView& games);
 
-    Phase phase() const { return phase_; }
+    Phase phase() const { return engine_.phase(); }
     const RoundState& state() const { return s_; }
     const Options& options() const { return opt_; }
     const core::CardPictureTable& pictureNames() const { return names_; }
     core::Variant variant() const { return static_cast<core::Variant>(opt_.GameVariant); }
     DoubleUpController& doubleUp() { return doubleUp_; }
     // Presses waiting for the end of the running step.
-    bool exitPending() const { return pendingExit_.has_value(); }
-    bool closed() const { return closed_; }
+    bool exitPending() const { return engine_.exitPending(); }
+    bool closed() const { return engine_.closed(); }
     // How the table was left, once it is closed.
     std::optional<ExitKind> exitKind() const { return exitKind_; }
 
@@ -132,8 +133,8 @@ public:
     // Card faces from the loaded card pack ("0" names) or our own ("2").
     void setPackFromLibrary(bool on);
 
-    // True when this input may act now; a waiting input is kept for the end
-    // of the step and answered false.
+    // True when this input may act now; a deferred press of pay is kept for
+    // the end of the step and answered false.
     bool admit(Input input);
 
     // The table's inputs; each passes the gate itself.
@@ -171,8 +172,10 @@ private:
     friend class DoubleUpController;
     class Step;
 
-    void settle();
-    void enterPhase(Phase phase);
+    using Engine = core::RoundEngine<Phase, Input, ExitKind>;
+    Engine::Hooks engineHooks();
+    void settled();
+    void showGate(Phase phase);
     void exitNow(ExitKind kind);
     void purchase();
     Phase restPhase() const;
@@ -206,10 +209,7 @@ private:
     Options opt_;
     DoubleUpController doubleUp_;
 
-    Phase phase_ = Phase::Idle;
-    int depth_ = 0;   // steps running inside each other
-    bool closed_ = false;
-    std::optional<ExitKind> pendingExit_;
+    Engine engine_;
     std::optional<ExitKind> exitKind_;
     std::function<bool()> confirmExit_;
     RoundWatcher* watcher_ = nullptr;
@@ -219,26 +219,9 @@ private:
 
 // One step of the round: the phase it runs in, and, when the outermost step
 // ends, the table at rest again with the inputs that waited for it.
-class RoundController::Step {
+class RoundController::Step : public Engine::Step {
 public:
-    Step(RoundController& c, Phase phase) : c_(c), outer_(c.phase_)
-    {
-        c_.enterPhase(phase);
-        ++c_.depth_;
-    }
-    ~Step()
-    {
-        if (--c_.depth_ == 0)
-            c_.settle();
-        else
-            c_.enterPhase(outer_);
-    }
-    Step(const Step&) = delete;
-    Step& operator=(const Step&) = delete;
-
-private:
-    RoundController& c_;
-    Phase outer_;
+    Step(RoundController& c, Phase phase) : Engine::Step(c.engine_, phase) {}
 };
 
 }  // namespace dealora

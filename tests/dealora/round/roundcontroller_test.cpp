@@ -34,7 +34,7 @@ TEST(InputGate, ActsAtRestWaitsOrRefusesInTheMiddleOfAStep)
         EXPECT_EQ(RoundController::gate(Phase::Idle, input), Verdict::Act);
         EXPECT_EQ(RoundController::gate(Phase::Holding, input), Verdict::Act);
         const Verdict midStep = input == Input::Window                         ? Verdict::Act
-                                : input == Input::Pay || input == Input::Exit ? Verdict::Wait
+                                : input == Input::Pay || input == Input::Exit ? Verdict::Defer
                                                                                 : Verdict::Refuse;
         for (Phase phase : busy)
             EXPECT_EQ(RoundController::gate(phase, input), midStep) << RoundController::phaseName(phase);
