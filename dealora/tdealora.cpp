@@ -558,7 +558,7 @@ void TDealora::btnpayClick() { round_.buyCredit(); }
 void TDealora::ImClick(int position)
 {
     // The hold toggle of the round, or a pick while the dealer's card lies.
-    if (state().PickAwaited)
+    if (state().pickAwaited())
         round_.doubleUp().pick(position);
     else
         round_.toggleHold(position);
@@ -651,7 +651,7 @@ void TDealora::setOptions(const Options& options)
     fade_.setEnabled(round_.options().AnimateForms);
     if (options_ && !options_->isVisible())
         options_->load(round_.options());
-    if (state().TableCleared)
+    if (state().tableCleared())
         for (int i = 1; i <= 5; ++i)
             showBack(i);
 }

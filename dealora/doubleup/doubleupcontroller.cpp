@@ -78,25 +78,25 @@ void DoubleUpController::ladderStage(int stage, bool beat)
 void DoubleUpController::enter()
 {
     RoundState& st = s();
-    if (!st.SeriesOn) {
-        st.SeriesOn = true;
+    if (!st.seriesOn()) {
+        st.Series = SeriesStage::Running;
         st.DoubleStage = st.Eval.CombinationRank;
         setTop(doubleup::atLeastOwnValue(st.TopPrize, ownValue()));
     }
-    if (st.DoubleUpGame == BigSmallGame)
+    if (st.Game == DoubleUpGame::BigSmall)
         st.CurrentHand.fill(54);   // Big-Small deals from a full deck
-    if (st.DoubleUpGame == RedBlackGame || st.DoubleUpGame == BigSmallGame) {
+    if (st.Game == DoubleUpGame::RedBlack || st.Game == DoubleUpGame::BigSmall) {
         if (st.AlwaysSeven) {
             const auto start = doubleup::alwaysSeven(st.DoubleStage, st.WinAmount, st.TopPrize, ownValue());
             st.DoubleStage = start.stage;
             setTop(start.topPrize);
         }
         st.AlwaysSeven = false;
-        if (st.DoubleUpGame == RedBlackGame)
+        if (st.Game == DoubleUpGame::RedBlack)
             redBlackPrompt();
         else
             doubleUpPrompt();
-    } else if (st.DoubleUpGame == RouletteGame) {
+    } else if (st.Game == DoubleUpGame::Roulette) {
         setupRoulette();
     }
 }
@@ -110,8 +110,8 @@ void DoubleUpController::redBlackPrompt()
         Pause::processEvents();
         core::Delay(1000);
     }
-    if (!st.RedBlackReady) {
-        st.RedBlackReady = true;
+    if (st.Series != SeriesStage::RedBlackShown) {
+        st.Series = SeriesStage::RedBlackShown;
         view_.showCardTable(true);
         view_.showDeckBack();
         round_.clearHolds();
@@ -148,7 +148,7 @@ void DoubleUpController::colourGuess(Colour colour, bool randomPick)
                        : colour == Colour::Red ? RoundController::Input::Red
                                                : RoundController::Input::Black;
     RoundState& st = s();
-    if (!round_.admit(input) || st.DoubleUpGame != RedBlackGame || doubleup::atTop(st.DoubleStage))
+    if (!round_.admit(input) || st.Game != DoubleUpGame::RedBlack || doubleup::atTop(st.DoubleStage))
         return;
     RoundController::Step step(round_, Phase::InAdditionalGame);
 
@@ -224,7 +224,7 @@ void DoubleUpController::drawRowCard(RedBlack::Draw kind)
 void DoubleUpController::takeRedBlack()
 {
     RoundState& st = s();
-    if (!round_.admit(RoundController::Input::Take) || st.DoubleUpGame != RedBlackGame)
+    if (!round_.admit(RoundController::Input::Take) || st.Game != DoubleUpGame::RedBlack)
         return;
     RoundController::Step step(round_, Phase::InAdditionalGame);
     showRedBlackButtons(false);
@@ -253,7 +253,7 @@ void DoubleUpController::takeRedBlack()
 void DoubleUpController::halfRedBlack()
 {
     RoundState& st = s();
-    if (!round_.admit(RoundController::Input::Half) || st.DoubleUpGame != RedBlackGame ||
+    if (!round_.admit(RoundController::Input::Half) || st.Game != DoubleUpGame::RedBlack ||
         !view_.buttonShown(BarButton::Btn12))
         return;
     RoundController::Step step(round_, Phase::InAdditionalGame);
@@ -276,9 +276,9 @@ void DoubleUpController::go()
     RoundState& st = s();
     if (!round_.admit(RoundController::Input::Go) || !view_.buttonShown(BarButton::BtnYes1))
         return;
-    if (st.DoubleUpGame == BigSmallGame)
+    if (st.Game == DoubleUpGame::BigSmall)
         dealDealerCard();
-    else if (st.DoubleUpGame == RouletteGame)
+    else if (st.Game == DoubleUpGame::Roulette)
         pull();
 }
 
@@ -286,7 +286,7 @@ void DoubleUpController::take()
 {
     RoundState& st = s();
     if (!round_.admit(RoundController::Input::Take) ||
-        (st.DoubleUpGame != BigSmallGame && st.DoubleUpGame != RouletteGame))
+        (st.Game != DoubleUpGame::BigSmall && st.Game != DoubleUpGame::Roulette))
         return;
     RoundController::Step step(round_, Phase::InAdditionalGame);
     view_.enableButton(BarButton::BtnYes1, false);
@@ -307,7 +307,7 @@ void DoubleUpController::take()
 
 void DoubleUpController::payStakeNow()
 {
-    if (!s().SeriesOn)
+    if (!s().seriesOn())
         return;
     stopTopMusic();
     creditStake();
@@ -316,7 +316,7 @@ void DoubleUpController::payStakeNow()
 void DoubleUpController::creditStake()
 {
     RoundState& st = s();
-    if (st.DoubleUpGame == RouletteGame) {
+    if (st.Game == DoubleUpGame::Roulette) {
         credit(st.RouletteAmount);
         st.RouletteAmount = 0;
         view_.showRouletteAmount(0);
@@ -330,10 +330,10 @@ void DoubleUpController::half()
 {
     RoundState& st = s();
     if (!round_.admit(RoundController::Input::Half) || !view_.buttonShown(BarButton::BtnHalf1) ||
-        (st.DoubleUpGame != BigSmallGame && st.DoubleUpGame != RouletteGame))
+        (st.Game != DoubleUpGame::BigSmall && st.Game != DoubleUpGame::Roulette))
         return;
     RoundController::Step step(round_, Phase::InAdditionalGame);
-    const bool roulette = st.DoubleUpGame == RouletteGame;
+    const bool roulette = st.Game == DoubleUpGame::Roulette;
     view_.enableButton(BarButton::BtnHalf1, false);
     if (roulette)
         setWin(st.RouletteAmount);
@@ -434,16 +434,16 @@ void DoubleUpController::dealDealerCard()
     showChoiceButtons(false);
     round_.view_.setCardsEnabled(true);
     round_.view_.setCardCursors(true);
-    st.PickAwaited = true;
+    st.Series = SeriesStage::PickAwaited;
 }
 
 void DoubleUpController::pick(int position)
 {
     RoundState& st = s();
-    if (position < 1 || position > 5 || !st.PickAwaited || !round_.admit(RoundController::Input::Pick))
+    if (position < 1 || position > 5 || !st.pickAwaited() || !round_.admit(RoundController::Input::Pick))
         return;
     RoundController::Step step(round_, Phase::InAdditionalGame);
-    st.PickAwaited = false;
+    st.Series = SeriesStage::Running;
     const bool counted = statistics();
     if (counted)
         core::addCount(st.Stats.BigSmallAttempts);

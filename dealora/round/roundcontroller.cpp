@@ -117,9 +117,9 @@ bool RoundController::admit(Input input)
 
 RoundController::Phase RoundController::restPhase() const
 {
-    if (s_.SeriesOn)
-        return s_.PickAwaited ? Phase::PickWaits : Phase::DoubleUpWaits;
-    return s_.RoundPhase == 1 && !s_.TableCleared ? Phase::Holding : Phase::Idle;
+    if (s_.seriesOn())
+        return s_.pickAwaited() ? Phase::PickWaits : Phase::DoubleUpWaits;
+    return s_.holding() ? Phase::Holding : Phase::Idle;
 }
 
 // Presses of pay that waited were made while the button showed: they buy
@@ -160,10 +160,10 @@ void RoundController::deal()
 
     if (draws) {
         drawShown(held);
-        s_.RoundPhase = 2;
+        s_.Stage = HandStage::Shown;
     } else {
         firstDealShown();
-        s_.RoundPhase = 1;
+        s_.Stage = HandStage::Holding;
     }
     finalEvaluation();
     resultStep();
@@ -214,7 +214,7 @@ void RoundController::toggleHold(int position)
 {
     if (!admit(Input::Card))
         return;
-    if (position < 1 || position > 5 || s_.RoundPhase != 1)
+    if (position < 1 || position > 5 || !s_.holding())
         return;
     if (s_.Held[position - 1]) {
         setHold(position, false);
@@ -248,8 +248,7 @@ void RoundController::showcase()
         view_.showPicture(i);
         Pause::sleep(80);
     }
-    s_.RoundPhase = 2;
-    s_.TableCleared = false;
+    s_.Stage = HandStage::Shown;
     // Scored with the joker wild whatever the variant: a five of a kind.
     core::evaluateHand(cardValues(s_.CurrentHand), core::WildMode::Joker, false, core::EvalForm::Plain, s_.Eval);
     resultStep();
@@ -307,7 +306,7 @@ char RoundController::luckCombination(const Hand& hand)
     // The luck test's evaluations leave their traces in the round's
     // evaluation state, the high-pair counter included.
     const EvalMode mode = luckEvalMode(variant());
-    core::evaluateHand(cardValues(hand), mode.wild, s_.RoundPhase == 1, mode.form, s_.Eval);
+    core::evaluateHand(cardValues(hand), mode.wild, s_.holding(), mode.form, s_.Eval);
     return s_.Eval.Combination;
 }
 
@@ -318,7 +317,7 @@ void RoundController::firstDealShown()
     sound_.CurrentCue = cue::Card;
     view_.setDealEnabled(false);
     view_.setCardCursors(true);
-    if (!s_.TableCleared)
+    if (!s_.tableCleared())
         for (int i = 1; i <= 5; ++i)
             view_.showBack(i);
     Pause::processEvents();
@@ -334,7 +333,6 @@ void RoundController::firstDealShown()
         view_.showPicture(i);
         sound_.PlayCue();
     }
-    s_.TableCleared = false;
 }
 
 void RoundController::drawShown(const HeldCards& held)
@@ -342,7 +340,7 @@ void RoundController::drawShown(const HeldCards& held)
     view_.setDealEnabled(false);
     sound_.CurrentCue = cue::Card;
     s_.DealtHand = s_.CurrentHand;
-    if (!s_.TableCleared)
+    if (!s_.tableCleared())
         for (int i = 0; i < 5; ++i)
             if (!held[i])
                 view_.showBack(i + 1);
@@ -365,13 +363,12 @@ void RoundController::drawShown(const HeldCards& held)
     }
     clearHolds();
     view_.setCardCursors(false);
-    s_.TableCleared = false;
 }
 
 void RoundController::finalEvaluation()
 {
     const EvalMode mode = finalEvalMode(variant());
-    core::evaluateHand(cardValues(s_.CurrentHand), mode.wild, s_.RoundPhase == 1, mode.form, s_.Eval);
+    core::evaluateHand(cardValues(s_.CurrentHand), mode.wild, s_.holding(), mode.form, s_.Eval);
     if (variant() == core::Variant::JokerPoker && opt_.StatisticsEnabled())
         core::addCount(s_.Stats.deals);
 }
@@ -382,7 +379,7 @@ void RoundController::resultStep()
     view_.frameRow(winRow(variant(), s_.Eval));
     clearHolds();
 
-    const ResultPlan plan = resultPlan(s_.RoundPhase, s_.Eval);
+    const ResultPlan plan = resultPlan(s_.Stage, s_.Eval);
     if (plan.proposeHold) {
         // The proposed hold, card by card.
         sound_.CurrentCue = cue::Select;
@@ -434,27 +431,26 @@ void RoundController::bonusStep()
     if (opt_.StatisticsEnabled())
         s_.PersistedJackpot = s_.Jackpot;
     showBonusMeter();
-    s_.BonusWin = true;
     view_.setWinCaption(core::BonusCaption);
     s_.Eval.CombinationRank = 4;
-    winAnnouncement();
+    winAnnouncement(true);
 }
 
-void RoundController::winAnnouncement()
+void RoundController::winAnnouncement(bool bonus)
 {
     Step step(*this, Phase::Announcing);
-    if (!s_.WinAnnounced) {
+    if (!s_.winAnnounced()) {
         // A bonus payout keeps its own top prize and the game of the last
         // ordinary win.
-        if (!s_.BonusWin) {
+        if (!bonus) {
             sound_.play(cue::Zvon);
-            s_.DoubleUpGame = chooseDoubleUpGame(opt_.DoubleUp, random_);
+            s_.Game = chooseDoubleUpGame(opt_.DoubleUp, random_);
             Pause::processEvents();
-            core::Delay(announcementPauseMs(s_.DoubleUpGame));
+            core::Delay(announcementPauseMs(s_.Game));
             view_.showDoubleUpPrompt(true);
             setTopPrize(topPrize(variant(), s_.Bet));
         }
-        s_.WinAnnounced = true;
+        s_.Series = SeriesStage::Announced;
     }
     // The additional games show the deuces as the plain cards they are,
     // those of the hand on the table too.
@@ -463,7 +459,7 @@ void RoundController::winAnnouncement()
         showHandDeuces();
     }
 
-    if (!s_.RedBlackReady) {
+    if (s_.Series != SeriesStage::RedBlackShown) {
         // The caption names the hand in every variant; a pair is a hand of
         // its own only as Jacks or Better (a bonus keeps "Bonus..."). The
         // win is the value of the variant's row, where it has one.
@@ -478,21 +474,20 @@ void RoundController::winAnnouncement()
             s_.Stats.countWin(c);
     }
 
-    if (s_.DoubleUpGame == NoDoubleUpGame) {
+    if (s_.Game == DoubleUpGame::None) {
         payWin();
         finishRound();
     } else {
         Step game(*this, Phase::InAdditionalGame);
         view_.enterDoubleUpGame();
     }
-    s_.BonusWin = false;
     updatePayHint();
 }
 
 // The deuces of the hand on the table take the pictures their names now give.
 void RoundController::showHandDeuces()
 {
-    if (s_.TableCleared)
+    if (s_.tableCleared())
         return;
     const auto& deuces = core::CardPictureTable::DeuceCodes;
     for (int i = 0; i < 5; ++i) {
@@ -513,20 +508,17 @@ void RoundController::finishRound()
 {
     Step step(*this, Phase::Finishing);
     view_.showWinCaption(false);
-    if (s_.SeriesOn) {
+    if (s_.seriesOn()) {
         // Whatever is still at stake is lost: a lost guess, pick or pull,
         // or an exit in the middle of a series.
         s_.Money.DoubleUpLost += s_.WinAmount;
-        s_.SeriesOn = false;
     }
-    s_.PickAwaited = false;
+    s_.Series = SeriesStage::None;
     leaveHand();
-    if (!s_.TableCleared) {
+    if (!s_.tableCleared()) {
         view_.resetDoubleUpBars(opt_.DoubleUp == DoubleUpChoice::RedBlack);
         setWinAmount(0);
         s_.RankPickPending = false;
-        s_.WinAnnounced = false;
-        s_.RedBlackReady = false;
         sound_.CurrentCue = cue::Rasd;
 
         view_.showDoubleUpPrompt(false);
@@ -543,8 +535,7 @@ void RoundController::finishRound()
         for (int i = 1; i <= 5; ++i)
             view_.showBack(i);
         view_.setCardCursors(false);
-        s_.RoundPhase = 2;
-        s_.TableCleared = true;
+        s_.Stage = HandStage::Cleared;
 
         if (opensJackPot(variant(), s_.Eval.Combination)) {
             Step jackPot(*this, Phase::JackPotCounting);
@@ -680,7 +671,7 @@ void RoundController::setJackpot(int jackpot)
 void RoundController::recomputePaytable()
 {
     view_.showPaytableValues(paytableValues(variant(), s_.Bet));
-    if (!s_.WinAnnounced && !s_.SeriesOn)
+    if (!s_.winAnnounced())
         setTopPrize(topPrize(variant(), s_.Bet));
 }
 
@@ -720,7 +711,7 @@ void RoundController::setTopPrize(int amount)
 
 void RoundController::showBonusMeter() { view_.showBonusMeter(s_.BonusMeter(), s_.BonusThreshold); }
 
-void RoundController::updateDealCaption() { view_.setDealCaption(s_.RoundPhase == 1 && dealDraws(s_.Held)); }
+void RoundController::updateDealCaption() { view_.setDealCaption(s_.holding() && dealDraws(s_.Held)); }
 
 std::array<core::CardValue, 5> RoundController::cardValues(const Hand& hand) const
 {

@@ -186,11 +186,12 @@ private:
     void finalEvaluation();
     void resultStep();
     void bonusStep();
-    void winAnnouncement();
+    // A bonus payout keeps the top prize and the game of the last ordinary win.
+    void winAnnouncement(bool bonus = false);
     void showHandDeuces();
 
     void setHold(int position, bool held);
-    bool holdingHand() const { return s_.RoundPhase == 1 && !s_.TableCleared; }
+    bool holdingHand() const { return s_.holding(); }
     void leaveHand();
     void clearHolds();
     void setWinAmount(int amount);

@@ -12,10 +12,10 @@ bool dealIsCharged(const HeldCards& held) { return !std::all_of(held.begin(), he
 
 bool dealAffordable(const HeldCards& held, int credit, int bet) { return !dealIsCharged(held) || credit >= bet; }
 
-ResultPlan resultPlan(int roundPhase, const core::EvalState& eval)
+ResultPlan resultPlan(HandStage hand, const core::EvalState& eval)
 {
     ResultPlan plan;
-    if (roundPhase == 1) {
+    if (hand == HandStage::Holding) {
         plan.proposeHold = true;
         return plan;
     }
@@ -41,19 +41,22 @@ std::optional<int> winAmount(core::Variant variant, int bet, const core::EvalSta
 
 int topPrize(core::Variant variant, int bet) { return paytableValues(variant, bet)[0].value_or(0); }
 
-int chooseDoubleUpGame(DoubleUpChoice choice, core::Random& random)
+DoubleUpGame chooseDoubleUpGame(DoubleUpChoice choice, core::Random& random)
 {
     switch (choice) {
-    case DoubleUpChoice::RedBlack: return RedBlackGame;
-    case DoubleUpChoice::BigSmall: return BigSmallGame;
-    case DoubleUpChoice::RussianRoulette: return RouletteGame;
-    case DoubleUpChoice::Random: return random.next(3);
-    case DoubleUpChoice::None: return NoDoubleUpGame;
+    case DoubleUpChoice::RedBlack: return DoubleUpGame::RedBlack;
+    case DoubleUpChoice::BigSmall: return DoubleUpGame::BigSmall;
+    case DoubleUpChoice::RussianRoulette: return DoubleUpGame::Roulette;
+    case DoubleUpChoice::Random: {
+        static constexpr DoubleUpGame three[] = {DoubleUpGame::RedBlack, DoubleUpGame::BigSmall, DoubleUpGame::Roulette};
+        return three[std::clamp(random.next(3), 0, 2)];
     }
-    return NoDoubleUpGame;
+    case DoubleUpChoice::None: return DoubleUpGame::None;
+    }
+    return DoubleUpGame::None;
 }
 
-int announcementPauseMs(int doubleUpGame) { return doubleUpGame == RedBlackGame ? 1000 : 2000; }
+int announcementPauseMs(DoubleUpGame game) { return game == DoubleUpGame::RedBlack ? 1000 : 2000; }
 
 bool opensJackPot(core::Variant variant, char combination)
 {

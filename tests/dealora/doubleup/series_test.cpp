@@ -122,7 +122,7 @@ TEST_F(DoubleUpSeries, LuckForcesTheColourExceptAtTheTopRoll)
         win({"KH", "KB", "4V", "4K", "9V"});
         random.pushAll({c.roll, card("AH"), card("AV")});
         testing::press(*form, QStringLiteral("BtnBlack"));
-        EXPECT_EQ(state().SeriesOn, c.won) << c.luck << " " << c.roll;
+        EXPECT_EQ(state().seriesOn(), c.won) << c.luck << " " << c.roll;
         EXPECT_EQ(state().Stats.RedBlackAttempts, 0);   // luck touched: nothing counted
     }
 }
@@ -138,7 +138,7 @@ TEST_F(DoubleUpSeries, HalfOfSevenCreditsThreeAndHalfOfOneFinishes)
     EXPECT_EQ(state().Credit, credit + 3);
     testing::press(*form, QStringLiteral("BtnHalf1"));   // 3 -> 1
     testing::press(*form, QStringLiteral("BtnHalf1"));   // 1 -> 0: finished
-    EXPECT_FALSE(state().SeriesOn);
+    EXPECT_FALSE(state().seriesOn());
     EXPECT_EQ(state().Credit, credit + 3 + 1);
     EXPECT_EQ(state().Credit, testing::expectedCredit(state()));
 }
@@ -175,7 +175,7 @@ TEST_F(DoubleUpSeries, ALostPickShowsTheOtherCardsAndFinishes)
     testing::press(*form, QStringLiteral("BtnYes1"));
     random.pushAll({0, card("2K"), card("3H"), card("5H"), card("6H"), card("7H")});
     testing::press(*form, QStringLiteral("Im%1").arg(2));
-    EXPECT_FALSE(state().SeriesOn);
+    EXPECT_FALSE(state().seriesOn());
     EXPECT_EQ(state().Money.DoubleUpLost, 3);
     EXPECT_EQ(state().Credit, testing::expectedCredit(state()));
 }
@@ -212,7 +212,7 @@ TEST_F(DoubleUpSeries, AShotLosesTheStakeFlashesRedAndOpensNoJackPot)
         testing::press(*form, QStringLiteral("BtnYes1"));   // survives (six loaded)
         testing::press(*form, QStringLiteral("BtnYes1"));   // shot (five loaded)
         core::Pause::setHook(nullptr);
-        EXPECT_FALSE(state().SeriesOn);
+        EXPECT_FALSE(state().seriesOn());
         EXPECT_EQ(opened, 0);
         EXPECT_EQ(flashed, !disableBlood);
         EXPECT_EQ(state().ChambersLoaded, 6);
@@ -249,7 +249,7 @@ TEST_F(DoubleUpSeries, ASignalWhileASeriesWaitsPaysTheStake)
         table(game);
         form->show();
         win({"KH", "KB", "4V", "4K", "9V"});
-        ASSERT_TRUE(state().SeriesOn);
+        ASSERT_TRUE(state().seriesOn());
         const int stake = game == DoubleUpChoice::RussianRoulette ? state().RouletteAmount : state().WinAmount;
         ASSERT_GT(stake, 0);
         const int credit = state().Credit;
@@ -308,11 +308,11 @@ TEST_F(DoubleUpSeries, TheGateRefusesTheRoundsButtonsWhileASeriesWaits)
     form->DealShowcase();
     EXPECT_EQ(state().Credit, before.Credit);
     EXPECT_EQ(state().Bet, before.Bet);
-    EXPECT_TRUE(state().SeriesOn);
+    EXPECT_TRUE(state().seriesOn());
     // The bar of the other game does nothing either.
     form->BtnYes1Click();
     form->BtnCash1Click();
-    EXPECT_TRUE(state().SeriesOn);
+    EXPECT_TRUE(state().seriesOn());
     EXPECT_EQ(state().WinAmount, 3);
 }
 
@@ -348,7 +348,7 @@ TEST_F(DoubleUpSeries, ActivatingTheTableKeepsTheTopPrizeOfTheSeries)
         EXPECT_EQ(state().TopPrize, c.top);
         EXPECT_EQ(number("RxLabel25"), c.top);
         testing::takeTheStake(*form);
-        ASSERT_FALSE(state().SeriesOn);
+        ASSERT_FALSE(state().seriesOn());
         comeBack();
         EXPECT_EQ(state().TopPrize, 300);
     }
@@ -367,13 +367,13 @@ TEST_F(DoubleUpSeries, WithARandomGameTheHalfButtonComesBackAfterATop)
         for (int i = 1; i <= 5; ++i)
             if (!form->isHeld(i))
                 testing::press(*form, QStringLiteral("Im%1").arg(i));
-        random.push(RedBlackGame);   // the game drawn
+        random.push(0);   // the game drawn: Red-Black, the first of three
         testing::drawCards(*form, random, {});
-        ASSERT_EQ(state().DoubleUpGame, RedBlackGame);
+        ASSERT_EQ(state().Game, DoubleUpGame::RedBlack);
         ASSERT_TRUE(shown("Panel3"));
         EXPECT_EQ(shown("Btn12"), state().DoubleStage > 2) << cards[0];
         testing::press(*form, QStringLiteral("BtnCash"));
-        ASSERT_FALSE(state().SeriesOn);
+        ASSERT_FALSE(state().seriesOn());
     }
 }
 
@@ -496,7 +496,7 @@ TEST(SeriesStart, NoHandIsPaidBelowItsOwnRow)
                     testing::drawCards(form, random, {});
                     const RoundState& s = form.state();
                     ASSERT_EQ(s.Eval.Combination, h.combination);
-                    ASSERT_TRUE(s.SeriesOn);
+                    ASSERT_TRUE(s.seriesOn());
                     const int row = core::rowOfCombination(variant, h.combination, h.combination == 'w');
                     const int own = Bet * core::payRows(variant)[row - 1].multiplier;
                     EXPECT_GE(s.TopPrize, own);
@@ -511,7 +511,7 @@ TEST(SeriesStart, NoHandIsPaidBelowItsOwnRow)
                     }
                     const int credit = s.Credit;
                     testing::takeTheStake(form);
-                    ASSERT_FALSE(s.SeriesOn);
+                    ASSERT_FALSE(s.seriesOn());
                     EXPECT_EQ(s.Credit - credit, paid);
                     EXPECT_GE(s.Credit - credit, own);
                 }
