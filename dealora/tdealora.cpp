@@ -540,7 +540,7 @@ void TDealora::reloadFaces()
             card->update();
     const RoundState& s = state();
     for (int i = 1; i <= 5; ++i) {
-        if (pictures_[i - 1].isEmpty() || pictures_[i - 1].startsWith(QLatin1Char('R')))
+        if (!faceLoaded_[i - 1])
             showBack(i);
         else {
             loadPicture(i, s.CurrentHand[i - 1]);
@@ -604,8 +604,6 @@ void TDealora::requestExit(ExitKind kind)
     }
     round_.requestExit(kind);
 }
-
-void TDealora::EnterDoubleUpGame() { round_.enterDoubleUpGame(); }
 
 void TDealora::openJackPot() { jackPot_->run(state().Jackpot); }
 
@@ -765,14 +763,16 @@ void TDealora::setDealCaption(bool drawing)
 void TDealora::loadPicture(int position, core::CardCode code)
 {
     const auto& names = pictureNames();
-    pictures_[position - 1] = QString::fromStdString(names.name(std::clamp(code, 0, core::CardPictureTable::Size - 1)));
+    const int index = std::clamp(code, 0, core::CardPictureTable::Size - 1);
+    pictures_[position - 1] = QString::fromStdString(names.name(index));
+    faceLoaded_[position - 1] = index < core::FirstBackIndex;
 }
 
 void TDealora::showPicture(int position)
 {
     core::CardItem* card = table_->Im[position - 1];
     const QString& name = pictures_[position - 1];
-    const bool back = name.startsWith(QLatin1Char('R'));
+    const bool back = !faceLoaded_[position - 1];
     card->setPictureSize(back ? Table::BackSize : Table::FaceSize);
     card->setPicture(name);
 }
@@ -783,6 +783,7 @@ void TDealora::showBack(int position)
 {
     core::CardItem* card = table_->Im[position - 1];
     pictures_[position - 1] = QString::fromStdString(pictureNames().name(state().BackIndex));
+    faceLoaded_[position - 1] = false;
     card->setPictureSize(Table::BackSize);
     card->setPicture(pictures_[position - 1]);
 }
@@ -821,32 +822,13 @@ void TDealora::showDoubleUpPrompt(bool shown)
 }
 
 // Deal: the bar of the additional game in waiting.
-void TDealora::prepareDoubleUpBars(bool redBlack)
-{
-    table_->BtnCash->setVisible(redBlack);
-    table_->BtnCash1->setVisible(!redBlack);
-}
-
-// The end of a round: the bars as the next game will need them.
-// Both bars are made whole: with the game drawn at random the next series
-// may be either, and a top reached hid the half buttons.
-void TDealora::resetDoubleUpBars(bool redBlack)
-{
-    Table& t = *table_;
-    t.Btn12->show();
-    t.BtnHalf1->show();
-    t.BtnYes1->show();
-    t.BtnCash->setVisible(redBlack);
-    t.BtnCash1->setVisible(!redBlack);
-}
-
 void TDealora::stopLadder()
 {
     table_->RdBl->hide();
     table_->Duble->stop();
 }
 
-void TDealora::putAwayDoubleUpPieces()
+void TDealora::putAwayPieces()
 {
     Table& t = *table_;
     t.Duble->rewind();
@@ -891,12 +873,6 @@ void TDealora::enableButton(BarButton button, bool on)
     barButton(button)->setEnabled(on && gate_.game);
 }
 
-// Shown on its bar: the bar itself may still be hidden.
-bool TDealora::buttonShown(BarButton button) const
-{
-    return barButton(button)->isVisible() && barEnabled_[static_cast<int>(button)];
-}
-
 void TDealora::showMessage(const std::string& text)
 {
     table_->message1->setText(QString::fromStdString(text));
@@ -917,8 +893,6 @@ void TDealora::showCardTable(bool redBlack)
     t.Panel3->setVisible(redBlack);
     t.Panel4->setVisible(!redBlack);
 }
-
-bool TDealora::cardTableShown() const { return table_->RdBl->isVisible(); }
 
 void TDealora::showRouletteTable()
 {
@@ -986,6 +960,12 @@ void TDealora::showTurning(int position)
     core::CardItem* card = table_->Im[position - 1];
     card->setPictureSize(QSizeF(Table::BackSize.width() * 0.3, Table::BackSize.height()));
     card->setPicture(QString::fromStdString(pictureNames().name(state().BackIndex)));
+}
+
+void TDealora::showHandCard(int position, core::CardCode card)
+{
+    loadPicture(position, card);
+    showPicture(position);
 }
 
 void TDealora::showRouletteAmount(int amount) { table_->RxLabel27->setValue(amount); }

@@ -5,7 +5,6 @@
 #include "series.h"
 
 #include "dealora/round/cues.h"
-#include "dealora/round/roundcontroller.h"
 
 #include "core/platform/pause.h"
 #include "core/rules/money.h"
@@ -15,33 +14,77 @@ namespace dealora {
 using core::Pause;
 using doubleup::Colour;
 using doubleup::RedBlack;
-using Phase = RoundController::Phase;
 
-DoubleUpController::DoubleUpController(RoundController& round, core::Random& random, core::SoundPlayer& sound,
+DoubleUpController::DoubleUpController(RoundPort& round, core::Random& random, core::SoundPlayer& sound,
                                        DoubleUpView& view)
     : round_(round), random_(random), sound_(sound), view_(view)
 {
+    barShown_.fill(true);
+    barEnabled_.fill(true);
 }
 
-RoundState& DoubleUpController::s() { return round_.s_; }
-bool DoubleUpController::statistics() const { return round_.opt_.StatisticsEnabled(); }
+RoundState& DoubleUpController::s() { return round_.roundState(); }
+const RoundState& DoubleUpController::s() const { return round_.roundState(); }
+bool DoubleUpController::statistics() const { return round_.options().StatisticsEnabled(); }
 bool DoubleUpController::jokerPoker() const { return round_.variant() == core::Variant::JokerPoker; }
 
 // A stake taken, whole or by half.
-void DoubleUpController::credit(int amount)
-{
-    s().Money.DoubleUpPaid += core::addMoneyTo(s().Credit, amount);
-    round_.view_.showCredit(s().Credit);
-}
+void DoubleUpController::credit(int amount) { round_.creditIn(amount); }
 
 // What the hand's own row pays in the variant played (none for a bonus).
-std::optional<int> DoubleUpController::ownValue() const
+std::optional<int> DoubleUpController::ownValue() const { return winAmount(round_.variant(), s().Bet, s().Eval); }
+
+void DoubleUpController::setWin(int amount) { round_.setWin(amount); }
+void DoubleUpController::setTop(int amount) { round_.setTopPrize(amount); }
+
+// The bars' buttons as the series offers them; the table mirrors them.
+void DoubleUpController::show(BarButton button, bool shown)
 {
-    return winAmount(round_.variant(), round_.s_.Bet, round_.s_.Eval);
+    barShown_[static_cast<int>(button)] = shown;
+    view_.showButton(button, shown);
 }
 
-void DoubleUpController::setWin(int amount) { round_.setWinAmount(amount); }
-void DoubleUpController::setTop(int amount) { round_.setTopPrize(amount); }
+void DoubleUpController::enable(BarButton button, bool on)
+{
+    barEnabled_[static_cast<int>(button)] = on;
+    view_.enableButton(button, on);
+}
+
+bool DoubleUpController::offered(BarButton button) const
+{
+    return barShown_[static_cast<int>(button)] && barEnabled_[static_cast<int>(button)];
+}
+
+void DoubleUpController::prepareBars(bool redBlack)
+{
+    show(BarButton::BtnCash, redBlack);
+    show(BarButton::BtnCash1, !redBlack);
+}
+
+// The end of a round: the bars as the next game will need them. Both bars
+// are made whole: with the game drawn at random the next series may be
+// either, and a top reached hid the half buttons.
+void DoubleUpController::resetBars(bool redBlack)
+{
+    show(BarButton::Btn12, true);
+    show(BarButton::BtnHalf1, true);
+    show(BarButton::BtnYes1, true);
+    prepareBars(redBlack);
+}
+
+void DoubleUpController::stopLadder()
+{
+    cardTableUp_ = false;
+    view_.stopLadder();
+}
+
+void DoubleUpController::putAway() { view_.putAwayPieces(); }
+
+void DoubleUpController::showCardTable(bool redBlack)
+{
+    cardTableUp_ = true;
+    view_.showCardTable(redBlack);
+}
 
 void DoubleUpController::startTopMusic() { sound_.PlayMusic(); }
 
@@ -54,13 +97,13 @@ void DoubleUpController::stopTopMusic()
 void DoubleUpController::showRedBlackButtons(bool shown)
 {
     for (BarButton b : {BarButton::BtnBlack, BarButton::BtnRed, BarButton::BtnNo, BarButton::BtnCash})
-        view_.showButton(b, shown);
+        show(b, shown);
 }
 
 void DoubleUpController::showChoiceButtons(bool shown)
 {
     for (BarButton b : {BarButton::BtnYes1, BarButton::BtnHalf1, BarButton::BtnCash1})
-        view_.showButton(b, shown);
+        show(b, shown);
 }
 
 // The ladder below the top: the frame of the stage, the heartbeat on the
@@ -112,7 +155,7 @@ void DoubleUpController::redBlackPrompt()
     }
     if (st.Series != SeriesStage::RedBlackShown) {
         st.Series = SeriesStage::RedBlackShown;
-        view_.showCardTable(true);
+        showCardTable(true);
         view_.showDeckBack();
         round_.clearHolds();
         view_.showMessage("Red or Black?");
@@ -121,11 +164,11 @@ void DoubleUpController::redBlackPrompt()
         startTopMusic();
         setWin(st.TopPrize);
         view_.showMessage("Yahoo-o!");
-        view_.showButton(BarButton::BtnCash, true);
-        view_.showButton(BarButton::BtnCash1, false);
+        show(BarButton::BtnCash, true);
+        show(BarButton::BtnCash1, false);
         for (BarButton b : {BarButton::BtnRed, BarButton::BtnBlack, BarButton::BtnNo, BarButton::Btn12})
-            view_.showButton(b, false);
-        view_.enableButton(BarButton::BtnCash, true);
+            show(b, false);
+        enable(BarButton::BtnCash, true);
         view_.runCashOut(true, true);
         view_.setLadderFrame(7);
         core::Delay(1000);
@@ -134,8 +177,8 @@ void DoubleUpController::redBlackPrompt()
     } else {
         ladderStage(st.DoubleStage, true);
     }
-    view_.enableButton(BarButton::BtnCash, true);
-    view_.showButton(BarButton::BtnCash, true);
+    enable(BarButton::BtnCash, true);
+    show(BarButton::BtnCash, true);
 }
 
 void DoubleUpController::guess(Colour colour) { colourGuess(colour, false); }
@@ -144,13 +187,11 @@ void DoubleUpController::randomGuess() { colourGuess(Colour::Red, true); }
 
 void DoubleUpController::colourGuess(Colour colour, bool randomPick)
 {
-    const auto input = randomPick ? RoundController::Input::RandomGuess
-                       : colour == Colour::Red ? RoundController::Input::Red
-                                               : RoundController::Input::Black;
+    const Input input = randomPick ? Input::RandomGuess : colour == Colour::Red ? Input::Red : Input::Black;
     RoundState& st = s();
     if (!round_.admit(input) || st.Game != DoubleUpGame::RedBlack || doubleup::atTop(st.DoubleStage))
         return;
-    RoundController::Step step(round_, Phase::InAdditionalGame);
+    GameStep step(round_);
 
     if (round_.variant() == core::Variant::DeucesWild && st.DoubleStage == 10)
         st.DoubleStage = 9;
@@ -165,8 +206,8 @@ void DoubleUpController::colourGuess(Colour colour, bool randomPick)
     } else {
         st.LuckRoll = random_.next(101);
         if (counted)
-            st.LuckRoll = round_.opt_.LuckRedBlack;
-        luck = doubleup::luckDecision(round_.opt_.LuckRedBlack, st.LuckRoll);
+            st.LuckRoll = round_.options().LuckRedBlack;
+        luck = doubleup::luckDecision(round_.options().LuckRedBlack, st.LuckRoll);
     }
     drawRowCard(RedBlack::drawFor(colour, luck));
     const core::CardCode card = st.RowCards[RedBlack::placeOf(st.DoubleStage) - 1];
@@ -179,7 +220,7 @@ void DoubleUpController::colourGuess(Colour colour, bool randomPick)
         setWin(doubleup::doubled(st.WinAmount));
         // The announcement leads through the entry back to the prompt, which
         // at the top pays the top prize.
-        round_.winAnnouncement();
+        round_.announceAgain();
         Pause::processEvents();
         Pause::sleep(700);
     } else {
@@ -196,7 +237,7 @@ void DoubleUpController::colourGuess(Colour colour, bool randomPick)
             Pause::processEvents();
             Pause::sleep(2000);
         }
-        round_.finishRound();
+        round_.finish();
     }
     if (randomPick) {
         Pause::processEvents();
@@ -224,9 +265,9 @@ void DoubleUpController::drawRowCard(RedBlack::Draw kind)
 void DoubleUpController::takeRedBlack()
 {
     RoundState& st = s();
-    if (!round_.admit(RoundController::Input::Take) || st.Game != DoubleUpGame::RedBlack)
+    if (!round_.admit(Input::Take) || st.Game != DoubleUpGame::RedBlack)
         return;
-    RoundController::Step step(round_, Phase::InAdditionalGame);
+    GameStep step(round_);
     showRedBlackButtons(false);
     credit(st.WinAmount);
     setWin(0);
@@ -238,7 +279,7 @@ void DoubleUpController::takeRedBlack()
     stopTopMusic();
     Pause::processEvents();
     sound_.play(cue::Home);
-    if (round_.opt_.SeeNextCard && st.DoubleStage >= 3 && st.DoubleStage <= 9) {
+    if (round_.options().SeeNextCard && st.DoubleStage >= 3 && st.DoubleStage <= 9) {
         // What the next guess would have turned.
         drawRowCard(RedBlack::Draw::Natural);
         Pause::processEvents();
@@ -246,18 +287,18 @@ void DoubleUpController::takeRedBlack()
     }
     core::Delay(1000);
     showRedBlackButtons(true);
-    round_.finishRound();
+    round_.finish();
     round_.updatePayHint();
 }
 
 void DoubleUpController::halfRedBlack()
 {
     RoundState& st = s();
-    if (!round_.admit(RoundController::Input::Half) || st.Game != DoubleUpGame::RedBlack ||
-        !view_.buttonShown(BarButton::Btn12))
+    if (!round_.admit(Input::Half) || st.Game != DoubleUpGame::RedBlack ||
+        !offered(BarButton::Btn12))
         return;
-    RoundController::Step step(round_, Phase::InAdditionalGame);
-    view_.enableButton(BarButton::Btn12, false);
+    GameStep step(round_);
+    enable(BarButton::Btn12, false);
     if (st.WinAmount > 0) {
         sound_.play(cue::Halt);
         const auto h = doubleup::takeHalf(st.WinAmount, st.TopPrize);
@@ -265,7 +306,7 @@ void DoubleUpController::halfRedBlack()
         setTop(h.topPrize);
         credit(h.credited);
     }
-    view_.enableButton(BarButton::Btn12, true);
+    enable(BarButton::Btn12, true);
     endIfStakeGone();
 }
 
@@ -274,7 +315,7 @@ void DoubleUpController::halfRedBlack()
 void DoubleUpController::go()
 {
     RoundState& st = s();
-    if (!round_.admit(RoundController::Input::Go) || !view_.buttonShown(BarButton::BtnYes1))
+    if (!round_.admit(Input::Go) || !offered(BarButton::BtnYes1))
         return;
     if (st.Game == DoubleUpGame::BigSmall)
         dealDealerCard();
@@ -285,12 +326,12 @@ void DoubleUpController::go()
 void DoubleUpController::take()
 {
     RoundState& st = s();
-    if (!round_.admit(RoundController::Input::Take) ||
+    if (!round_.admit(Input::Take) ||
         (st.Game != DoubleUpGame::BigSmall && st.Game != DoubleUpGame::Roulette))
         return;
-    RoundController::Step step(round_, Phase::InAdditionalGame);
-    view_.enableButton(BarButton::BtnYes1, false);
-    view_.enableButton(BarButton::BtnCash1, false);
+    GameStep step(round_);
+    enable(BarButton::BtnYes1, false);
+    enable(BarButton::BtnCash1, false);
     stopTopMusic();
     sound_.play(cue::Home);
     creditStake();
@@ -299,10 +340,10 @@ void DoubleUpController::take()
     Pause::processEvents();
     view_.setLadderFrame(0);
     core::Delay(1000);
-    view_.enableButton(BarButton::BtnCash1, true);
-    round_.finishRound();
+    enable(BarButton::BtnCash1, true);
+    round_.finish();
     round_.updatePayHint();
-    view_.enableButton(BarButton::BtnYes1, true);
+    enable(BarButton::BtnYes1, true);
 }
 
 void DoubleUpController::payStakeNow()
@@ -329,12 +370,12 @@ void DoubleUpController::creditStake()
 void DoubleUpController::half()
 {
     RoundState& st = s();
-    if (!round_.admit(RoundController::Input::Half) || !view_.buttonShown(BarButton::BtnHalf1) ||
+    if (!round_.admit(Input::Half) || !offered(BarButton::BtnHalf1) ||
         (st.Game != DoubleUpGame::BigSmall && st.Game != DoubleUpGame::Roulette))
         return;
-    RoundController::Step step(round_, Phase::InAdditionalGame);
+    GameStep step(round_);
     const bool roulette = st.Game == DoubleUpGame::Roulette;
-    view_.enableButton(BarButton::BtnHalf1, false);
+    enable(BarButton::BtnHalf1, false);
     if (roulette)
         setWin(st.RouletteAmount);
     if (st.WinAmount > 0) {
@@ -344,7 +385,7 @@ void DoubleUpController::half()
         credit(h.credited);
         sound_.play(cue::Halt);
     }
-    view_.enableButton(BarButton::BtnHalf1, true);
+    enable(BarButton::BtnHalf1, true);
     st.RouletteAmount = st.WinAmount;
     if (roulette)
         view_.showRouletteAmount(st.RouletteAmount);
@@ -361,13 +402,13 @@ void DoubleUpController::doubleUpPrompt()
 {
     RoundState& st = s();
     round_.clearHolds();
-    if (sound_.SoundOn && view_.cardTableShown()) {
+    if (sound_.SoundOn && cardTableUp_) {
         Pause::processEvents();
         core::Delay(1000);
     }
-    view_.showCardTable(false);
+    showCardTable(false);
     view_.showDeckBack();   // the deck the dealer's card comes from
-    view_.enableButton(BarButton::BtnCash1, true);
+    enable(BarButton::BtnCash1, true);
     if (st.RankPickPending)
         --st.DoubleStage;
     view_.runLadder(false);
@@ -379,9 +420,9 @@ void DoubleUpController::doubleUpPrompt()
     if (doubleup::atTop(st.DoubleStage)) {
         startTopMusic();
         setWin(doubleup::bigSmallTopWin(st.Eval.Combination, st.TopPrize, ownValue()));
-        view_.showButton(BarButton::BtnYes1, false);
-        view_.showButton(BarButton::BtnHalf1, false);
-        view_.showButton(BarButton::BtnCash1, true);
+        show(BarButton::BtnYes1, false);
+        show(BarButton::BtnHalf1, false);
+        show(BarButton::BtnCash1, true);
         view_.hideMessage();
         view_.runCashOut(false, true);
         view_.setLadderFrame(7);
@@ -400,10 +441,10 @@ void DoubleUpController::doubleUpPrompt()
 void DoubleUpController::dealDealerCard()
 {
     RoundState& st = s();
-    RoundController::Step step(round_, Phase::InAdditionalGame);
+    GameStep step(round_);
     showChoiceButtons(false);
     view_.hideMessage();
-    view_.enableButton(BarButton::BtnCash1, false);
+    enable(BarButton::BtnCash1, false);
     st.RankPickPending = true;
 
     view_.hideRowCard(5);
@@ -414,14 +455,14 @@ void DoubleUpController::dealDealerCard()
     Pause::processEvents();
     core::Delay(500);
     for (int i = 1; i <= 5; ++i) {
-        round_.view_.showBack(i);
+        view_.showHandBack(i);
         sound_.play(cue::Card);
         Pause::processEvents();
         core::Delay(100);
     }
 
     sound_.play(cue::Rasd);
-    const core::CardCode dealer = doubleup::BigSmall::dealerCard(random_, round_.opt_.LuckBigSmall, jokerPoker());
+    const core::CardCode dealer = doubleup::BigSmall::dealerCard(random_, round_.options().LuckBigSmall, jokerPoker());
     st.RowCards[4] = dealer;
     view_.showRowBack(5);
     Pause::processEvents();
@@ -432,30 +473,29 @@ void DoubleUpController::dealDealerCard()
     if (doubleup::heartbeat(st.DoubleStage))
         sound_.play(cue::Serdze);
     showChoiceButtons(false);
-    round_.view_.setCardsEnabled(true);
-    round_.view_.setCardCursors(true);
+    view_.setHandEnabled(true);
+    view_.setHandCursors(true);
     st.Series = SeriesStage::PickAwaited;
 }
 
 void DoubleUpController::pick(int position)
 {
     RoundState& st = s();
-    if (position < 1 || position > 5 || !st.pickAwaited() || !round_.admit(RoundController::Input::Pick))
+    if (position < 1 || position > 5 || !st.pickAwaited() || !round_.admit(Input::Pick))
         return;
-    RoundController::Step step(round_, Phase::InAdditionalGame);
+    GameStep step(round_);
     st.Series = SeriesStage::Running;
     const bool counted = statistics();
     if (counted)
         core::addCount(st.Stats.BigSmallAttempts);
     view_.hideMessage();
-    round_.view_.setCardsEnabled(false);
+    view_.setHandEnabled(false);
 
-    const doubleup::BigSmall game(round_.names_);
+    const doubleup::BigSmall game(round_.pictureNames());
     const core::CardCode dealer = st.RowCards[4];
-    const core::CardCode card = game.pick(random_, round_.opt_.LuckBigSmall, jokerPoker(), dealer);
+    const core::CardCode card = game.pick(random_, round_.options().LuckBigSmall, jokerPoker(), dealer);
     st.CurrentHand[position - 1] = card;
-    round_.view_.loadPicture(position, card);
-    round_.view_.showPicture(position);
+    view_.showHandCard(position, card);
 
     switch (game.result(dealer, card)) {
     case doubleup::PickResult::Lost:
@@ -465,7 +505,7 @@ void DoubleUpController::pick(int position)
         Pause::processEvents();
         st.PickedSlot = position - 1;
         showCardsAfterLoss();
-        round_.finishRound();
+        round_.finish();
         break;
     case doubleup::PickResult::Won:
         if (counted)
@@ -486,7 +526,7 @@ void DoubleUpController::pick(int position)
 void DoubleUpController::showCardsAfterLoss()
 {
     RoundState& st = s();
-    const Options& opt = round_.opt_;
+    const Options& opt = round_.options();
     if (opt.ShowCardsAfterLoss) {
         core::Delay(1500);
         const auto hand = doubleup::BigSmall::cardsAfterLoss(st.CurrentHand, st.PickedSlot, st.RowCards[4],
@@ -495,8 +535,7 @@ void DoubleUpController::showCardsAfterLoss()
             if (i == st.PickedSlot)
                 continue;
             st.CurrentHand[i] = hand[i];
-            round_.view_.loadPicture(i + 1, hand[i]);
-            round_.view_.showPicture(i + 1);
+            view_.showHandCard(i + 1, hand[i]);
         }
         if (st.PickedSlot != 4)
             sound_.play(cue::Card);
@@ -514,9 +553,10 @@ void DoubleUpController::setupRoulette()
     RoundState& st = s();
     round_.clearHolds();
     sound_.play(cue::Serdze);
-    view_.enableButton(BarButton::BtnCash1, true);
+    enable(BarButton::BtnCash1, true);
     st.RouletteAmount = st.WinAmount;
     view_.showRouletteAmount(st.RouletteAmount);
+    cardTableUp_ = false;
     view_.showRouletteTable();
     Pause::processEvents();
     view_.setLadderFrame(2);
@@ -527,10 +567,10 @@ void DoubleUpController::setupRoulette()
 void DoubleUpController::pull()
 {
     RoundState& st = s();
-    RoundController::Step step(round_, Phase::InAdditionalGame);
+    GameStep step(round_);
     showChoiceButtons(false);
     view_.hideMessage();
-    view_.enableButton(BarButton::BtnCash1, false);
+    enable(BarButton::BtnCash1, false);
     setWin(st.RouletteAmount);
     stopTopMusic();
 
@@ -558,10 +598,10 @@ void DoubleUpController::pull()
             st.RouletteAmount = st.TopPrize;
             setWin(st.TopPrize);
             view_.showRouletteAmount(st.RouletteAmount);
-            view_.showButton(BarButton::BtnYes1, false);
-            view_.showButton(BarButton::BtnHalf1, false);
-            view_.showButton(BarButton::BtnCash1, true);
-            view_.enableButton(BarButton::BtnCash1, true);
+            show(BarButton::BtnYes1, false);
+            show(BarButton::BtnHalf1, false);
+            show(BarButton::BtnCash1, true);
+            enable(BarButton::BtnCash1, true);
             view_.showMessage("Double Up?");
             view_.runCashOut(false, true);
             view_.setLadderFrame(7);
@@ -571,7 +611,7 @@ void DoubleUpController::pull()
             startTopMusic();
         } else {
             showChoiceButtons(true);
-            view_.enableButton(BarButton::BtnCash1, true);
+            enable(BarButton::BtnCash1, true);
         }
         --st.ChambersLoaded;
         return;
@@ -583,7 +623,7 @@ void DoubleUpController::pull()
     view_.setLadderFrame(0);
     Pause::processEvents();
     core::Delay(300);
-    if (!round_.opt_.DisableBlood) {
+    if (!round_.options().DisableBlood) {
         view_.flashBlood(true);
         Pause::processEvents();
         core::Delay(400);
@@ -593,7 +633,7 @@ void DoubleUpController::pull()
     core::Delay(1500);
     // A shot opens no Jack Pot.
     st.Eval.Combination = 'm';
-    round_.finishRound();
+    round_.finish();
 }
 
 // A half that leaves no stake ends the series: all of it is in the credit.
@@ -602,7 +642,7 @@ void DoubleUpController::endIfStakeGone()
     if (s().WinAmount > 0)
         return;
     sound_.play(cue::Home);
-    round_.finishRound();
+    round_.finish();
     round_.updatePayHint();
 }
 

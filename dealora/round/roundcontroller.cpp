@@ -11,81 +11,6 @@ namespace dealora {
 
 using core::Pause;
 
-namespace {
-
-bool gameInput(RoundController::Input input)
-{
-    using Input = RoundController::Input;
-    switch (input) {
-    case Input::Red:
-    case Input::Black:
-    case Input::RandomGuess:
-    case Input::Take:
-    case Input::Half:
-    case Input::Go: return true;
-    default: return false;
-    }
-}
-
-bool roundInput(RoundController::Input input)
-{
-    using Input = RoundController::Input;
-    return static_cast<int>(input) <= static_cast<int>(Input::Exit);
-}
-
-}  // namespace
-
-RoundController::Verdict RoundController::gate(Phase phase, Input input)
-{
-    if (input == Input::Window)
-        return Verdict::Act;
-    if (phase == Phase::Closed)
-        return Verdict::Refuse;
-    if (input == Input::Options)
-        return phase == Phase::Idle ? Verdict::Act : Verdict::Refuse;
-    if (atRest(phase))
-        return roundInput(input) ? Verdict::Act : Verdict::Refuse;
-    switch (phase) {
-    case Phase::DoubleUpWaits:
-        return input == Input::Menu || input == Input::Exit || gameInput(input) ? Verdict::Act : Verdict::Refuse;
-    case Phase::PickWaits:
-        return input == Input::Menu || input == Input::Exit || input == Input::Pick ? Verdict::Act : Verdict::Refuse;
-    case Phase::JackPotCounting:
-        if (input == Input::JackPotKey || input == Input::JackPotCard)
-            return Verdict::Act;
-        break;
-    case Phase::JackPotChoosing:
-        if (input == Input::JackPotKey || input == Input::JackPotCard || input == Input::JackPotConfirm)
-            return Verdict::Act;
-        break;
-    default: break;
-    }
-    return input == Input::Pay || input == Input::Exit ? Verdict::Defer : Verdict::Refuse;
-}
-
-const char* RoundController::phaseName(Phase phase)
-{
-    switch (phase) {
-    case Phase::Idle: return "Idle";
-    case Phase::Dealing: return "Dealing";
-    case Phase::Holding: return "Holding";
-    case Phase::Drawing: return "Drawing";
-    case Phase::Announcing: return "Announcing";
-    case Phase::InAdditionalGame: return "InAdditionalGame";
-    case Phase::Finishing: return "Finishing";
-    case Phase::Showcase: return "Showcase";
-    case Phase::Closed: return "Closed";
-    case Phase::DoubleUpWaits: return "DoubleUpWaits";
-    case Phase::PickWaits: return "PickWaits";
-    case Phase::JackPotCounting: return "JackPotCounting";
-    case Phase::JackPotChoosing: return "JackPotChoosing";
-    case Phase::JackPotPaying: return "JackPotPaying";
-    case Phase::Asking: return "Asking";
-    case Phase::WindowOpen: return "WindowOpen";
-    }
-    return "?";
-}
-
 RoundController::RoundController(core::Random& random, core::SoundPlayer& sound, RoundView& view, DoubleUpView& games)
     : random_(random),
       sound_(sound),
@@ -155,7 +80,7 @@ void RoundController::deal()
     if (dealIsCharged(held))
         charge();
     s_.keepValidMoney(opt_.StatisticsEnabled());
-    view_.prepareDoubleUpBars(opt_.DoubleUp == DoubleUpChoice::RedBlack);
+    doubleUp_.prepareBars(opt_.DoubleUp == DoubleUpChoice::RedBlack);
     updatePayHint();
 
     if (draws) {
@@ -479,7 +404,8 @@ void RoundController::winAnnouncement(bool bonus)
         finishRound();
     } else {
         Step game(*this, Phase::InAdditionalGame);
-        view_.enterDoubleUpGame();
+        emit doubleUpEntering();
+        doubleUp_.enter();
     }
     updatePayHint();
 }
@@ -496,6 +422,26 @@ void RoundController::showHandDeuces()
         view_.loadPicture(i + 1, s_.CurrentHand[i]);
         view_.showPicture(i + 1);
     }
+}
+
+// A stake of an additional game taken, whole or by half.
+void RoundController::creditIn(int amount)
+{
+    s_.Money.DoubleUpPaid += core::addMoneyTo(s_.Credit, amount);
+    view_.showCredit(s_.Credit);
+}
+
+void RoundController::beginStep() { gameSteps_.push_back(std::make_unique<Step>(*this, Phase::InAdditionalGame)); }
+
+// The step ends outside the list: its end may settle the round, which may
+// run what waited for it.
+void RoundController::endStep()
+{
+    if (gameSteps_.empty())
+        return;
+    std::unique_ptr<Step> ending = std::move(gameSteps_.back());
+    gameSteps_.pop_back();
+    ending.reset();
 }
 
 void RoundController::payWin()
@@ -516,15 +462,15 @@ void RoundController::finishRound()
     s_.Series = SeriesStage::None;
     leaveHand();
     if (!s_.tableCleared()) {
-        view_.resetDoubleUpBars(opt_.DoubleUp == DoubleUpChoice::RedBlack);
+        doubleUp_.resetBars(opt_.DoubleUp == DoubleUpChoice::RedBlack);
         setWinAmount(0);
         s_.RankPickPending = false;
         sound_.CurrentCue = cue::Rasd;
 
         view_.showDoubleUpPrompt(false);
-        view_.stopLadder();
+        doubleUp_.stopLadder();
         Pause::processEvents();
-        view_.putAwayDoubleUpPieces();
+        doubleUp_.putAway();
         s_.ChambersLoaded = 6;
         s_.ShotsFired = 0;
         s_.ChamberRoll = 6;

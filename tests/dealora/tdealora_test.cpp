@@ -27,6 +27,11 @@ public:
     explicit TestTable(Args&&... args) : TDealora(std::forward<Args>(args)...)
     {
         setDoubleUpChoice(DoubleUpChoice::None);
+        QObject::connect(&round(), &RoundController::doubleUpEntering, [this] {
+            ++doubleUps;
+            if (onDoubleUp)
+                onDoubleUp();
+        });
     }
     std::function<void()> onDoubleUp;
     int doubleUps = 0;
@@ -34,13 +39,6 @@ public:
 
 protected:
     void openJackPot() override { ++jackPots; }
-    void EnterDoubleUpGame() override
-    {
-        ++doubleUps;
-        if (onDoubleUp)
-            onDoubleUp();
-        TDealora::EnterDoubleUpGame();
-    }
 };
 
 class DealoraTable : public ::testing::Test {
