@@ -1,6 +1,7 @@
 #include "tdealora.h"
 
 #include "dealora/round/cues.h"
+#include "dealora/round/variantrules.h"
 
 #include "dealora/persist/storecontroller.h"
 #include "dealora/totals/totals.h"
@@ -564,14 +565,14 @@ void TDealora::ImClick(int position)
         round_.toggleHold(position);
 }
 
-void TDealora::BtnRedClick() { round_.doubleUp().guess(doubleup::Colour::Red); }
-void TDealora::BtnBlackClick() { round_.doubleUp().guess(doubleup::Colour::Black); }
-void TDealora::BtnNoClick() { round_.doubleUp().randomGuess(); }
-void TDealora::BtnCashClick() { round_.doubleUp().takeRedBlack(); }
-void TDealora::Btn12Click() { round_.doubleUp().halfRedBlack(); }
-void TDealora::BtnYes1Click() { round_.doubleUp().go(); }
-void TDealora::BtnHalf1Click() { round_.doubleUp().half(); }
-void TDealora::BtnCash1Click() { round_.doubleUp().take(); }
+void TDealora::BtnRedClick() { round_.doubleUp().press(BarButton::BtnRed); }
+void TDealora::BtnBlackClick() { round_.doubleUp().press(BarButton::BtnBlack); }
+void TDealora::BtnNoClick() { round_.doubleUp().press(BarButton::BtnNo); }
+void TDealora::BtnCashClick() { round_.doubleUp().press(BarButton::BtnCash); }
+void TDealora::Btn12Click() { round_.doubleUp().press(BarButton::Btn12); }
+void TDealora::BtnYes1Click() { round_.doubleUp().press(BarButton::BtnYes1); }
+void TDealora::BtnHalf1Click() { round_.doubleUp().press(BarButton::BtnHalf1); }
+void TDealora::BtnCash1Click() { round_.doubleUp().press(BarButton::BtnCash1); }
 void TDealora::DealShowcase() { round_.showcase(); }
 void TDealora::FinishRound() { round_.finishRound(); }
 void TDealora::requestExit(ExitKind kind)
@@ -630,11 +631,9 @@ void TDealora::setGameVariant(int variantIndex)
         table_->rowCaption[i]->setText(QString::fromLatin1(rows[i].caption));
     table_->rowCaption[9]->setVisible(core::row10Visible(v));
     table_->rowValue[9]->setVisible(core::row10Visible(v));
-    static const char* names[3] = {"JOKER POKER", "JACK OR BETTER", "DEUCES WILD"};
-    static const char* notes[3] = {"5 OF A KIND \u00b7 ROYAL FLUSH", "ROYAL FLUSH",
-                                   "FOUR DEUCES \u00b7 ROYAL FLUSH"};
-    table_->variantCaption->setText(QString::fromLatin1(names[index]));
-    table_->jackpotNote->setText(QString::fromUtf8(notes[index]));
+    const VariantRules& rules = variantRules(v);
+    table_->variantCaption->setText(QString::fromLatin1(rules.title));
+    table_->jackpotNote->setText(QString::fromUtf8(rules.jackPotNote));
     round_.setVariant(index);
 }
 

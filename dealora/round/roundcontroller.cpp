@@ -1,6 +1,7 @@
 #include "roundcontroller.h"
 
 #include "cues.h"
+#include "variantrules.h"
 
 #include "core/platform/pause.h"
 #include "core/rules/money.h"
@@ -294,7 +295,7 @@ void RoundController::finalEvaluation()
 {
     const EvalMode mode = finalEvalMode(variant());
     core::evaluateHand(cardValues(s_.CurrentHand), mode.wild, s_.holding(), mode.form, s_.Eval);
-    if (variant() == core::Variant::JokerPoker && opt_.StatisticsEnabled())
+    if (variantRules(variant()).countsHands && opt_.StatisticsEnabled())
         core::addCount(s_.Stats.deals);
 }
 
@@ -379,7 +380,7 @@ void RoundController::winAnnouncement(bool bonus)
     }
     // The additional games show the deuces as the plain cards they are,
     // those of the hand on the table too.
-    if (variant() == core::Variant::DeucesWild) {
+    if (variantRules(variant()).wildDeuces) {
         names_.setWildDeuces(false);
         showHandDeuces();
     }
@@ -395,7 +396,7 @@ void RoundController::winAnnouncement(bool bonus)
         if (const auto amount = winAmount(variant(), s_.Bet, s_.Eval))
             setWinAmount(*amount);
         view_.showWinCaption(true);
-        if (variant() == core::Variant::JokerPoker && opt_.StatisticsEnabled())
+        if (variantRules(variant()).countsHands && opt_.StatisticsEnabled())
             s_.Stats.countWin(c);
     }
 
@@ -491,7 +492,7 @@ void RoundController::finishRound()
     }
     Pause::processEvents();
     s_.AlwaysSeven = opt_.AlwaysSeven;
-    if (variant() == core::Variant::DeucesWild)
+    if (variantRules(variant()).wildDeuces)
         names_.setWildDeuces(true);
     updateDealCaption();
 }
@@ -501,7 +502,7 @@ void RoundController::finishRound()
 void RoundController::setVariant(int variantIndex)
 {
     opt_.GameVariant = std::clamp(variantIndex, 0, 2);
-    names_.setPack(names_.packCharacter(), variant() == core::Variant::DeucesWild);
+    names_.setPack(names_.packCharacter(), variantRules(variant()).wildDeuces);
     recomputePaytable();
     if (watcher_)
         watcher_->optionsChanged(opt_);
@@ -575,7 +576,7 @@ void RoundController::rollBackToValid()
 void RoundController::setPackFromLibrary(bool on)
 {
     s_.PackFromLibrary = on;
-    names_.setPack(on ? '0' : '2', variant() == core::Variant::DeucesWild);
+    names_.setPack(on ? '0' : '2', variantRules(variant()).wildDeuces);
 }
 
 void RoundController::jackPotClosed(int meter, int won)

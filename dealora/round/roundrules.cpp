@@ -1,6 +1,7 @@
 #include "roundrules.h"
 
 #include "betting.h"
+#include "variantrules.h"
 
 #include <algorithm>
 
@@ -60,37 +61,29 @@ int announcementPauseMs(DoubleUpGame game) { return game == DoubleUpGame::RedBla
 
 bool opensJackPot(core::Variant variant, char combination)
 {
-    if (variant == core::Variant::DeucesWild)
-        return combination == 'u' || combination == 'r';
-    return combination == 'p' || combination == 'r';
+    const auto& hands = variantRules(variant).jackPotHands;
+    return combination == hands[0] || combination == hands[1];
 }
 
 EvalMode finalEvalMode(core::Variant variant)
 {
-    EvalMode mode;
-    if (variant == core::Variant::DeucesWild)
-        mode.wild = core::WildMode::Deuces;
-    if (variant == core::Variant::JacksOrBetter)
-        mode.form = core::EvalForm::JacksOrBetterFinal;
-    return mode;
+    const VariantRules& rules = variantRules(variant);
+    return {rules.wild, rules.finalForm};
 }
 
 // The luck test's view of a hand: pairs in Deuces Wild do not count.
 EvalMode luckEvalMode(core::Variant variant)
 {
-    EvalMode mode;
-    if (variant == core::Variant::DeucesWild) {
-        mode.wild = core::WildMode::Deuces;
-        mode.form = core::EvalForm::DeucesLuck;
-    }
-    return mode;
+    const VariantRules& rules = variantRules(variant);
+    return {rules.wild, rules.luckForm};
 }
 
 DealRules dealRules(const Options& options)
 {
+    const VariantRules& variant = variantRules(static_cast<core::Variant>(std::clamp(options.GameVariant, 0, 2)));
     DealRules rules;
-    rules.jokerDeck = options.GameVariant == 0;
-    rules.deucesWild = options.GameVariant == 2;
+    rules.jokerDeck = variant.jokerDeck;
+    rules.deucesWild = variant.wildDeuces;
     rules.luckDeal = options.LuckDeal;
     return rules;
 }

@@ -95,6 +95,39 @@ TEST_F(DoubleUpSeries, TwoPairsClimbSevenStepsAndTheTopReplacesTheStake)
     EXPECT_EQ(state().Credit, testing::expectedCredit(state()));
 }
 
+// A series takes only its own bar's buttons: the other bar's handlers,
+// should they be reached in the middle of a series, neither pay nor play.
+TEST_F(DoubleUpSeries, AGameTakesOnlyItsOwnBarsButtons)
+{
+    using Handler = void (TDealora::*)();
+    struct Case {
+        DoubleUpChoice game;
+        std::vector<Handler> foreign;
+    };
+    const Case cases[] = {
+        {DoubleUpChoice::RedBlack, {&TDealora::BtnYes1Click, &TDealora::BtnHalf1Click, &TDealora::BtnCash1Click}},
+        {DoubleUpChoice::BigSmall,
+         {&TDealora::BtnRedClick, &TDealora::BtnBlackClick, &TDealora::BtnNoClick, &TDealora::BtnCashClick,
+          &TDealora::Btn12Click}},
+        {DoubleUpChoice::RussianRoulette,
+         {&TDealora::BtnRedClick, &TDealora::BtnNoClick, &TDealora::BtnCashClick, &TDealora::Btn12Click}},
+    };
+    for (const Case& c : cases) {
+        table(c.game);
+        win({"KH", "KB", "4V", "4K", "9V"});
+        ASSERT_EQ(form->round().phase(), Phase::DoubleUpWaits);
+        const RoundState before = state();
+        const int draws = random.draws();
+        for (Handler press : c.foreign)
+            (form.get()->*press)();
+        EXPECT_EQ(form->round().phase(), Phase::DoubleUpWaits);
+        EXPECT_EQ(state().Credit, before.Credit);
+        EXPECT_EQ(state().WinAmount, before.WinAmount);
+        EXPECT_EQ(state().DoubleStage, before.DoubleStage);
+        EXPECT_EQ(random.draws(), draws);
+    }
+}
+
 TEST_F(DoubleUpSeries, AFullHouseStartsAtPlaceFive)
 {
     table(DoubleUpChoice::RedBlack);

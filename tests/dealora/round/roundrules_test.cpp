@@ -2,6 +2,7 @@
 // hand pays, the additional game, the Jack Pot, and money at its limit.
 #include "dealora/round/betting.h"
 #include "dealora/round/roundrules.h"
+#include "dealora/round/variantrules.h"
 
 #include "core/rules/money.h"
 
@@ -120,6 +121,17 @@ TEST(MoneyRules, StopAtTheLimit)
     EXPECT_EQ(full.meter, core::MoneyLimit - 1000);
     EXPECT_EQ(creditAfterPurchase(CreditPurchaseLimit), CreditPurchaseLimit + CreditPurchase);
     EXPECT_EQ(creditAfterPurchase(CreditPurchaseLimit + 1), std::nullopt);
+}
+
+// Every variant of the options' list has its own row, in the list's order:
+// a variant without one would be played by another's rules.
+TEST(VariantRules, EveryVariantHasItsOwnRow)
+{
+    for (int i = 0; i < 3; ++i) {
+        const auto variant = static_cast<core::Variant>(i);
+        EXPECT_EQ(variantRules(variant).variant, variant);
+        EXPECT_EQ(allVariants()[i].variant, variant);
+    }
 }
 
 }  // namespace
