@@ -2,6 +2,7 @@
 #include "gameprofile.h"
 
 #include "dealora/round/cues.h"
+#include "dealora/round/variantrules.h"
 
 #include "dealora/persist/storecontroller.h"
 #include "dealora/totals/totals.h"
@@ -541,7 +542,7 @@ void TDealora::reloadFaces()
             card->update();
     const RoundState& s = state();
     for (int i = 1; i <= 5; ++i) {
-        if (pictures_[i - 1].isEmpty() || pictures_[i - 1].startsWith(QLatin1Char('R')))
+        if (!faceLoaded_[i - 1])
             showBack(i);
         else {
             loadPicture(i, s.CurrentHand[i - 1]);
@@ -559,20 +560,20 @@ void TDealora::btnpayClick() { round_.buyCredit(); }
 void TDealora::ImClick(int position)
 {
     // The hold toggle of the round, or a pick while the dealer's card lies.
-    if (state().PickAwaited)
+    if (state().pickAwaited())
         round_.doubleUp().pick(position);
     else
         round_.toggleHold(position);
 }
 
-void TDealora::BtnRedClick() { round_.doubleUp().guess(doubleup::Colour::Red); }
-void TDealora::BtnBlackClick() { round_.doubleUp().guess(doubleup::Colour::Black); }
-void TDealora::BtnNoClick() { round_.doubleUp().randomGuess(); }
-void TDealora::BtnCashClick() { round_.doubleUp().takeRedBlack(); }
-void TDealora::Btn12Click() { round_.doubleUp().halfRedBlack(); }
-void TDealora::BtnYes1Click() { round_.doubleUp().go(); }
-void TDealora::BtnHalf1Click() { round_.doubleUp().half(); }
-void TDealora::BtnCash1Click() { round_.doubleUp().take(); }
+void TDealora::BtnRedClick() { round_.doubleUp().press(BarButton::BtnRed); }
+void TDealora::BtnBlackClick() { round_.doubleUp().press(BarButton::BtnBlack); }
+void TDealora::BtnNoClick() { round_.doubleUp().press(BarButton::BtnNo); }
+void TDealora::BtnCashClick() { round_.doubleUp().press(BarButton::BtnCash); }
+void TDealora::Btn12Click() { round_.doubleUp().press(BarButton::Btn12); }
+void TDealora::BtnYes1Click() { round_.doubleUp().press(BarButton::BtnYes1); }
+void TDealora::BtnHalf1Click() { round_.doubleUp().press(BarButton::BtnHalf1); }
+void TDealora::BtnCash1Click() { round_.doubleUp().press(BarButton::BtnCash1); }
 void TDealora::DealShowcase() { round_.showcase(); }
 void TDealora::FinishRound() { round_.finishRound(); }
 void TDealora::requestExit(ExitKind kind)
@@ -606,8 +607,6 @@ void TDealora::requestExit(ExitKind kind)
     round_.requestExit(kind);
 }
 
-void TDealora::EnterDoubleUpGame() { round_.enterDoubleUpGame(); }
-
 void TDealora::openJackPot() { jackPot_->run(state().Jackpot); }
 
 void TDealora::startJackPot()
@@ -633,11 +632,9 @@ void TDealora::setGameVariant(int variantIndex)
         table_->rowCaption[i]->setText(QString::fromLatin1(rows[i].caption));
     table_->rowCaption[9]->setVisible(core::row10Visible(v));
     table_->rowValue[9]->setVisible(core::row10Visible(v));
-    static const char* names[3] = {"JOKER POKER", "JACK OR BETTER", "DEUCES WILD"};
-    static const char* notes[3] = {"5 OF A KIND \u00b7 ROYAL FLUSH", "ROYAL FLUSH",
-                                   "FOUR DEUCES \u00b7 ROYAL FLUSH"};
-    table_->variantCaption->setText(QString::fromLatin1(names[index]));
-    table_->jackpotNote->setText(QString::fromUtf8(notes[index]));
+    const VariantRules& rules = variantRules(v);
+    table_->variantCaption->setText(QString::fromLatin1(rules.title));
+    table_->jackpotNote->setText(QString::fromUtf8(rules.jackPotNote));
     round_.setVariant(index);
 }
 
@@ -652,7 +649,7 @@ void TDealora::setOptions(const Options& options)
     fade_.setEnabled(round_.options().AnimateForms);
     if (options_ && !options_->isVisible())
         options_->load(round_.options());
-    if (state().TableCleared)
+    if (state().tableCleared())
         for (int i = 1; i <= 5; ++i)
             showBack(i);
 }
@@ -766,14 +763,16 @@ void TDealora::setDealCaption(bool drawing)
 void TDealora::loadPicture(int position, core::CardCode code)
 {
     const auto& names = pictureNames();
-    pictures_[position - 1] = QString::fromStdString(names.name(std::clamp(code, 0, core::CardPictureTable::Size - 1)));
+    const int index = std::clamp(code, 0, core::CardPictureTable::Size - 1);
+    pictures_[position - 1] = QString::fromStdString(names.name(index));
+    faceLoaded_[position - 1] = index < core::FirstBackIndex;
 }
 
 void TDealora::showPicture(int position)
 {
     core::CardItem* card = table_->Im[position - 1];
     const QString& name = pictures_[position - 1];
-    const bool back = name.startsWith(QLatin1Char('R'));
+    const bool back = !faceLoaded_[position - 1];
     card->setPictureSize(back ? Table::BackSize : Table::FaceSize);
     card->setPicture(name);
 }
@@ -784,6 +783,7 @@ void TDealora::showBack(int position)
 {
     core::CardItem* card = table_->Im[position - 1];
     pictures_[position - 1] = QString::fromStdString(pictureNames().name(state().BackIndex));
+    faceLoaded_[position - 1] = false;
     card->setPictureSize(Table::BackSize);
     card->setPicture(pictures_[position - 1]);
 }
@@ -822,32 +822,13 @@ void TDealora::showDoubleUpPrompt(bool shown)
 }
 
 // Deal: the bar of the additional game in waiting.
-void TDealora::prepareDoubleUpBars(bool redBlack)
-{
-    table_->BtnCash->setVisible(redBlack);
-    table_->BtnCash1->setVisible(!redBlack);
-}
-
-// The end of a round: the bars as the next game will need them.
-// Both bars are made whole: with the game drawn at random the next series
-// may be either, and a top reached hid the half buttons.
-void TDealora::resetDoubleUpBars(bool redBlack)
-{
-    Table& t = *table_;
-    t.Btn12->show();
-    t.BtnHalf1->show();
-    t.BtnYes1->show();
-    t.BtnCash->setVisible(redBlack);
-    t.BtnCash1->setVisible(!redBlack);
-}
-
 void TDealora::stopLadder()
 {
     table_->RdBl->hide();
     table_->Duble->stop();
 }
 
-void TDealora::putAwayDoubleUpPieces()
+void TDealora::putAwayPieces()
 {
     Table& t = *table_;
     t.Duble->rewind();
@@ -892,12 +873,6 @@ void TDealora::enableButton(BarButton button, bool on)
     barButton(button)->setEnabled(on && gate_.game);
 }
 
-// Shown on its bar: the bar itself may still be hidden.
-bool TDealora::buttonShown(BarButton button) const
-{
-    return barButton(button)->isVisible() && barEnabled_[static_cast<int>(button)];
-}
-
 void TDealora::showMessage(const std::string& text)
 {
     table_->message1->setText(QString::fromStdString(text));
@@ -918,8 +893,6 @@ void TDealora::showCardTable(bool redBlack)
     t.Panel3->setVisible(redBlack);
     t.Panel4->setVisible(!redBlack);
 }
-
-bool TDealora::cardTableShown() const { return table_->RdBl->isVisible(); }
 
 void TDealora::showRouletteTable()
 {
@@ -987,6 +960,12 @@ void TDealora::showTurning(int position)
     core::CardItem* card = table_->Im[position - 1];
     card->setPictureSize(QSizeF(Table::BackSize.width() * 0.3, Table::BackSize.height()));
     card->setPicture(QString::fromStdString(pictureNames().name(state().BackIndex)));
+}
+
+void TDealora::showHandCard(int position, core::CardCode card)
+{
+    loadPicture(position, card);
+    showPicture(position);
 }
 
 void TDealora::showRouletteAmount(int amount) { table_->RxLabel27->setValue(amount); }

@@ -162,9 +162,6 @@ signals:
     void jackPotDue();
 
 protected:
-    // Starts the additional game chosen for this win (and, in Red-Black,
-    // shows the prompt again after every right guess).
-    virtual void EnterDoubleUpGame();
     // The Jack Pot game after a five of a kind or a royal flush.
     virtual void openJackPot();
     void changeEvent(QEvent* event) override;
@@ -214,31 +211,30 @@ private:
     void setWinCaption(const std::string& caption) override;
     void showWinCaption(bool shown) override;
     void showDoubleUpPrompt(bool shown) override;
-    void prepareDoubleUpBars(bool redBlack) override;
-    void resetDoubleUpBars(bool redBlack) override;
-    void stopLadder() override;
-    void putAwayDoubleUpPieces() override;
-    void enterDoubleUpGame() override { EnterDoubleUpGame(); }
     void startJackPot() override;
     void closeTable() override;
 
     // DoubleUpView: what the additional games show.
     void showButton(BarButton button, bool shown) override;
     void enableButton(BarButton button, bool on) override;
-    bool buttonShown(BarButton button) const override;
     void showMessage(const std::string& text) override;
     void hideMessage() override;
     void showCardTable(bool redBlack) override;
-    bool cardTableShown() const override;
     void showRouletteTable() override;
     void setLadderFrame(int frame) override;
     void runLadder(bool run) override;
     void runCashOut(bool redBlack, bool run) override;
+    void stopLadder() override;
+    void putAwayPieces() override;
     void showDeckBack() override;
     void showRowBack(int place) override;
     void showRowFace(int place, core::CardCode card) override;
     void hideRowCard(int place) override;
     void showTurning(int position) override;
+    void showHandBack(int position) override { showBack(position); }
+    void showHandCard(int position, core::CardCode card) override;
+    void setHandEnabled(bool on) override { setCardsEnabled(on); }
+    void setHandCursors(bool hand) override { setCardCursors(hand); }
     void showRouletteAmount(int amount) override;
     void setPistolFrame(int frame) override;
     void spinDrum() override;
@@ -253,6 +249,9 @@ private:
     core::ScreenController screen_;
     core::CardPictureTable names_;
     std::array<QString, 14> pictures_;
+    // The hand's loaded picture is a face, not a back (reloading the faces
+    // leaves a back as it is).
+    std::array<bool, 5> faceLoaded_{};
     RoundController round_;
     std::unique_ptr<TrainerController> trainer_;
     std::unique_ptr<TAboutBox4> jackPot_;

@@ -1,609 +1,117 @@
 #include "doubleupcontroller.h"
 
-#include "bigsmall.h"
-#include "roulette.h"
+#include "bigsmallcontroller.h"
+#include "redblackcontroller.h"
+#include "roulettecontroller.h"
 #include "series.h"
-
-#include "dealora/round/cues.h"
-#include "dealora/round/roundcontroller.h"
-
-#include "core/platform/pause.h"
-#include "core/rules/money.h"
 
 namespace dealora {
 
-using core::Pause;
-using doubleup::Colour;
-using doubleup::RedBlack;
-using Phase = RoundController::Phase;
+namespace {
 
-DoubleUpController::DoubleUpController(RoundController& round, core::Random& random, core::SoundPlayer& sound,
+// The gate's input of each bar button.
+Input inputOf(BarButton button)
+{
+    switch (button) {
+    case BarButton::BtnRed: return Input::Red;
+    case BarButton::BtnBlack: return Input::Black;
+    case BarButton::BtnNo: return Input::RandomGuess;
+    case BarButton::BtnCash:
+    case BarButton::BtnCash1: return Input::Take;
+    case BarButton::Btn12:
+    case BarButton::BtnHalf1: return Input::Half;
+    case BarButton::BtnYes1: return Input::Go;
+    }
+    return Input::Take;
+}
+
+}  // namespace
+
+DoubleUpController::DoubleUpController(RoundPort& round, core::Random& random, core::SoundPlayer& sound,
                                        DoubleUpView& view)
-    : round_(round), random_(random), sound_(sound), view_(view)
+    : kit_(round, random, sound, view, bars_)
 {
+    // The additional games, one line each.
+    games_.push_back(std::make_unique<RedBlackController>(round, random, sound, view, bars_));
+    games_.push_back(std::make_unique<BigSmallController>(round, random, sound, view, bars_));
+    games_.push_back(std::make_unique<RouletteController>(round, random, sound, view, bars_));
 }
 
-RoundState& DoubleUpController::s() { return round_.s_; }
-bool DoubleUpController::statistics() const { return round_.opt_.StatisticsEnabled(); }
-bool DoubleUpController::jokerPoker() const { return round_.variant() == core::Variant::JokerPoker; }
-
-// A stake taken, whole or by half.
-void DoubleUpController::credit(int amount)
+AdditionalGame* DoubleUpController::gameFor(DoubleUpGame game) const
 {
-    s().Money.DoubleUpPaid += core::addMoneyTo(s().Credit, amount);
-    round_.view_.showCredit(s().Credit);
+    for (const auto& registered : games_)
+        if (registered->id() == game)
+            return registered.get();
+    return nullptr;
 }
 
-// What the hand's own row pays in the variant played (none for a bonus).
-std::optional<int> DoubleUpController::ownValue() const
-{
-    return winAmount(round_.variant(), round_.s_.Bet, round_.s_.Eval);
-}
-
-void DoubleUpController::setWin(int amount) { round_.setWinAmount(amount); }
-void DoubleUpController::setTop(int amount) { round_.setTopPrize(amount); }
-
-void DoubleUpController::startTopMusic() { sound_.PlayMusic(); }
-
-void DoubleUpController::stopTopMusic()
-{
-    if (sound_.musicTimerActive())
-        sound_.StopMusic();
-}
-
-void DoubleUpController::showRedBlackButtons(bool shown)
-{
-    for (BarButton b : {BarButton::BtnBlack, BarButton::BtnRed, BarButton::BtnNo, BarButton::BtnCash})
-        view_.showButton(b, shown);
-}
-
-void DoubleUpController::showChoiceButtons(bool shown)
-{
-    for (BarButton b : {BarButton::BtnYes1, BarButton::BtnHalf1, BarButton::BtnCash1})
-        view_.showButton(b, shown);
-}
-
-// The ladder below the top: the frame of the stage, the heartbeat on the
-// last two steps.
-void DoubleUpController::ladderStage(int stage, bool beat)
-{
-    if (const auto frame = doubleup::ladderFrame(stage))
-        view_.setLadderFrame(*frame);
-    if (beat && doubleup::heartbeat(stage))
-        sound_.play(cue::Serdze);
-}
+AdditionalGame* DoubleUpController::current() const { return gameFor(kit_.s().Game); }
 
 // ---- the entry ------------------------------------------------------------
 
 void DoubleUpController::enter()
 {
-    RoundState& st = s();
-    if (!st.SeriesOn) {
-        st.SeriesOn = true;
+    RoundState& st = kit_.s();
+    if (!st.seriesOn()) {
+        st.Series = SeriesStage::Running;
         st.DoubleStage = st.Eval.CombinationRank;
-        setTop(doubleup::atLeastOwnValue(st.TopPrize, ownValue()));
+        kit_.setTop(doubleup::atLeastOwnValue(st.TopPrize, kit_.ownValue()));
     }
-    if (st.DoubleUpGame == BigSmallGame)
-        st.CurrentHand.fill(54);   // Big-Small deals from a full deck
-    if (st.DoubleUpGame == RedBlackGame || st.DoubleUpGame == BigSmallGame) {
-        if (st.AlwaysSeven) {
-            const auto start = doubleup::alwaysSeven(st.DoubleStage, st.WinAmount, st.TopPrize, ownValue());
-            st.DoubleStage = start.stage;
-            setTop(start.topPrize);
-        }
-        st.AlwaysSeven = false;
-        if (st.DoubleUpGame == RedBlackGame)
-            redBlackPrompt();
-        else
-            doubleUpPrompt();
-    } else if (st.DoubleUpGame == RouletteGame) {
-        setupRoulette();
-    }
+    if (AdditionalGame* game = current())
+        game->enter();
 }
 
-// ---- Red-Black ------------------------------------------------------------
-
-void DoubleUpController::redBlackPrompt()
+void DoubleUpController::press(BarButton button)
 {
-    RoundState& st = s();
-    if (doubleup::heartbeat(st.DoubleStage)) {
-        Pause::processEvents();
-        core::Delay(1000);
-    }
-    if (!st.RedBlackReady) {
-        st.RedBlackReady = true;
-        view_.showCardTable(true);
-        view_.showDeckBack();
-        round_.clearHolds();
-        view_.showMessage("Red or Black?");
-    }
-    if (doubleup::atTop(st.DoubleStage)) {
-        startTopMusic();
-        setWin(st.TopPrize);
-        view_.showMessage("Yahoo-o!");
-        view_.showButton(BarButton::BtnCash, true);
-        view_.showButton(BarButton::BtnCash1, false);
-        for (BarButton b : {BarButton::BtnRed, BarButton::BtnBlack, BarButton::BtnNo, BarButton::Btn12})
-            view_.showButton(b, false);
-        view_.enableButton(BarButton::BtnCash, true);
-        view_.runCashOut(true, true);
-        view_.setLadderFrame(7);
-        core::Delay(1000);
-        view_.setLadderFrame(0);
-        view_.runLadder(true);
-    } else {
-        ladderStage(st.DoubleStage, true);
-    }
-    view_.enableButton(BarButton::BtnCash, true);
-    view_.showButton(BarButton::BtnCash, true);
-}
-
-void DoubleUpController::guess(Colour colour) { colourGuess(colour, false); }
-
-void DoubleUpController::randomGuess() { colourGuess(Colour::Red, true); }
-
-void DoubleUpController::colourGuess(Colour colour, bool randomPick)
-{
-    const auto input = randomPick ? RoundController::Input::RandomGuess
-                       : colour == Colour::Red ? RoundController::Input::Red
-                                               : RoundController::Input::Black;
-    RoundState& st = s();
-    if (!round_.admit(input) || st.DoubleUpGame != RedBlackGame || doubleup::atTop(st.DoubleStage))
+    if (!kit_.round_.admit(inputOf(button)))
         return;
-    RoundController::Step step(round_, Phase::InAdditionalGame);
-
-    if (round_.variant() == core::Variant::DeucesWild && st.DoubleStage == 10)
-        st.DoubleStage = 9;
-    const bool counted = statistics();
-    if (counted)
-        core::addCount(st.Stats.RedBlackAttempts);
-    showRedBlackButtons(false);
-
-    doubleup::Luck luck = doubleup::Luck::Natural;
-    if (randomPick) {
-        colour = RedBlack::randomGuess(random_.next(100));
-    } else {
-        st.LuckRoll = random_.next(101);
-        if (counted)
-            st.LuckRoll = round_.opt_.LuckRedBlack;
-        luck = doubleup::luckDecision(round_.opt_.LuckRedBlack, st.LuckRoll);
-    }
-    drawRowCard(RedBlack::drawFor(colour, luck));
-    const core::CardCode card = st.RowCards[RedBlack::placeOf(st.DoubleStage) - 1];
-
-    if (RedBlack::wins(colour, card)) {
-        sound_.play(cue::Yes);
-        if (counted && luck == doubleup::Luck::Natural)
-            core::addCount(st.Stats.RedBlackVictories);
-        --st.DoubleStage;
-        setWin(doubleup::doubled(st.WinAmount));
-        // The announcement leads through the entry back to the prompt, which
-        // at the top pays the top prize.
-        round_.winAnnouncement();
-        Pause::processEvents();
-        Pause::sleep(700);
-    } else {
-        // After a forced loss the stake stays shown until FinishRound.
-        if (luck == doubleup::Luck::Natural) {
-            st.Money.DoubleUpLost += st.WinAmount;
-            setWin(0);
-        }
-        sound_.play(cue::No);
-        if (randomPick) {
-            Pause::sleep(2000);
-            Pause::processEvents();
-        } else {
-            Pause::processEvents();
-            Pause::sleep(2000);
-        }
-        round_.finishRound();
-    }
-    if (randomPick) {
-        Pause::processEvents();
-        Pause::processEvents();
-    }
-    if (!doubleup::atTop(st.DoubleStage))
-        showRedBlackButtons(true);
-}
-
-void DoubleUpController::drawRowCard(RedBlack::Draw kind)
-{
-    RoundState& st = s();
-    const int place = RedBlack::placeOf(st.DoubleStage);
-    std::vector<core::CardCode> excluded(st.RowCards.begin(), st.RowCards.begin() + (place - 1));
-    excluded.insert(excluded.end(), st.DealtHand.begin(), st.DealtHand.end());
-    excluded.insert(excluded.end(), st.CurrentHand.begin(), st.CurrentHand.end());
-    const core::CardCode card = RedBlack::drawCard(kind, jokerPoker(), excluded, random_);
-    st.RowCards[place - 1] = card;
-    view_.showRowBack(place);
-    Pause::processEvents();
-    Pause::sleep(440);
-    view_.showRowFace(place, card);
-}
-
-void DoubleUpController::takeRedBlack()
-{
-    RoundState& st = s();
-    if (!round_.admit(RoundController::Input::Take) || st.DoubleUpGame != RedBlackGame)
-        return;
-    RoundController::Step step(round_, Phase::InAdditionalGame);
-    showRedBlackButtons(false);
-    credit(st.WinAmount);
-    setWin(0);
-    view_.runLadder(false);
-    Pause::processEvents();
-    view_.setLadderFrame(0);
-    view_.runCashOut(true, false);
-    Pause::processEvents();
-    stopTopMusic();
-    Pause::processEvents();
-    sound_.play(cue::Home);
-    if (round_.opt_.SeeNextCard && st.DoubleStage >= 3 && st.DoubleStage <= 9) {
-        // What the next guess would have turned.
-        drawRowCard(RedBlack::Draw::Natural);
-        Pause::processEvents();
-        core::Delay(1000);
-    }
-    core::Delay(1000);
-    showRedBlackButtons(true);
-    round_.finishRound();
-    round_.updatePayHint();
-}
-
-void DoubleUpController::halfRedBlack()
-{
-    RoundState& st = s();
-    if (!round_.admit(RoundController::Input::Half) || st.DoubleUpGame != RedBlackGame ||
-        !view_.buttonShown(BarButton::Btn12))
-        return;
-    RoundController::Step step(round_, Phase::InAdditionalGame);
-    view_.enableButton(BarButton::Btn12, false);
-    if (st.WinAmount > 0) {
-        sound_.play(cue::Halt);
-        const auto h = doubleup::takeHalf(st.WinAmount, st.TopPrize);
-        setWin(h.stake);
-        setTop(h.topPrize);
-        credit(h.credited);
-    }
-    view_.enableButton(BarButton::Btn12, true);
-    endIfStakeGone();
-}
-
-// ---- Big-Small and Russian roulette: the bar of Panel4 ----------------------
-
-void DoubleUpController::go()
-{
-    RoundState& st = s();
-    if (!round_.admit(RoundController::Input::Go) || !view_.buttonShown(BarButton::BtnYes1))
-        return;
-    if (st.DoubleUpGame == BigSmallGame)
-        dealDealerCard();
-    else if (st.DoubleUpGame == RouletteGame)
-        pull();
-}
-
-void DoubleUpController::take()
-{
-    RoundState& st = s();
-    if (!round_.admit(RoundController::Input::Take) ||
-        (st.DoubleUpGame != BigSmallGame && st.DoubleUpGame != RouletteGame))
-        return;
-    RoundController::Step step(round_, Phase::InAdditionalGame);
-    view_.enableButton(BarButton::BtnYes1, false);
-    view_.enableButton(BarButton::BtnCash1, false);
-    stopTopMusic();
-    sound_.play(cue::Home);
-    creditStake();
-    view_.runCashOut(false, false);
-    view_.runLadder(false);
-    Pause::processEvents();
-    view_.setLadderFrame(0);
-    core::Delay(1000);
-    view_.enableButton(BarButton::BtnCash1, true);
-    round_.finishRound();
-    round_.updatePayHint();
-    view_.enableButton(BarButton::BtnYes1, true);
-}
-
-void DoubleUpController::payStakeNow()
-{
-    if (!s().SeriesOn)
-        return;
-    stopTopMusic();
-    creditStake();
-}
-
-void DoubleUpController::creditStake()
-{
-    RoundState& st = s();
-    if (st.DoubleUpGame == RouletteGame) {
-        credit(st.RouletteAmount);
-        st.RouletteAmount = 0;
-        view_.showRouletteAmount(0);
-    } else {
-        credit(st.WinAmount);
-    }
-    setWin(0);
-}
-
-void DoubleUpController::half()
-{
-    RoundState& st = s();
-    if (!round_.admit(RoundController::Input::Half) || !view_.buttonShown(BarButton::BtnHalf1) ||
-        (st.DoubleUpGame != BigSmallGame && st.DoubleUpGame != RouletteGame))
-        return;
-    RoundController::Step step(round_, Phase::InAdditionalGame);
-    const bool roulette = st.DoubleUpGame == RouletteGame;
-    view_.enableButton(BarButton::BtnHalf1, false);
-    if (roulette)
-        setWin(st.RouletteAmount);
-    if (st.WinAmount > 0) {
-        const auto h = doubleup::takeHalf(st.WinAmount, st.TopPrize);
-        setWin(h.stake);
-        setTop(h.topPrize);
-        credit(h.credited);
-        sound_.play(cue::Halt);
-    }
-    view_.enableButton(BarButton::BtnHalf1, true);
-    st.RouletteAmount = st.WinAmount;
-    if (roulette)
-        view_.showRouletteAmount(st.RouletteAmount);
-    Pause::processEvents();
-    core::Delay(500);
-    if (roulette)
-        sound_.play(cue::Serdze);
-    endIfStakeGone();
-}
-
-// ---- Big-Small --------------------------------------------------------------
-
-void DoubleUpController::doubleUpPrompt()
-{
-    RoundState& st = s();
-    round_.clearHolds();
-    if (sound_.SoundOn && view_.cardTableShown()) {
-        Pause::processEvents();
-        core::Delay(1000);
-    }
-    view_.showCardTable(false);
-    view_.showDeckBack();   // the deck the dealer's card comes from
-    view_.enableButton(BarButton::BtnCash1, true);
-    if (st.RankPickPending)
-        --st.DoubleStage;
-    view_.runLadder(false);
-    Pause::processEvents();
-    view_.setLadderFrame(0);
-    if (st.DoubleStage >= 3)
-        showChoiceButtons(true);
-    view_.showMessage("Double Up?");
-    if (doubleup::atTop(st.DoubleStage)) {
-        startTopMusic();
-        setWin(doubleup::bigSmallTopWin(st.Eval.Combination, st.TopPrize, ownValue()));
-        view_.showButton(BarButton::BtnYes1, false);
-        view_.showButton(BarButton::BtnHalf1, false);
-        view_.showButton(BarButton::BtnCash1, true);
-        view_.hideMessage();
-        view_.runCashOut(false, true);
-        view_.setLadderFrame(7);
-        core::Delay(1000);
-        view_.setLadderFrame(0);
-        view_.runLadder(true);
-    } else {
-        ladderStage(st.DoubleStage, true);
-    }
-    if (st.RankPickPending) {
-        Pause::processEvents();
-        core::Delay(2000);
-    }
-}
-
-void DoubleUpController::dealDealerCard()
-{
-    RoundState& st = s();
-    RoundController::Step step(round_, Phase::InAdditionalGame);
-    showChoiceButtons(false);
-    view_.hideMessage();
-    view_.enableButton(BarButton::BtnCash1, false);
-    st.RankPickPending = true;
-
-    view_.hideRowCard(5);
-    view_.showDeckBack();
-    round_.clearHolds();
-    for (int i = 1; i <= 5; ++i)
-        view_.showTurning(i);
-    Pause::processEvents();
-    core::Delay(500);
-    for (int i = 1; i <= 5; ++i) {
-        round_.view_.showBack(i);
-        sound_.play(cue::Card);
-        Pause::processEvents();
-        core::Delay(100);
-    }
-
-    sound_.play(cue::Rasd);
-    const core::CardCode dealer = doubleup::BigSmall::dealerCard(random_, round_.opt_.LuckBigSmall, jokerPoker());
-    st.RowCards[4] = dealer;
-    view_.showRowBack(5);
-    Pause::processEvents();
-    Pause::sleep(440);
-    view_.showRowFace(5, dealer);
-
-    view_.showMessage("Choose more...");
-    if (doubleup::heartbeat(st.DoubleStage))
-        sound_.play(cue::Serdze);
-    showChoiceButtons(false);
-    round_.view_.setCardsEnabled(true);
-    round_.view_.setCardCursors(true);
-    st.PickAwaited = true;
+    AdditionalGame* game = current();
+    if (game && game->ownsButton(button))
+        game->press(button);
 }
 
 void DoubleUpController::pick(int position)
 {
-    RoundState& st = s();
-    if (position < 1 || position > 5 || !st.PickAwaited || !round_.admit(RoundController::Input::Pick))
+    if (position < 1 || position > 5 || !kit_.s().pickAwaited() || !kit_.round_.admit(Input::Pick))
         return;
-    RoundController::Step step(round_, Phase::InAdditionalGame);
-    st.PickAwaited = false;
-    const bool counted = statistics();
-    if (counted)
-        core::addCount(st.Stats.BigSmallAttempts);
-    view_.hideMessage();
-    round_.view_.setCardsEnabled(false);
-
-    const doubleup::BigSmall game(round_.names_);
-    const core::CardCode dealer = st.RowCards[4];
-    const core::CardCode card = game.pick(random_, round_.opt_.LuckBigSmall, jokerPoker(), dealer);
-    st.CurrentHand[position - 1] = card;
-    round_.view_.loadPicture(position, card);
-    round_.view_.showPicture(position);
-
-    switch (game.result(dealer, card)) {
-    case doubleup::PickResult::Lost:
-        st.Money.DoubleUpLost += st.WinAmount;
-        setWin(0);
-        sound_.play(cue::No);
-        Pause::processEvents();
-        st.PickedSlot = position - 1;
-        showCardsAfterLoss();
-        round_.finishRound();
-        break;
-    case doubleup::PickResult::Won:
-        if (counted)
-            core::addCount(st.Stats.BigSmallVictories);
-        setWin(doubleup::BigSmall::wonStake(st.WinAmount, st.TopPrize));
-        sound_.play(cue::Yes);
-        doubleUpPrompt();
-        break;
-    case doubleup::PickResult::Tie:
-        sound_.play(cue::Zvjak);
-        ++st.DoubleStage;
-        doubleUpPrompt();
-        Pause::processEvents();
-        break;
-    }
+    if (AdditionalGame* game = current())
+        game->pick(position);
 }
 
-void DoubleUpController::showCardsAfterLoss()
+void DoubleUpController::payStakeNow()
 {
-    RoundState& st = s();
-    const Options& opt = round_.opt_;
-    if (opt.ShowCardsAfterLoss) {
-        core::Delay(1500);
-        const auto hand = doubleup::BigSmall::cardsAfterLoss(st.CurrentHand, st.PickedSlot, st.RowCards[4],
-                                                             jokerPoker(), random_);
-        for (int i = 0; i < 5; ++i) {
-            if (i == st.PickedSlot)
-                continue;
-            st.CurrentHand[i] = hand[i];
-            round_.view_.loadPicture(i + 1, hand[i]);
-            round_.view_.showPicture(i + 1);
-        }
-        if (st.PickedSlot != 4)
-            sound_.play(cue::Card);
-        core::Delay(std::clamp(opt.ShowCardsDelay, 1, 10) * 1000);
-    } else {
-        core::Delay(2000);
-    }
-    st.PickedSlot = -1;
-}
-
-// ---- Russian roulette ---------------------------------------------------------
-
-void DoubleUpController::setupRoulette()
-{
-    RoundState& st = s();
-    round_.clearHolds();
-    sound_.play(cue::Serdze);
-    view_.enableButton(BarButton::BtnCash1, true);
-    st.RouletteAmount = st.WinAmount;
-    view_.showRouletteAmount(st.RouletteAmount);
-    view_.showRouletteTable();
-    Pause::processEvents();
-    view_.setLadderFrame(2);
-    setTop(doubleup::Roulette::topPrize(st.RouletteAmount));
-    st.DoubleStage = doubleup::Roulette::StartStage;
-}
-
-void DoubleUpController::pull()
-{
-    RoundState& st = s();
-    RoundController::Step step(round_, Phase::InAdditionalGame);
-    showChoiceButtons(false);
-    view_.hideMessage();
-    view_.enableButton(BarButton::BtnCash1, false);
-    setWin(st.RouletteAmount);
-    stopTopMusic();
-
-    st.ChamberRoll = random_.next(doubleup::Roulette::Chambers);
-    ++st.ShotsFired;
-    view_.setPistolFrame(st.ShotsFired);
-    sound_.play(cue::Gun);
-    core::Delay(500);
-    view_.spinDrum();
-    core::Delay(3200);
-
-    if (doubleup::Roulette::survives(st.ChamberRoll, st.ChambersLoaded)) {
-        sound_.play(cue::Gunno);
-        Pause::processEvents();
-        core::Delay(300);
-        sound_.play(cue::Serdze);
-        --st.DoubleStage;
-        st.RouletteAmount = st.WinAmount;
-        st.RouletteBase = st.RouletteAmount;
-        view_.showMessage("Double Up?");
-        st.RouletteAmount = doubleup::Roulette::raise(st.DoubleStage, st.RouletteBase, st.TopPrize);
-        view_.setLadderFrame(doubleup::Roulette::frameAfter(st.DoubleStage));
-        view_.showRouletteAmount(st.RouletteAmount);
-        if (doubleup::atTop(st.DoubleStage)) {
-            st.RouletteAmount = st.TopPrize;
-            setWin(st.TopPrize);
-            view_.showRouletteAmount(st.RouletteAmount);
-            view_.showButton(BarButton::BtnYes1, false);
-            view_.showButton(BarButton::BtnHalf1, false);
-            view_.showButton(BarButton::BtnCash1, true);
-            view_.enableButton(BarButton::BtnCash1, true);
-            view_.showMessage("Double Up?");
-            view_.runCashOut(false, true);
-            view_.setLadderFrame(7);
-            core::Delay(1000);
-            view_.setLadderFrame(0);
-            view_.runLadder(true);
-            startTopMusic();
-        } else {
-            showChoiceButtons(true);
-            view_.enableButton(BarButton::BtnCash1, true);
-        }
-        --st.ChambersLoaded;
+    if (!kit_.s().seriesOn())
         return;
-    }
-
-    sound_.play(cue::Gunyes);
-    st.RouletteAmount = 0;
-    view_.showRouletteAmount(0);
-    view_.setLadderFrame(0);
-    Pause::processEvents();
-    core::Delay(300);
-    if (!round_.opt_.DisableBlood) {
-        view_.flashBlood(true);
-        Pause::processEvents();
-        core::Delay(400);
-        view_.flashBlood(false);
-    }
-    Pause::processEvents();
-    core::Delay(1500);
-    // A shot opens no Jack Pot.
-    st.Eval.Combination = 'm';
-    round_.finishRound();
+    kit_.stopTopMusic();
+    if (AdditionalGame* game = current())
+        game->payStake();
 }
 
-// A half that leaves no stake ends the series: all of it is in the credit.
-void DoubleUpController::endIfStakeGone()
+// ---- the bars around a round ------------------------------------------------
+
+void DoubleUpController::prepareBars(bool redBlack)
 {
-    if (s().WinAmount > 0)
-        return;
-    sound_.play(cue::Home);
-    round_.finishRound();
-    round_.updatePayHint();
+    kit_.show(BarButton::BtnCash, redBlack);
+    kit_.show(BarButton::BtnCash1, !redBlack);
 }
+
+// The end of a round: the bars as the next game will need them. Both bars
+// are made whole: with the game drawn at random the next series may be
+// either, and a top reached hid the half buttons.
+void DoubleUpController::resetBars(bool redBlack)
+{
+    kit_.show(BarButton::Btn12, true);
+    kit_.show(BarButton::BtnHalf1, true);
+    kit_.show(BarButton::BtnYes1, true);
+    prepareBars(redBlack);
+}
+
+void DoubleUpController::stopLadder()
+{
+    bars_.cardTableUp = false;
+    kit_.view_.stopLadder();
+}
+
+void DoubleUpController::putAway() { kit_.view_.putAwayPieces(); }
 
 }  // namespace dealora

@@ -19,20 +19,22 @@ public:
 
     virtual void showButton(BarButton button, bool shown) = 0;
     virtual void enableButton(BarButton button, bool on) = 0;
-    virtual bool buttonShown(BarButton button) const = 0;
     virtual void showMessage(const std::string& text) = 0;   // message1
     virtual void hideMessage() = 0;
 
     // The card table of the card games with its bar (Panel3 for Red-Black,
     // Panel4 for Big-Small), the ladder and the top prize.
     virtual void showCardTable(bool redBlack) = 0;
-    virtual bool cardTableShown() const = 0;
     // The roulette table instead of the card table, with Panel4 and the ladder.
     virtual void showRouletteTable() = 0;
 
     virtual void setLadderFrame(int frame) = 0;
     virtual void runLadder(bool run) = 0;
     virtual void runCashOut(bool redBlack, bool run) = 0;   // stopped at frame 0
+    // The ladder stopped and the card table put away; then every piece of
+    // the games (bars, tables, ladder, pistol) put away.
+    virtual void stopLadder() = 0;
+    virtual void putAwayPieces() = 0;
 
     // The deck and the row of the card table (places 1..7).
     virtual void showDeckBack() = 0;
@@ -41,6 +43,12 @@ public:
     virtual void hideRowCard(int place) = 0;
     // A hand card in its turning picture (positions 1..5).
     virtual void showTurning(int position) = 0;
+    // The hand's cards, which Big-Small deals and picks from: a back, a face,
+    // and whether they take a press (with the hand cursor).
+    virtual void showHandBack(int position) = 0;
+    virtual void showHandCard(int position, core::CardCode card) = 0;
+    virtual void setHandEnabled(bool on) = 0;
+    virtual void setHandCursors(bool hand) = 0;
 
     // Russian roulette.
     virtual void showRouletteAmount(int amount) = 0;

@@ -134,6 +134,7 @@ void TAboutBox4::run(int meter)
         w->hide();
     for (QLabel* l : yes)
         l->hide();
+    chosenCard_ = -1;
     BitBtn1->setEnabled(false);
     Label1->show();
     for (JackPotCard* c : Image)
@@ -247,6 +248,7 @@ void TAboutBox4::ImageClick(int k)
     if (Timer1.isActive())
         return;
     BitBtn1->setEnabled(true);
+    chosenCard_ = k;
     for (int i = 0; i < 3; ++i)
         yes[i]->setVisible(i == k);
 }
@@ -255,7 +257,7 @@ void TAboutBox4::BitBtn1Click()
 {
     if (!round_.admit(Input::JackPotConfirm) || !BitBtn1->isEnabled())
         return;
-    const bool chosen = yes[JokerPlace]->isVisible();
+    const bool chosen = chosenCard_ == JokerPlace;
     const int chosenPlace = JokerPlace;
     JokerPlace = JackPotGame::reveal(JokerPlace, round_.options().LuckJackPot, random_);
     BitBtn1->hide();
@@ -267,6 +269,7 @@ void TAboutBox4::BitBtn1Click()
         BitBtn1->hide();
         for (QLabel* l : yes)
             l->hide();
+        chosenCard_ = -1;
         core::Pause::processEvents();
         core::Pause::sleep(2000);
         Timer1.start(scaled(300));
@@ -279,6 +282,7 @@ void TAboutBox4::BitBtn1Click()
         finish();
         for (QLabel* l : yes)
             l->hide();
+        chosenCard_ = -1;
     }
 }
 

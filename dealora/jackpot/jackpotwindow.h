@@ -88,6 +88,7 @@ private:
     QTimer Timer1;   // the running joker, 300 ms
     QTimer Timer2;   // the count-up, 20 ms
     bool closing_ = false;
+    int chosenCard_ = -1;   // the card whose "Yes?" shows (0..2), -1 for none
     bool yellow_ = false;
 };
 

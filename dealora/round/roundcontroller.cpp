@@ -1,6 +1,7 @@
 #include "roundcontroller.h"
 
 #include "cues.h"
+#include "variantrules.h"
 
 #include "core/platform/pause.h"
 #include "core/rules/money.h"
@@ -11,91 +12,27 @@ namespace dealora {
 
 using core::Pause;
 
-namespace {
-
-bool gameInput(RoundController::Input input)
-{
-    using Input = RoundController::Input;
-    switch (input) {
-    case Input::Red:
-    case Input::Black:
-    case Input::RandomGuess:
-    case Input::Take:
-    case Input::Half:
-    case Input::Go: return true;
-    default: return false;
-    }
-}
-
-bool roundInput(RoundController::Input input)
-{
-    using Input = RoundController::Input;
-    return static_cast<int>(input) <= static_cast<int>(Input::Exit);
-}
-
-}  // namespace
-
-RoundController::Verdict RoundController::gate(Phase phase, Input input)
-{
-    if (input == Input::Window)
-        return Verdict::Act;
-    if (phase == Phase::Closed)
-        return Verdict::Refuse;
-    if (input == Input::Options)
-        return phase == Phase::Idle ? Verdict::Act : Verdict::Refuse;
-    if (atRest(phase))
-        return roundInput(input) ? Verdict::Act : Verdict::Refuse;
-    switch (phase) {
-    case Phase::DoubleUpWaits:
-        return input == Input::Menu || input == Input::Exit || gameInput(input) ? Verdict::Act : Verdict::Refuse;
-    case Phase::PickWaits:
-        return input == Input::Menu || input == Input::Exit || input == Input::Pick ? Verdict::Act : Verdict::Refuse;
-    case Phase::JackPotCounting:
-        if (input == Input::JackPotKey || input == Input::JackPotCard)
-            return Verdict::Act;
-        break;
-    case Phase::JackPotChoosing:
-        if (input == Input::JackPotKey || input == Input::JackPotCard || input == Input::JackPotConfirm)
-            return Verdict::Act;
-        break;
-    default: break;
-    }
-    return input == Input::Pay || input == Input::Exit ? Verdict::Wait : Verdict::Refuse;
-}
-
-const char* RoundController::phaseName(Phase phase)
-{
-    switch (phase) {
-    case Phase::Idle: return "Idle";
-    case Phase::Dealing: return "Dealing";
-    case Phase::Holding: return "Holding";
-    case Phase::Drawing: return "Drawing";
-    case Phase::Announcing: return "Announcing";
-    case Phase::InAdditionalGame: return "InAdditionalGame";
-    case Phase::Finishing: return "Finishing";
-    case Phase::Showcase: return "Showcase";
-    case Phase::Closed: return "Closed";
-    case Phase::DoubleUpWaits: return "DoubleUpWaits";
-    case Phase::PickWaits: return "PickWaits";
-    case Phase::JackPotCounting: return "JackPotCounting";
-    case Phase::JackPotChoosing: return "JackPotChoosing";
-    case Phase::JackPotPaying: return "JackPotPaying";
-    case Phase::Asking: return "Asking";
-    case Phase::WindowOpen: return "WindowOpen";
-    }
-    return "?";
-}
-
 RoundController::RoundController(core::Random& random, core::SoundPlayer& sound, RoundView& view, DoubleUpView& games)
-    : random_(random), sound_(sound), view_(view), dealer_(random), doubleUp_(*this, random, sound, games)
+    : random_(random),
+      sound_(sound),
+      view_(view),
+      dealer_(random),
+      doubleUp_(*this, random, sound, games),
+      engine_(&gate, Phase::Idle, Input::Exit, Phase::Closed, engineHooks())
 {
+}
+
+RoundController::Engine::Hooks RoundController::engineHooks()
+{
+    return {[this] { return restPhase(); }, [this](Phase phase) { showGate(phase); }, [this] { settled(); },
+            [this](ExitKind kind) { exitNow(kind); }};
 }
 
 bool RoundController::admit(Input input)
 {
-    switch (gate(phase_, input)) {
+    switch (engine_.verdict(input)) {
     case Verdict::Act: return true;
-    case Verdict::Wait:
+    case Verdict::Defer:
         if (input == Input::Pay)
             pendingPays_ = std::min(pendingPays_ + 1, MaxPendingPays);
         return false;
@@ -106,30 +43,18 @@ bool RoundController::admit(Input input)
 
 RoundController::Phase RoundController::restPhase() const
 {
-    if (s_.SeriesOn)
-        return s_.PickAwaited ? Phase::PickWaits : Phase::DoubleUpWaits;
-    return s_.RoundPhase == 1 && !s_.TableCleared ? Phase::Holding : Phase::Idle;
+    if (s_.seriesOn())
+        return s_.pickAwaited() ? Phase::PickWaits : Phase::DoubleUpWaits;
+    return s_.holding() ? Phase::Holding : Phase::Idle;
 }
 
-void RoundController::settle()
+// Presses of pay that waited were made while the button showed: they buy
+// credit now, even when the step ends in a series over the button.
+void RoundController::settled()
 {
-    if (closed_) {
-        enterPhase(Phase::Closed);
-        pendingExit_.reset();
-        pendingPays_ = 0;
-        return;
-    }
-    enterPhase(restPhase());
-    // Presses of pay that waited were made while the button showed: they
-    // buy credit now, even when the step ends in a series over the button.
     while (pendingPays_ > 0) {
         --pendingPays_;
         purchase();
-    }
-    if (pendingExit_ && waitsForPlayer(phase_)) {
-        const ExitKind kind = *pendingExit_;
-        pendingExit_.reset();
-        exitNow(kind);
     }
 }
 
@@ -156,15 +81,15 @@ void RoundController::deal()
     if (dealIsCharged(held))
         charge();
     s_.keepValidMoney(opt_.StatisticsEnabled());
-    view_.prepareDoubleUpBars(opt_.DoubleUp == DoubleUpChoice::RedBlack);
+    doubleUp_.prepareBars(opt_.DoubleUp == DoubleUpChoice::RedBlack);
     updatePayHint();
 
     if (draws) {
         drawShown(held);
-        s_.RoundPhase = 2;
+        s_.Stage = HandStage::Shown;
     } else {
         firstDealShown();
-        s_.RoundPhase = 1;
+        s_.Stage = HandStage::Holding;
     }
     finalEvaluation();
     resultStep();
@@ -215,7 +140,7 @@ void RoundController::toggleHold(int position)
 {
     if (!admit(Input::Card))
         return;
-    if (position < 1 || position > 5 || s_.RoundPhase != 1)
+    if (position < 1 || position > 5 || !s_.holding())
         return;
     if (s_.Held[position - 1]) {
         setHold(position, false);
@@ -249,8 +174,7 @@ void RoundController::showcase()
         view_.showPicture(i);
         Pause::sleep(80);
     }
-    s_.RoundPhase = 2;
-    s_.TableCleared = false;
+    s_.Stage = HandStage::Shown;
     // Scored with the joker wild whatever the variant: a five of a kind.
     core::evaluateHand(cardValues(s_.CurrentHand), core::WildMode::Joker, false, core::EvalForm::Plain, s_.Eval);
     resultStep();
@@ -259,17 +183,7 @@ void RoundController::showcase()
     updateDealCaption();
 }
 
-void RoundController::requestExit(ExitKind kind)
-{
-    switch (gate(phase_, Input::Exit)) {
-    case Verdict::Act: exitNow(kind); return;
-    case Verdict::Wait:
-        if (!pendingExit_)
-            pendingExit_ = kind;
-        return;
-    case Verdict::Refuse: return;
-    }
-}
+void RoundController::requestExit(ExitKind kind) { engine_.requestExit(kind); }
 
 // Leaving the table: the round ends and the credit is taken away. The exit
 // buttons ask first; the question is a step, so nothing else runs under it.
@@ -282,7 +196,7 @@ void RoundController::exitNow(ExitKind kind)
             yes = confirmExit_();
         }
         // A request from the system while the question was up has closed the table.
-        if (!yes || closed_)
+        if (!yes || closed())
             return;
     }
     Step step(*this, Phase::Finishing);
@@ -296,7 +210,9 @@ void RoundController::exitNow(ExitKind kind)
     if (kind == ExitKind::CloseButton || kind == ExitKind::TimeLimit)
         sound_.play(cue::Home);
     Pause::processEvents();
-    closed_ = true;
+    // Pays that waited for this step buy nothing any more: the credit is gone.
+    pendingPays_ = 0;
+    engine_.close();
     exitKind_ = kind;
     view_.closeTable();
 }
@@ -316,7 +232,7 @@ char RoundController::luckCombination(const Hand& hand)
     // The luck test's evaluations leave their traces in the round's
     // evaluation state, the high-pair counter included.
     const EvalMode mode = luckEvalMode(variant());
-    core::evaluateHand(cardValues(hand), mode.wild, s_.RoundPhase == 1, mode.form, s_.Eval);
+    core::evaluateHand(cardValues(hand), mode.wild, s_.holding(), mode.form, s_.Eval);
     return s_.Eval.Combination;
 }
 
@@ -327,7 +243,7 @@ void RoundController::firstDealShown()
     sound_.CurrentCue = cue::Card;
     view_.setDealEnabled(false);
     view_.setCardCursors(true);
-    if (!s_.TableCleared)
+    if (!s_.tableCleared())
         for (int i = 1; i <= 5; ++i)
             view_.showBack(i);
     Pause::processEvents();
@@ -343,7 +259,6 @@ void RoundController::firstDealShown()
         view_.showPicture(i);
         sound_.PlayCue();
     }
-    s_.TableCleared = false;
 }
 
 void RoundController::drawShown(const HeldCards& held)
@@ -351,7 +266,7 @@ void RoundController::drawShown(const HeldCards& held)
     view_.setDealEnabled(false);
     sound_.CurrentCue = cue::Card;
     s_.DealtHand = s_.CurrentHand;
-    if (!s_.TableCleared)
+    if (!s_.tableCleared())
         for (int i = 0; i < 5; ++i)
             if (!held[i])
                 view_.showBack(i + 1);
@@ -374,14 +289,13 @@ void RoundController::drawShown(const HeldCards& held)
     }
     clearHolds();
     view_.setCardCursors(false);
-    s_.TableCleared = false;
 }
 
 void RoundController::finalEvaluation()
 {
     const EvalMode mode = finalEvalMode(variant());
-    core::evaluateHand(cardValues(s_.CurrentHand), mode.wild, s_.RoundPhase == 1, mode.form, s_.Eval);
-    if (variant() == core::Variant::JokerPoker && opt_.StatisticsEnabled())
+    core::evaluateHand(cardValues(s_.CurrentHand), mode.wild, s_.holding(), mode.form, s_.Eval);
+    if (variantRules(variant()).countsHands && opt_.StatisticsEnabled())
         core::addCount(s_.Stats.deals);
 }
 
@@ -391,7 +305,7 @@ void RoundController::resultStep()
     view_.frameRow(winRow(variant(), s_.Eval));
     clearHolds();
 
-    const ResultPlan plan = resultPlan(s_.RoundPhase, s_.Eval);
+    const ResultPlan plan = resultPlan(s_.Stage, s_.Eval);
     if (plan.proposeHold) {
         // The proposed hold, card by card.
         sound_.CurrentCue = cue::Select;
@@ -443,36 +357,35 @@ void RoundController::bonusStep()
     if (opt_.StatisticsEnabled())
         s_.PersistedJackpot = s_.Jackpot;
     showBonusMeter();
-    s_.BonusWin = true;
     view_.setWinCaption(core::BonusCaption);
     s_.Eval.CombinationRank = 4;
-    winAnnouncement();
+    winAnnouncement(true);
 }
 
-void RoundController::winAnnouncement()
+void RoundController::winAnnouncement(bool bonus)
 {
     Step step(*this, Phase::Announcing);
-    if (!s_.WinAnnounced) {
+    if (!s_.winAnnounced()) {
         // A bonus payout keeps its own top prize and the game of the last
         // ordinary win.
-        if (!s_.BonusWin) {
+        if (!bonus) {
             sound_.play(cue::Zvon);
-            s_.DoubleUpGame = chooseDoubleUpGame(opt_.DoubleUp, random_);
+            s_.Game = chooseDoubleUpGame(opt_.DoubleUp, random_);
             Pause::processEvents();
-            core::Delay(announcementPauseMs(s_.DoubleUpGame));
+            core::Delay(announcementPauseMs(s_.Game));
             view_.showDoubleUpPrompt(true);
             setTopPrize(topPrize(variant(), s_.Bet));
         }
-        s_.WinAnnounced = true;
+        s_.Series = SeriesStage::Announced;
     }
     // The additional games show the deuces as the plain cards they are,
     // those of the hand on the table too.
-    if (variant() == core::Variant::DeucesWild) {
+    if (variantRules(variant()).wildDeuces) {
         names_.setWildDeuces(false);
         showHandDeuces();
     }
 
-    if (!s_.RedBlackReady) {
+    if (s_.Series != SeriesStage::RedBlackShown) {
         // The caption names the hand in every variant; a pair is a hand of
         // its own only as Jacks or Better (a bonus keeps "Bonus..."). The
         // win is the value of the variant's row, where it has one.
@@ -483,25 +396,25 @@ void RoundController::winAnnouncement()
         if (const auto amount = winAmount(variant(), s_.Bet, s_.Eval))
             setWinAmount(*amount);
         view_.showWinCaption(true);
-        if (variant() == core::Variant::JokerPoker && opt_.StatisticsEnabled())
+        if (variantRules(variant()).countsHands && opt_.StatisticsEnabled())
             s_.Stats.countWin(c);
     }
 
-    if (s_.DoubleUpGame == NoDoubleUpGame) {
+    if (s_.Game == DoubleUpGame::None) {
         payWin();
         finishRound();
     } else {
         Step game(*this, Phase::InAdditionalGame);
-        view_.enterDoubleUpGame();
+        emit doubleUpEntering();
+        doubleUp_.enter();
     }
-    s_.BonusWin = false;
     updatePayHint();
 }
 
 // The deuces of the hand on the table take the pictures their names now give.
 void RoundController::showHandDeuces()
 {
-    if (s_.TableCleared)
+    if (s_.tableCleared())
         return;
     const auto& deuces = core::CardPictureTable::DeuceCodes;
     for (int i = 0; i < 5; ++i) {
@@ -510,6 +423,26 @@ void RoundController::showHandDeuces()
         view_.loadPicture(i + 1, s_.CurrentHand[i]);
         view_.showPicture(i + 1);
     }
+}
+
+// A stake of an additional game taken, whole or by half.
+void RoundController::creditIn(int amount)
+{
+    s_.Money.DoubleUpPaid += core::addMoneyTo(s_.Credit, amount);
+    view_.showCredit(s_.Credit);
+}
+
+void RoundController::beginStep() { gameSteps_.push_back(std::make_unique<Step>(*this, Phase::InAdditionalGame)); }
+
+// The step ends outside the list: its end may settle the round, which may
+// run what waited for it.
+void RoundController::endStep()
+{
+    if (gameSteps_.empty())
+        return;
+    std::unique_ptr<Step> ending = std::move(gameSteps_.back());
+    gameSteps_.pop_back();
+    ending.reset();
 }
 
 void RoundController::payWin()
@@ -522,26 +455,23 @@ void RoundController::finishRound()
 {
     Step step(*this, Phase::Finishing);
     view_.showWinCaption(false);
-    if (s_.SeriesOn) {
+    if (s_.seriesOn()) {
         // Whatever is still at stake is lost: a lost guess, pick or pull,
         // or an exit in the middle of a series.
         s_.Money.DoubleUpLost += s_.WinAmount;
-        s_.SeriesOn = false;
     }
-    s_.PickAwaited = false;
+    s_.Series = SeriesStage::None;
     leaveHand();
-    if (!s_.TableCleared) {
-        view_.resetDoubleUpBars(opt_.DoubleUp == DoubleUpChoice::RedBlack);
+    if (!s_.tableCleared()) {
+        doubleUp_.resetBars(opt_.DoubleUp == DoubleUpChoice::RedBlack);
         setWinAmount(0);
         s_.RankPickPending = false;
-        s_.WinAnnounced = false;
-        s_.RedBlackReady = false;
         sound_.CurrentCue = cue::Rasd;
 
         view_.showDoubleUpPrompt(false);
-        view_.stopLadder();
+        doubleUp_.stopLadder();
         Pause::processEvents();
-        view_.putAwayDoubleUpPieces();
+        doubleUp_.putAway();
         s_.ChambersLoaded = 6;
         s_.ShotsFired = 0;
         s_.ChamberRoll = 6;
@@ -552,8 +482,7 @@ void RoundController::finishRound()
         for (int i = 1; i <= 5; ++i)
             view_.showBack(i);
         view_.setCardCursors(false);
-        s_.RoundPhase = 2;
-        s_.TableCleared = true;
+        s_.Stage = HandStage::Cleared;
 
         if (opensJackPot(variant(), s_.Eval.Combination)) {
             Step jackPot(*this, Phase::JackPotCounting);
@@ -563,7 +492,7 @@ void RoundController::finishRound()
     }
     Pause::processEvents();
     s_.AlwaysSeven = opt_.AlwaysSeven;
-    if (variant() == core::Variant::DeucesWild)
+    if (variantRules(variant()).wildDeuces)
         names_.setWildDeuces(true);
     updateDealCaption();
 }
@@ -573,7 +502,7 @@ void RoundController::finishRound()
 void RoundController::setVariant(int variantIndex)
 {
     opt_.GameVariant = std::clamp(variantIndex, 0, 2);
-    names_.setPack(names_.packCharacter(), variant() == core::Variant::DeucesWild);
+    names_.setPack(names_.packCharacter(), variantRules(variant()).wildDeuces);
     recomputePaytable();
     if (watcher_)
         watcher_->optionsChanged(opt_);
@@ -606,11 +535,11 @@ void RoundController::setOptions(const Options& options)
     setVariant(opt_.GameVariant);
 }
 
-void RoundController::setJackPotPhase(Phase phase) { enterPhase(phase); }
+void RoundController::setJackPotPhase(Phase phase) { engine_.enter(phase); }
 
-void RoundController::enterPhase(Phase phase)
+// The table shows what the gate opens and closes in the phase entered.
+void RoundController::showGate(Phase phase)
 {
-    phase_ = phase;
     const auto acts = [phase](Input input) { return gate(phase, input) == Verdict::Act; };
     view_.showGate({acts(Input::Menu), acts(Input::Options), acts(Input::Card) || acts(Input::Pick),
                     acts(Input::Deal), acts(Input::Bet), acts(Input::Take)});
@@ -647,7 +576,7 @@ void RoundController::rollBackToValid()
 void RoundController::setPackFromLibrary(bool on)
 {
     s_.PackFromLibrary = on;
-    names_.setPack(on ? '0' : '2', variant() == core::Variant::DeucesWild);
+    names_.setPack(on ? '0' : '2', variantRules(variant()).wildDeuces);
 }
 
 void RoundController::jackPotClosed(int meter, int won)
@@ -689,7 +618,7 @@ void RoundController::setJackpot(int jackpot)
 void RoundController::recomputePaytable()
 {
     view_.showPaytableValues(paytableValues(variant(), s_.Bet));
-    if (!s_.WinAnnounced && !s_.SeriesOn)
+    if (!s_.winAnnounced())
         setTopPrize(topPrize(variant(), s_.Bet));
 }
 
@@ -729,7 +658,7 @@ void RoundController::setTopPrize(int amount)
 
 void RoundController::showBonusMeter() { view_.showBonusMeter(s_.BonusMeter(), s_.BonusThreshold); }
 
-void RoundController::updateDealCaption() { view_.setDealCaption(s_.RoundPhase == 1 && dealDraws(s_.Held)); }
+void RoundController::updateDealCaption() { view_.setDealCaption(s_.holding() && dealDraws(s_.Held)); }
 
 std::array<core::CardValue, 5> RoundController::cardValues(const Hand& hand) const
 {

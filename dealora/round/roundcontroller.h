@@ -10,52 +10,12 @@
 // with the pauses between the pictures and sounds.
 //
 // Pauses keep the window live, so clicks arrive in the middle of a step.
-// Every handler of the table asks gate() first; the answer depends only on
-// the phase and the kind of input:
-//
-//   phase                         Deal  Bet   Pay   Card  Showcase Menu  Options Window Exit  Game  Pick  JackPot
-//   Idle (at rest, no round)      act   act   act   act   act      act   act     act    act   -     -     -
-//   Holding (at rest)             act   act   act   act   act      act   -       act    act   -     -     -
-//   DoubleUpWaits                 -     -     -     -     -        act   -       act    act   act   -     -
-//   PickWaits                     -     -     -     -     -        act   -       act    act   -     act   -
-//   JackPotCounting               -     -     wait  -     -        -     -       act    wait  -     -     key, card
-//   JackPotChoosing               -     -     wait  -     -        -     -       act    wait  -     -     key, card, confirm
-//   Dealing, Drawing, Announcing,
-//   InAdditionalGame, Finishing,
-//   Showcase, JackPotPaying,
-//   Asking, WindowOpen
-//   (a step is running)           -     -     wait  -     -        -     -       act    wait  -     -     -
-//   Closed                        -     -     -     -     -        -     -       act    -     -     -     -
-//
-//   act: runs now; -: refused, nothing happens; wait: runs when the running
-//   step has ended, never in its middle (bought credit first, then the
-//   exit), so whatever the step pays is in the credit before the exit takes
-//   it. Menu is totals, help and about; Options the options dialog, which
-//   opens only between rounds, since it changes what a round is played by
-//   (the variant between a deal and its draw, the luck in a series); Window is minimise, the
-//   window mode and dragging, which never touch the round. Exit is the exit
-//   button, the close button and a request from the system (Ctrl+C, kill).
-//   A step is one press played to its end: a deal or draw with its result,
-//   announcement and bonus, a bet change with its table reset, the
-//   showcase, a press in an additional game, the exit itself. Asking is the
-//   "Exit?" question on screen; WindowOpen a window of the menu (totals,
-//   about) shown over the table. Both are steps: the table takes nothing
-//   while they are up, and an exit or Ctrl+C meanwhile waits for their end.
-//   The exit buttons ask "Exit?" when they act, so a press deferred during
-//   a step asks when the step has ended; No leaves the round as it was.
-//   The play-time limit and Ctrl+C/kill leave without asking. Keys: F1
-//   (help) and F2 (clock), Esc and the splash are Window inputs.
-//
-//   Game is a press on the bars of the additional games (BtnRed, BtnBlack,
-//   BtnNo, BtnCash, Btn12, BtnYes1 or the revolver, BtnHalf1, BtnCash1);
-//   Pick is a hand card clicked while the dealer's card of Big-Small lies.
-//   Between two presses a series waits for the player (DoubleUpWaits,
-//   PickWaits): its bar lies over Deal, the bets and pay, and an exit then
-//   ends the round as it stands, the stake with it. The Jack Pot window
-//   opens in the middle of FinishRound; while it counts or waits for a
-//   choice only its own keys and cards act, and the main table waits.
+// Every handler of the table asks the gate first (gate.h); the round runs its
+// steps on core::RoundEngine, which keeps the phase, a deferred exit and the
+// closed state.
 
 #include "betting.h"
+#include "gate.h"
 #include "dealing.h"
 #include "roundrules.h"
 #include "roundstate.h"
@@ -64,53 +24,47 @@
 
 #include "dealora/doubleup/doubleupcontroller.h"
 #include "dealora/doubleup/doubleupview.h"
+#include "dealora/doubleup/roundport.h"
 #include "dealora/options/options.h"
 #include "dealora/persist/storedstate.h"
 
 #include "core/platform/sound.h"
+#include "core/round/roundengine.h"
 #include "core/rules/cards.h"
 #include "core/rules/random.h"
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace dealora {
 
-class RoundController : public QObject {
+class RoundController : public QObject, private RoundPort {
     Q_OBJECT
 public:
-    enum class Phase {
-        Idle, Dealing, Holding, Drawing, Announcing, InAdditionalGame, Finishing, Showcase, Closed,
-        DoubleUpWaits, PickWaits, JackPotCounting, JackPotChoosing, JackPotPaying, Asking, WindowOpen
-    };
-    enum class Input {
-        Deal, Bet, Pay, Card, Showcase, Menu, Window, Exit, Options,
-        Red, Black, RandomGuess, Take, Half, Go, Pick, JackPotKey, JackPotCard, JackPotConfirm
-    };
-    enum class Verdict { Act, Wait, Refuse };
-    enum class ExitKind { ExitButton, CloseButton, TimeLimit, Signal };
+    using Phase = dealora::Phase;
+    using Input = dealora::Input;
+    using Verdict = core::Verdict;
+    using ExitKind = dealora::ExitKind;
 
-    static Verdict gate(Phase phase, Input input);
-    static bool atRest(Phase phase) { return phase == Phase::Idle || phase == Phase::Holding; }
-    // At rest, or a series waiting for the player's next press.
-    static bool waitsForPlayer(Phase phase)
-    {
-        return atRest(phase) || phase == Phase::DoubleUpWaits || phase == Phase::PickWaits;
-    }
-    static const char* phaseName(Phase phase);
+    static Verdict gate(Phase phase, Input input) { return dealora::gate(phase, input); }
+    static bool atRest(Phase phase) { return dealora::atRest(phase); }
+    static bool waitsForPlayer(Phase phase) { return dealora::waitsForPlayer(phase); }
+    static const char* phaseName(Phase phase) { return dealora::phaseName(phase); }
 
     RoundController(core::Random& random, core::SoundPlayer& sound, RoundView& view, DoubleUpView& games);
 
-    Phase phase() const { return phase_; }
+    Phase phase() const { return engine_.phase(); }
     const RoundState& state() const { return s_; }
-    const Options& options() const { return opt_; }
-    const core::CardPictureTable& pictureNames() const { return names_; }
-    core::Variant variant() const { return static_cast<core::Variant>(opt_.GameVariant); }
+    const Options& options() const override { return opt_; }
+    const core::CardPictureTable& pictureNames() const override { return names_; }
+    core::Variant variant() const override { return static_cast<core::Variant>(opt_.GameVariant); }
     DoubleUpController& doubleUp() { return doubleUp_; }
     // Presses waiting for the end of the running step.
-    bool exitPending() const { return pendingExit_.has_value(); }
-    bool closed() const { return closed_; }
+    bool exitPending() const { return engine_.exitPending(); }
+    bool closed() const { return engine_.closed(); }
     // How the table was left, once it is closed.
     std::optional<ExitKind> exitKind() const { return exitKind_; }
 
@@ -132,9 +86,9 @@ public:
     // Card faces from the loaded card pack ("0" names) or our own ("2").
     void setPackFromLibrary(bool on);
 
-    // True when this input may act now; a waiting input is kept for the end
-    // of the step and answered false.
-    bool admit(Input input);
+    // True when this input may act now; a deferred press of pay is kept for
+    // the end of the step and answered false.
+    bool admit(Input input) override;
 
     // The table's inputs; each passes the gate itself.
     void deal();
@@ -143,7 +97,6 @@ public:
     void toggleHold(int position);   // 1..5
     void showcase();
     void requestExit(ExitKind kind);
-    void enterDoubleUpGame() { doubleUp_.enter(); }
 
     // The Jack Pot window: the phase of its game while it is open, and what
     // it leaves when it closes (the meter, and the finds for the credit).
@@ -155,7 +108,7 @@ public:
     void finishRound();
     void payWin();   // WinAmount into the credit
     void recomputePaytable();
-    void updatePayHint();
+    void updatePayHint() override;
 
     // Values the options and the stored state feed in.
     void setVariant(int variant);
@@ -167,12 +120,27 @@ public:
     void setBonusSlots(const std::array<int, 4>& meters);
     void setJackpot(int jackpot);
 
+signals:
+    // A win enters its additional game now (in Red-Black also after every
+    // right guess, back to the prompt).
+    void doubleUpEntering();
+
 private:
-    friend class DoubleUpController;
     class Step;
 
-    void settle();
-    void enterPhase(Phase phase);
+    // RoundPort: what the additional games reach of the round.
+    RoundState& roundState() override { return s_; }
+    void beginStep() override;
+    void endStep() override;
+    void creditIn(int amount) override;
+    void setWin(int amount) override { setWinAmount(amount); }
+    void announceAgain() override { winAnnouncement(); }
+    void finish() override { finishRound(); }
+
+    using Engine = core::RoundEngine<Phase, Input, ExitKind>;
+    Engine::Hooks engineHooks();
+    void settled();
+    void showGate(Phase phase);
     void exitNow(ExitKind kind);
     void purchase();
     Phase restPhase() const;
@@ -183,15 +151,16 @@ private:
     void finalEvaluation();
     void resultStep();
     void bonusStep();
-    void winAnnouncement();
+    // A bonus payout keeps the top prize and the game of the last ordinary win.
+    void winAnnouncement(bool bonus = false);
     void showHandDeuces();
 
     void setHold(int position, bool held);
-    bool holdingHand() const { return s_.RoundPhase == 1 && !s_.TableCleared; }
+    bool holdingHand() const { return s_.holding(); }
     void leaveHand();
-    void clearHolds();
+    void clearHolds() override;
     void setWinAmount(int amount);
-    void setTopPrize(int amount);
+    void setTopPrize(int amount) override;
     void showBonusMeter();
     void updateDealCaption();
     char luckCombination(const Hand& hand);
@@ -206,10 +175,8 @@ private:
     Options opt_;
     DoubleUpController doubleUp_;
 
-    Phase phase_ = Phase::Idle;
-    int depth_ = 0;   // steps running inside each other
-    bool closed_ = false;
-    std::optional<ExitKind> pendingExit_;
+    Engine engine_;
+    std::vector<std::unique_ptr<Step>> gameSteps_;   // presses of the additional games
     std::optional<ExitKind> exitKind_;
     std::function<bool()> confirmExit_;
     RoundWatcher* watcher_ = nullptr;
@@ -219,26 +186,9 @@ private:
 
 // One step of the round: the phase it runs in, and, when the outermost step
 // ends, the table at rest again with the inputs that waited for it.
-class RoundController::Step {
+class RoundController::Step : public Engine::Step {
 public:
-    Step(RoundController& c, Phase phase) : c_(c), outer_(c.phase_)
-    {
-        c_.enterPhase(phase);
-        ++c_.depth_;
-    }
-    ~Step()
-    {
-        if (--c_.depth_ == 0)
-            c_.settle();
-        else
-            c_.enterPhase(outer_);
-    }
-    Step(const Step&) = delete;
-    Step& operator=(const Step&) = delete;
-
-private:
-    RoundController& c_;
-    Phase outer_;
+    Step(RoundController& c, Phase phase) : Engine::Step(c.engine_, phase) {}
 };
 
 }  // namespace dealora

@@ -1,6 +1,7 @@
 #include "roundrules.h"
 
 #include "betting.h"
+#include "variantrules.h"
 
 #include <algorithm>
 
@@ -12,10 +13,10 @@ bool dealIsCharged(const HeldCards& held) { return !std::all_of(held.begin(), he
 
 bool dealAffordable(const HeldCards& held, int credit, int bet) { return !dealIsCharged(held) || credit >= bet; }
 
-ResultPlan resultPlan(int roundPhase, const core::EvalState& eval)
+ResultPlan resultPlan(HandStage hand, const core::EvalState& eval)
 {
     ResultPlan plan;
-    if (roundPhase == 1) {
+    if (hand == HandStage::Holding) {
         plan.proposeHold = true;
         return plan;
     }
@@ -41,53 +42,48 @@ std::optional<int> winAmount(core::Variant variant, int bet, const core::EvalSta
 
 int topPrize(core::Variant variant, int bet) { return paytableValues(variant, bet)[0].value_or(0); }
 
-int chooseDoubleUpGame(DoubleUpChoice choice, core::Random& random)
+DoubleUpGame chooseDoubleUpGame(DoubleUpChoice choice, core::Random& random)
 {
     switch (choice) {
-    case DoubleUpChoice::RedBlack: return RedBlackGame;
-    case DoubleUpChoice::BigSmall: return BigSmallGame;
-    case DoubleUpChoice::RussianRoulette: return RouletteGame;
-    case DoubleUpChoice::Random: return random.next(3);
-    case DoubleUpChoice::None: return NoDoubleUpGame;
+    case DoubleUpChoice::RedBlack: return DoubleUpGame::RedBlack;
+    case DoubleUpChoice::BigSmall: return DoubleUpGame::BigSmall;
+    case DoubleUpChoice::RussianRoulette: return DoubleUpGame::Roulette;
+    case DoubleUpChoice::Random: {
+        static constexpr DoubleUpGame three[] = {DoubleUpGame::RedBlack, DoubleUpGame::BigSmall, DoubleUpGame::Roulette};
+        return three[std::clamp(random.next(3), 0, 2)];
     }
-    return NoDoubleUpGame;
+    case DoubleUpChoice::None: return DoubleUpGame::None;
+    }
+    return DoubleUpGame::None;
 }
 
-int announcementPauseMs(int doubleUpGame) { return doubleUpGame == RedBlackGame ? 1000 : 2000; }
+int announcementPauseMs(DoubleUpGame game) { return game == DoubleUpGame::RedBlack ? 1000 : 2000; }
 
 bool opensJackPot(core::Variant variant, char combination)
 {
-    if (variant == core::Variant::DeucesWild)
-        return combination == 'u' || combination == 'r';
-    return combination == 'p' || combination == 'r';
+    const auto& hands = variantRules(variant).jackPotHands;
+    return combination == hands[0] || combination == hands[1];
 }
 
 EvalMode finalEvalMode(core::Variant variant)
 {
-    EvalMode mode;
-    if (variant == core::Variant::DeucesWild)
-        mode.wild = core::WildMode::Deuces;
-    if (variant == core::Variant::JacksOrBetter)
-        mode.form = core::EvalForm::JacksOrBetterFinal;
-    return mode;
+    const VariantRules& rules = variantRules(variant);
+    return {rules.wild, rules.finalForm};
 }
 
 // The luck test's view of a hand: pairs in Deuces Wild do not count.
 EvalMode luckEvalMode(core::Variant variant)
 {
-    EvalMode mode;
-    if (variant == core::Variant::DeucesWild) {
-        mode.wild = core::WildMode::Deuces;
-        mode.form = core::EvalForm::DeucesLuck;
-    }
-    return mode;
+    const VariantRules& rules = variantRules(variant);
+    return {rules.wild, rules.luckForm};
 }
 
 DealRules dealRules(const Options& options)
 {
+    const VariantRules& variant = variantRules(static_cast<core::Variant>(std::clamp(options.GameVariant, 0, 2)));
     DealRules rules;
-    rules.jokerDeck = options.GameVariant == 0;
-    rules.deucesWild = options.GameVariant == 2;
+    rules.jokerDeck = variant.jokerDeck;
+    rules.deucesWild = variant.wildDeuces;
     rules.luckDeal = options.LuckDeal;
     return rules;
 }

@@ -32,7 +32,7 @@ struct ResultPlan {
     bool announce = false;      // the win announcement
     bool feedBonus = false;     // one unpaid high pair feeds the bonus meter
 };
-ResultPlan resultPlan(int roundPhase, const core::EvalState& eval);
+ResultPlan resultPlan(HandStage hand, const core::EvalState& eval);
 
 // The paytable row of the final hand (0: none) and what it pays at this bet;
 // no value for a hand without a row of its own (a bonus keeps its amount).
@@ -41,11 +41,10 @@ std::optional<int> winAmount(core::Variant variant, int bet, const core::EvalSta
 // The most a series can reach: paytable row 1 at this bet.
 int topPrize(core::Variant variant, int bet);
 
-// The additional game a win enters (DoubleUpGame); Random picks one of the
-// three.
-int chooseDoubleUpGame(DoubleUpChoice choice, core::Random& random);
+// The additional game a win enters; Random picks one of the three.
+DoubleUpGame chooseDoubleUpGame(DoubleUpChoice choice, core::Random& random);
 // The pause of the announcement before "Double Up?" shows.
-int announcementPauseMs(int doubleUpGame);
+int announcementPauseMs(DoubleUpGame game);
 
 // Five of a kind or a royal flush open the Jack Pot; Deuces Wild opens it
 // for four deuces or a natural royal flush.

@@ -12,11 +12,24 @@
 
 namespace dealora {
 
-// DoubleUpGame values.
-constexpr int RedBlackGame = 0;
-constexpr int BigSmallGame = 1;
-constexpr int RouletteGame = 2;
-constexpr int NoDoubleUpGame = 5;
+// The additional game a win enters.
+enum class DoubleUpGame { RedBlack, BigSmall, Roulette, None };
+
+// Where the five cards on the table stand.
+enum class HandStage {
+    Cleared,   // face down: before the first deal, and after FinishRound
+    Holding,   // dealt, waiting for holds and the draw
+    Shown,     // the final hand (or the showcase) lies face up
+};
+
+// Where a win stands between its announcement and FinishRound.
+enum class SeriesStage {
+    None,            // no win announced
+    Announced,       // announced; its additional game not entered yet
+    Running,         // a series waits for the player's next press
+    RedBlackShown,   // a series of Red-Black with its card table up
+    PickAwaited,     // Big-Small: the dealer's card lies; the hand cards take a pick
+};
 
 // Letters of the classes whose wins are counted, in the order of the stored
 // counters.
@@ -55,32 +68,27 @@ struct Accounting {
 struct RoundState {
     int Credit = 0;
     int Bet = 1;
-    int RoundPhase = 0;           // 0 before the first deal, 1 hold phase, 2 shown or cleared
-    bool TableCleared = true;     // the five cards lie face down
+    HandStage Stage = HandStage::Cleared;
     Hand CurrentHand{core::FirstBackIndex, core::FirstBackIndex, core::FirstBackIndex,
                      core::FirstBackIndex, core::FirstBackIndex};
     Hand DealtHand = CurrentHand;
     HeldCards Held{};             // the HOLD labels lb1..lb5 show these
     core::EvalState Eval;         // Combination, marks, high-pair counter...
 
-    bool WinAnnounced = false;
-    bool BonusWin = false;
     int BonusThreshold = 100;
     std::array<int, 4> BonusSlots{};
     int WinAmount = 0;
     int TopPrize = 300;
     int Jackpot = 10000;
     int PersistedJackpot = 10000;
-    int DoubleUpGame = RedBlackGame;
+    DoubleUpGame Game = DoubleUpGame::RedBlack;
 
     int LuckRoll = 0;
 
     // The series of an additional game.
-    bool SeriesOn = false;        // from the entry to FinishRound
+    SeriesStage Series = SeriesStage::None;
     int DoubleStage = 9;          // 9: seven steps to the top ... 2 or 1: the top
-    bool RedBlackReady = false;
     bool RankPickPending = false;
-    bool PickAwaited = false;     // the dealer's card lies; the hand cards take a pick
     bool AlwaysSeven = false;
     std::array<core::CardCode, 7> RowCards{};   // the row of the card table
     int PickedSlot = -1;          // the position picked in a lost step (0..4)
@@ -99,6 +107,13 @@ struct RoundState {
     // as they stood (the credit is Money.ValidCredit).
     Accounting ValidCounters;
     int ValidJackpot = 10000;
+
+    bool tableCleared() const { return Stage == HandStage::Cleared; }
+    bool holding() const { return Stage == HandStage::Holding; }
+    bool winAnnounced() const { return Series != SeriesStage::None; }
+    // From the entry into the additional game to FinishRound.
+    bool seriesOn() const { return Series >= SeriesStage::Running; }
+    bool pickAwaited() const { return Series == SeriesStage::PickAwaited; }
 
     int BonusMeter() const;
     // While the statistics are valid, copies the money into Money's Valid* fields.

@@ -55,15 +55,7 @@ public:
     virtual void showWinCaption(bool shown) = 0;
     virtual void showDoubleUpPrompt(bool shown) = 0;
 
-    // The additional games' pieces: the bars prepared for the chosen game,
-    // the ladder stopped, then everything of the games put away.
-    virtual void prepareDoubleUpBars(bool redBlack) = 0;
-    virtual void resetDoubleUpBars(bool redBlack) = 0;
-    virtual void stopLadder() = 0;
-    virtual void putAwayDoubleUpPieces() = 0;
-
-    // Hand-offs: the additional game of a win, the Jack Pot game, the end.
-    virtual void enterDoubleUpGame() = 0;
+    // Hand-offs: the Jack Pot game, the end.
     virtual void startJackPot() = 0;
     virtual void closeTable() = 0;
 };

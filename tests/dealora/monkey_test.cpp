@@ -338,7 +338,7 @@ private:
             // Everything was paid before the credit was taken away.
             ASSERT_EQ(s.Credit, 0);
             ASSERT_EQ(s.Money.TakenTotal, testing::expectedCredit(s));
-            ASSERT_TRUE(s.TableCleared);
+            ASSERT_TRUE(s.tableCleared());
             newTable();
             return;
         }
@@ -348,12 +348,12 @@ private:
         checkTrainer();
         EXPECT_EQ(s.Money.TakenTotal, 0);
         EXPECT_FALSE(form_->round().exitPending());
-        if (s.SeriesOn) {
+        if (s.seriesOn()) {
             // A series waits: its bar lies over Deal, the bets and pay.
-            ++seriesSeen_[s.DoubleUpGame];
+            ++seriesSeen_[static_cast<int>(s.Game)];
             const Table& t = form_->table();
             ASSERT_TRUE(t.Panel3->isVisible() || t.Panel4->isVisible());
-            ASSERT_EQ(phase == Phase::PickWaits, s.PickAwaited);
+            ASSERT_EQ(phase == Phase::PickWaits, s.pickAwaited());
             ASSERT_GE(s.WinAmount, 0);
             ASSERT_TRUE(s.DoubleStage >= 1 && s.DoubleStage <= 10) << s.DoubleStage;
             return;
@@ -364,12 +364,12 @@ private:
         ASSERT_TRUE(t.Deal->isEnabled());
         ASSERT_TRUE(t.btnbet1->isEnabled() && t.btnbet2->isEnabled());
         ASSERT_EQ(form_->payHintShown(), s.Credit < s.Bet);
-        ASSERT_EQ(phase == Phase::Holding, s.RoundPhase == 1 && !s.TableCleared);
+        ASSERT_EQ(phase == Phase::Holding, s.holding());
         if (phase != Phase::Holding) {
             for (int i = 1; i <= 5; ++i)
                 ASSERT_FALSE(form_->isHeld(i));
         }
-        if (!s.TableCleared) {
+        if (!s.tableCleared()) {
             std::set<int> seen;
             for (core::CardCode c : s.CurrentHand) {
                 ASSERT_TRUE(c >= 0 && c <= 52) << c;
@@ -429,7 +429,7 @@ private:
             click(QStringLiteral("btnpay"));
         const core::Press draw = hand_->press(QStringLiteral("Deal"));
         EXPECT_EQ(draw.outcome, core::PressOutcome::Pressed) << draw.describe().toStdString();
-        EXPECT_EQ(form_->state().RoundPhase, 2);
+        EXPECT_NE(form_->state().Stage, HandStage::Holding);
         EXPECT_EQ(form_->round().phase(), Phase::Idle);
         EXPECT_GT(form_->state().Money.ChargedTotal, charged);
         checkMoney();

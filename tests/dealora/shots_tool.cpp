@@ -74,18 +74,16 @@ void save(QWidget& form, int mode, const QString& state)
     qInfo("saved %s (%dx%d)", qPrintable(name), shot.width(), shot.height());
 }
 
-// The table, caught while a win is announced.
+// The table, caught while a win is announced, as it enters its additional game.
 class ShotTable : public dealora::TDealora {
 public:
-    using TDealora::TDealora;
-    int mode = 0;
-
-protected:
-    void EnterDoubleUpGame() override
+    template <class... Args>
+    explicit ShotTable(Args&&... args) : TDealora(std::forward<Args>(args)...)
     {
-        save(*this, mode, QStringLiteral("win"));
-        TDealora::EnterDoubleUpGame();
+        QObject::connect(&round(), &dealora::RoundController::doubleUpEntering,
+                         [this] { save(*this, mode, QStringLiteral("win")); });
     }
+    int mode = 0;
 };
 
 void run(int mode)

@@ -27,6 +27,11 @@ public:
     explicit TestTable(Args&&... args) : TDealora(std::forward<Args>(args)...)
     {
         setDoubleUpChoice(DoubleUpChoice::None);
+        QObject::connect(&round(), &RoundController::doubleUpEntering, [this] {
+            ++doubleUps;
+            if (onDoubleUp)
+                onDoubleUp();
+        });
     }
     std::function<void()> onDoubleUp;
     int doubleUps = 0;
@@ -34,13 +39,6 @@ public:
 
 protected:
     void openJackPot() override { ++jackPots; }
-    void EnterDoubleUpGame() override
-    {
-        ++doubleUps;
-        if (onDoubleUp)
-            onDoubleUp();
-        TDealora::EnterDoubleUpGame();
-    }
 };
 
 class DealoraTable : public ::testing::Test {
@@ -123,7 +121,7 @@ TEST_F(DealoraTable, StartsFaceDownWithoutCreditBehindThePayHint)
     testing::pressWhereShown(*form, QStringLiteral("Deal"));
     EXPECT_EQ(random.draws(), 0);
     EXPECT_EQ(state().Credit, 100);
-    EXPECT_TRUE(state().TableCleared);
+    EXPECT_TRUE(state().tableCleared());
     EXPECT_FALSE(form->payHintShown());
 }
 
@@ -155,20 +153,20 @@ TEST_F(DealoraTable, DealingTheLastCreditLeavesTheHandUndrawable)
     deal({"2H", "7B", "9V", "JK", "4H"});
     EXPECT_EQ(state().Credit, 0);
     EXPECT_TRUE(form->payHintShown());
-    EXPECT_EQ(state().RoundPhase, 1);
+    EXPECT_EQ(state().Stage, HandStage::Holding);
 
     testing::press(*form, QStringLiteral("Im%1").arg(1));
     const int draws = random.draws();
     testing::pressWhereShown(*form, QStringLiteral("Deal"));   // "INSERT CREDIT" lies there: it inserts 100
     EXPECT_EQ(random.draws(), draws);
-    EXPECT_EQ(state().RoundPhase, 1);
+    EXPECT_EQ(state().Stage, HandStage::Holding);
     EXPECT_EQ(state().Credit, 100);
     EXPECT_FALSE(form->payHintShown());
 
     click("btnpay");
     draw({"3B", "5V", "8K", "QH"});
     EXPECT_EQ(state().Credit, 195);
-    EXPECT_EQ(state().RoundPhase, 2);
+    EXPECT_EQ(state().Stage, HandStage::Shown);
 }
 
 TEST_F(DealoraTable, DrawingWithAllFiveHeldIsFreeAndScoresTheSameHand)
@@ -242,7 +240,7 @@ TEST_F(DealoraTable, DealWithNothingHeldDealsAgainAndChargesAgain)
 
     deal({"3H", "6B", "9V", "JK", "KB"});
     EXPECT_EQ(state().Credit, 98);
-    EXPECT_EQ(state().RoundPhase, 1);
+    EXPECT_EQ(state().Stage, HandStage::Holding);
     EXPECT_EQ(picture(5), "KB2");
 }
 
@@ -314,7 +312,7 @@ TEST_F(DealoraTable, AWinningDrawFramesItsRowAnnouncesAndPays)
     EXPECT_FALSE(shown("RxLabel24"));
     EXPECT_EQ(held(), (std::array<bool, 5>{}));
     EXPECT_EQ(number("RxLabel23"), 0);
-    EXPECT_TRUE(state().TableCleared);
+    EXPECT_TRUE(state().tableCleared());
 }
 
 TEST_F(DealoraTable, NoAdditionalGamePaysStraightToTheCredit)
@@ -324,9 +322,9 @@ TEST_F(DealoraTable, NoAdditionalGamePaysStraightToTheCredit)
     deal({"9H", "9B", "9V", "2K", "5H"});   // the three nines held
     draw({"3K", "7B"});
     EXPECT_EQ(form->doubleUps, 0);
-    EXPECT_EQ(state().DoubleUpGame, NoDoubleUpGame);
+    EXPECT_EQ(state().Game, DoubleUpGame::None);
     EXPECT_EQ(state().Credit, 100 - 2 + 5);
-    EXPECT_TRUE(state().TableCleared);
+    EXPECT_TRUE(state().tableCleared());
 }
 
 // One unpaid high pair feeds the meter of the current threshold; above the
@@ -427,7 +425,7 @@ TEST_F(DealoraTable, ChangingTheBetAbandonsTheHand)
     deal({"QH", "QB", "4V", "8V", "2K"});
     click("btnbet2");
     EXPECT_EQ(state().Credit, 99);
-    EXPECT_TRUE(state().TableCleared);
+    EXPECT_TRUE(state().tableCleared());
     EXPECT_EQ(held(), (std::array<bool, 5>{}));
     EXPECT_EQ(picture(1), "R");
     testing::press(*form, QStringLiteral("Im%1").arg(1));
@@ -450,7 +448,7 @@ TEST_F(DealoraTable, ADealPressWhileTheBetChangeClearsTheTableDealsNothing)
 
     EXPECT_EQ(random.draws(), draws);
     EXPECT_EQ(state().Credit, 99);
-    EXPECT_TRUE(state().TableCleared);
+    EXPECT_TRUE(state().tableCleared());
     EXPECT_EQ(picture(1), "R");
 
     // The next press deals as usual.
@@ -641,7 +639,7 @@ TEST_F(DealoraTable, NegativeLuckDealsNothingToHold)
             if (form->isHeld(i))
                 testing::press(*form, QStringLiteral("Im%1").arg(i));
         click("Deal");
-        ASSERT_EQ(state().RoundPhase, 1);
+        ASSERT_EQ(state().Stage, HandStage::Holding);
         // No pair and no joker (four-card draws may still be proposed).
         if (state().LuckRoll < 100 && state().CurrentHand[0] != core::JokerCode) {
             ASSERT_EQ(state().Eval.Combination, 'x') << n;

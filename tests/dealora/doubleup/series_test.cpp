@@ -95,6 +95,39 @@ TEST_F(DoubleUpSeries, TwoPairsClimbSevenStepsAndTheTopReplacesTheStake)
     EXPECT_EQ(state().Credit, testing::expectedCredit(state()));
 }
 
+// A series takes only its own bar's buttons: the other bar's handlers,
+// should they be reached in the middle of a series, neither pay nor play.
+TEST_F(DoubleUpSeries, AGameTakesOnlyItsOwnBarsButtons)
+{
+    using Handler = void (TDealora::*)();
+    struct Case {
+        DoubleUpChoice game;
+        std::vector<Handler> foreign;
+    };
+    const Case cases[] = {
+        {DoubleUpChoice::RedBlack, {&TDealora::BtnYes1Click, &TDealora::BtnHalf1Click, &TDealora::BtnCash1Click}},
+        {DoubleUpChoice::BigSmall,
+         {&TDealora::BtnRedClick, &TDealora::BtnBlackClick, &TDealora::BtnNoClick, &TDealora::BtnCashClick,
+          &TDealora::Btn12Click}},
+        {DoubleUpChoice::RussianRoulette,
+         {&TDealora::BtnRedClick, &TDealora::BtnNoClick, &TDealora::BtnCashClick, &TDealora::Btn12Click}},
+    };
+    for (const Case& c : cases) {
+        table(c.game);
+        win({"KH", "KB", "4V", "4K", "9V"});
+        ASSERT_EQ(form->round().phase(), Phase::DoubleUpWaits);
+        const RoundState before = state();
+        const int draws = random.draws();
+        for (Handler press : c.foreign)
+            (form.get()->*press)();
+        EXPECT_EQ(form->round().phase(), Phase::DoubleUpWaits);
+        EXPECT_EQ(state().Credit, before.Credit);
+        EXPECT_EQ(state().WinAmount, before.WinAmount);
+        EXPECT_EQ(state().DoubleStage, before.DoubleStage);
+        EXPECT_EQ(random.draws(), draws);
+    }
+}
+
 TEST_F(DoubleUpSeries, AFullHouseStartsAtPlaceFive)
 {
     table(DoubleUpChoice::RedBlack);
@@ -122,7 +155,7 @@ TEST_F(DoubleUpSeries, LuckForcesTheColourExceptAtTheTopRoll)
         win({"KH", "KB", "4V", "4K", "9V"});
         random.pushAll({c.roll, card("AH"), card("AV")});
         testing::press(*form, QStringLiteral("BtnBlack"));
-        EXPECT_EQ(state().SeriesOn, c.won) << c.luck << " " << c.roll;
+        EXPECT_EQ(state().seriesOn(), c.won) << c.luck << " " << c.roll;
         EXPECT_EQ(state().Stats.RedBlackAttempts, 0);   // luck touched: nothing counted
     }
 }
@@ -138,7 +171,7 @@ TEST_F(DoubleUpSeries, HalfOfSevenCreditsThreeAndHalfOfOneFinishes)
     EXPECT_EQ(state().Credit, credit + 3);
     testing::press(*form, QStringLiteral("BtnHalf1"));   // 3 -> 1
     testing::press(*form, QStringLiteral("BtnHalf1"));   // 1 -> 0: finished
-    EXPECT_FALSE(state().SeriesOn);
+    EXPECT_FALSE(state().seriesOn());
     EXPECT_EQ(state().Credit, credit + 3 + 1);
     EXPECT_EQ(state().Credit, testing::expectedCredit(state()));
 }
@@ -175,7 +208,7 @@ TEST_F(DoubleUpSeries, ALostPickShowsTheOtherCardsAndFinishes)
     testing::press(*form, QStringLiteral("BtnYes1"));
     random.pushAll({0, card("2K"), card("3H"), card("5H"), card("6H"), card("7H")});
     testing::press(*form, QStringLiteral("Im%1").arg(2));
-    EXPECT_FALSE(state().SeriesOn);
+    EXPECT_FALSE(state().seriesOn());
     EXPECT_EQ(state().Money.DoubleUpLost, 3);
     EXPECT_EQ(state().Credit, testing::expectedCredit(state()));
 }
@@ -212,7 +245,7 @@ TEST_F(DoubleUpSeries, AShotLosesTheStakeFlashesRedAndOpensNoJackPot)
         testing::press(*form, QStringLiteral("BtnYes1"));   // survives (six loaded)
         testing::press(*form, QStringLiteral("BtnYes1"));   // shot (five loaded)
         core::Pause::setHook(nullptr);
-        EXPECT_FALSE(state().SeriesOn);
+        EXPECT_FALSE(state().seriesOn());
         EXPECT_EQ(opened, 0);
         EXPECT_EQ(flashed, !disableBlood);
         EXPECT_EQ(state().ChambersLoaded, 6);
@@ -249,7 +282,7 @@ TEST_F(DoubleUpSeries, ASignalWhileASeriesWaitsPaysTheStake)
         table(game);
         form->show();
         win({"KH", "KB", "4V", "4K", "9V"});
-        ASSERT_TRUE(state().SeriesOn);
+        ASSERT_TRUE(state().seriesOn());
         const int stake = game == DoubleUpChoice::RussianRoulette ? state().RouletteAmount : state().WinAmount;
         ASSERT_GT(stake, 0);
         const int credit = state().Credit;
@@ -308,11 +341,11 @@ TEST_F(DoubleUpSeries, TheGateRefusesTheRoundsButtonsWhileASeriesWaits)
     form->DealShowcase();
     EXPECT_EQ(state().Credit, before.Credit);
     EXPECT_EQ(state().Bet, before.Bet);
-    EXPECT_TRUE(state().SeriesOn);
+    EXPECT_TRUE(state().seriesOn());
     // The bar of the other game does nothing either.
     form->BtnYes1Click();
     form->BtnCash1Click();
-    EXPECT_TRUE(state().SeriesOn);
+    EXPECT_TRUE(state().seriesOn());
     EXPECT_EQ(state().WinAmount, 3);
 }
 
@@ -348,7 +381,7 @@ TEST_F(DoubleUpSeries, ActivatingTheTableKeepsTheTopPrizeOfTheSeries)
         EXPECT_EQ(state().TopPrize, c.top);
         EXPECT_EQ(number("RxLabel25"), c.top);
         testing::takeTheStake(*form);
-        ASSERT_FALSE(state().SeriesOn);
+        ASSERT_FALSE(state().seriesOn());
         comeBack();
         EXPECT_EQ(state().TopPrize, 300);
     }
@@ -367,13 +400,13 @@ TEST_F(DoubleUpSeries, WithARandomGameTheHalfButtonComesBackAfterATop)
         for (int i = 1; i <= 5; ++i)
             if (!form->isHeld(i))
                 testing::press(*form, QStringLiteral("Im%1").arg(i));
-        random.push(RedBlackGame);   // the game drawn
+        random.push(0);   // the game drawn: Red-Black, the first of three
         testing::drawCards(*form, random, {});
-        ASSERT_EQ(state().DoubleUpGame, RedBlackGame);
+        ASSERT_EQ(state().Game, DoubleUpGame::RedBlack);
         ASSERT_TRUE(shown("Panel3"));
         EXPECT_EQ(shown("Btn12"), state().DoubleStage > 2) << cards[0];
         testing::press(*form, QStringLiteral("BtnCash"));
-        ASSERT_FALSE(state().SeriesOn);
+        ASSERT_FALSE(state().seriesOn());
     }
 }
 
@@ -496,7 +529,7 @@ TEST(SeriesStart, NoHandIsPaidBelowItsOwnRow)
                     testing::drawCards(form, random, {});
                     const RoundState& s = form.state();
                     ASSERT_EQ(s.Eval.Combination, h.combination);
-                    ASSERT_TRUE(s.SeriesOn);
+                    ASSERT_TRUE(s.seriesOn());
                     const int row = core::rowOfCombination(variant, h.combination, h.combination == 'w');
                     const int own = Bet * core::payRows(variant)[row - 1].multiplier;
                     EXPECT_GE(s.TopPrize, own);
@@ -511,7 +544,7 @@ TEST(SeriesStart, NoHandIsPaidBelowItsOwnRow)
                     }
                     const int credit = s.Credit;
                     testing::takeTheStake(form);
-                    ASSERT_FALSE(s.SeriesOn);
+                    ASSERT_FALSE(s.seriesOn());
                     EXPECT_EQ(s.Credit - credit, paid);
                     EXPECT_GE(s.Credit - credit, own);
                 }

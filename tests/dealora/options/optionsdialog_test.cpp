@@ -268,7 +268,7 @@ TEST_F(OptionsDialog, OkLeavesEachCardFaceUpOrDownAsItLay)
     };
     click("btnpay");
     playKept({"KH", "KB", "KV", "4K", "4H"});   // a full house, paid at once
-    ASSERT_TRUE(form->state().TableCleared);
+    ASSERT_TRUE(form->state().tableCleared());
     const QStringList backs = cards();
     for (const QString& picture : backs)
         ASSERT_TRUE(picture.startsWith(QLatin1Char('R'))) << picture.toStdString();
@@ -276,7 +276,7 @@ TEST_F(OptionsDialog, OkLeavesEachCardFaceUpOrDownAsItLay)
     EXPECT_EQ(cards(), backs);
 
     playKept({"2H", "7B", "9V", "JK", "4H"});   // nothing: the hand stays shown
-    ASSERT_FALSE(form->state().TableCleared);
+    ASSERT_FALSE(form->state().tableCleared());
     const QStringList faces = cards();
     EXPECT_EQ(faces.first(), QStringLiteral("2H2"));
     withOptions([](TForm2&) {});

@@ -34,7 +34,7 @@ TEST(InputGate, ActsAtRestWaitsOrRefusesInTheMiddleOfAStep)
         EXPECT_EQ(RoundController::gate(Phase::Idle, input), Verdict::Act);
         EXPECT_EQ(RoundController::gate(Phase::Holding, input), Verdict::Act);
         const Verdict midStep = input == Input::Window                         ? Verdict::Act
-                                : input == Input::Pay || input == Input::Exit ? Verdict::Wait
+                                : input == Input::Pay || input == Input::Exit ? Verdict::Defer
                                                                                 : Verdict::Refuse;
         for (Phase phase : busy)
             EXPECT_EQ(RoundController::gate(phase, input), midStep) << RoundController::phaseName(phase);
@@ -218,7 +218,7 @@ TEST_F(GateDuringSteps, AnExitInTheMiddleOfAStepWaitsForItsEnd)
                 EXPECT_EQ(form->state().Credit, 0);
                 EXPECT_EQ(form->state().Money.PaidTotal - paidBefore, c.paid);
                 EXPECT_EQ(form->state().Money.StakedTotal, stakedBefore);
-                EXPECT_TRUE(form->state().TableCleared);
+                EXPECT_TRUE(form->state().tableCleared());
                 // The close button's own "home", then the one of the closing steps.
                 EXPECT_EQ(sound->effectNames().count("home"), e.homeCue ? 2 : 1);
                 EXPECT_TRUE(sound->effectNames().endsWith("home"));
@@ -239,7 +239,7 @@ TEST_F(GateDuringSteps, AnExitAtRestActsAtOnce)
     clickControl(*form, "btnexit");
     EXPECT_EQ(form->round().phase(), Phase::Closed);
     EXPECT_EQ(form->state().Money.TakenTotal, 99);
-    EXPECT_TRUE(form->state().TableCleared);
+    EXPECT_TRUE(form->state().tableCleared());
 }
 
 // Every control clicked, with either button, at every pause of a step: the
@@ -275,7 +275,7 @@ TEST_F(GateDuringSteps, ABurstOfClicksInEveryPauseLeavesTheStepWhole)
             EXPECT_EQ(s.Bet, before.Bet);
             EXPECT_EQ(s.CurrentHand, alone.CurrentHand);
             EXPECT_EQ(s.Held, alone.Held);
-            EXPECT_EQ(s.RoundPhase, alone.RoundPhase);
+            EXPECT_EQ(s.Stage, alone.Stage);
             EXPECT_EQ(s.Credit, testing::expectedCredit(s));
             EXPECT_EQ(form->payHintShown(), s.Credit < s.Bet);
         }

@@ -2,6 +2,7 @@
 // hand pays, the additional game, the Jack Pot, and money at its limit.
 #include "dealora/round/betting.h"
 #include "dealora/round/roundrules.h"
+#include "dealora/round/variantrules.h"
 
 #include "core/rules/money.h"
 
@@ -35,27 +36,27 @@ TEST(ResultPlan, FollowsThePhaseAndTheHand)
 {
     struct Case {
         const char* what;
-        int roundPhase;
+        HandStage hand;
         char combination;
         bool found;
         int pairs;
         ResultPlan plan;
     };
     const Case cases[] = {
-        {"first deal proposes a hold, even a winner", 1, 'h', true, 0, {true, false, false, false}},
-        {"a won draw is marked and announced", 2, 'h', true, 0, {false, true, true, false}},
-        {"a paid pair is announced, never fed", 2, 'w', true, 1, {false, true, true, false}},
-        {"one unpaid high pair feeds the meter", 2, 'w', false, 1, {false, false, false, true}},
-        {"two high pairs do not", 2, 'w', false, 2, {false, false, false, false}},
-        {"a cleared table announces nothing", 2, 'm', true, 0, {false, false, false, false}},
-        {"nothing", 2, 'x', false, 0, {false, false, false, false}},
+        {"first deal proposes a hold, even a winner", HandStage::Holding, 'h', true, 0, {true, false, false, false}},
+        {"a won draw is marked and announced", HandStage::Shown, 'h', true, 0, {false, true, true, false}},
+        {"a paid pair is announced, never fed", HandStage::Shown, 'w', true, 1, {false, true, true, false}},
+        {"one unpaid high pair feeds the meter", HandStage::Shown, 'w', false, 1, {false, false, false, true}},
+        {"two high pairs do not", HandStage::Shown, 'w', false, 2, {false, false, false, false}},
+        {"a cleared table announces nothing", HandStage::Shown, 'm', true, 0, {false, false, false, false}},
+        {"nothing", HandStage::Shown, 'x', false, 0, {false, false, false, false}},
     };
     for (const Case& c : cases) {
         core::EvalState eval;
         eval.Combination = c.combination;
         eval.CombinationFound = c.found;
         eval.BonusPairCount = c.pairs;
-        const ResultPlan plan = resultPlan(c.roundPhase, eval);
+        const ResultPlan plan = resultPlan(c.hand, eval);
         EXPECT_EQ(plan.proposeHold, c.plan.proposeHold) << c.what;
         EXPECT_EQ(plan.markWinners, c.plan.markWinners) << c.what;
         EXPECT_EQ(plan.announce, c.plan.announce) << c.what;
@@ -103,13 +104,13 @@ TEST(JackPot, OpensAfterTheTopHandsOfEachVariant)
 TEST(DoubleUpGame, FollowsTheChoiceAndRandomPicksOneOfThree)
 {
     core::ScriptedRandom random({0, 1, 2, 5});
-    EXPECT_EQ(chooseDoubleUpGame(DoubleUpChoice::None, random), NoDoubleUpGame);
-    EXPECT_EQ(chooseDoubleUpGame(DoubleUpChoice::BigSmall, random), BigSmallGame);
+    EXPECT_EQ(chooseDoubleUpGame(DoubleUpChoice::None, random), DoubleUpGame::None);
+    EXPECT_EQ(chooseDoubleUpGame(DoubleUpChoice::BigSmall, random), DoubleUpGame::BigSmall);
     EXPECT_EQ(random.draws(), 0);
-    for (int game : {RedBlackGame, BigSmallGame, RouletteGame, RouletteGame})
+    for (DoubleUpGame game : {DoubleUpGame::RedBlack, DoubleUpGame::BigSmall, DoubleUpGame::Roulette, DoubleUpGame::Roulette})
         EXPECT_EQ(chooseDoubleUpGame(DoubleUpChoice::Random, random), game);
-    EXPECT_EQ(announcementPauseMs(RedBlackGame), 1000);
-    EXPECT_EQ(announcementPauseMs(RouletteGame), 2000);
+    EXPECT_EQ(announcementPauseMs(DoubleUpGame::RedBlack), 1000);
+    EXPECT_EQ(announcementPauseMs(DoubleUpGame::Roulette), 2000);
 }
 
 // Every amount the rules add stops at the limit instead of wrapping.
@@ -120,6 +121,17 @@ TEST(MoneyRules, StopAtTheLimit)
     EXPECT_EQ(full.meter, core::MoneyLimit - 1000);
     EXPECT_EQ(creditAfterPurchase(CreditPurchaseLimit), CreditPurchaseLimit + CreditPurchase);
     EXPECT_EQ(creditAfterPurchase(CreditPurchaseLimit + 1), std::nullopt);
+}
+
+// Every variant of the options' list has its own row, in the list's order:
+// a variant without one would be played by another's rules.
+TEST(VariantRules, EveryVariantHasItsOwnRow)
+{
+    for (int i = 0; i < 3; ++i) {
+        const auto variant = static_cast<core::Variant>(i);
+        EXPECT_EQ(variantRules(variant).variant, variant);
+        EXPECT_EQ(allVariants()[i].variant, variant);
+    }
 }
 
 }  // namespace
