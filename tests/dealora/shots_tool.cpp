@@ -146,6 +146,8 @@ void runPack()
     });
     press(form, QStringLiteral("btnoptions"));
     press(form, QStringLiteral("btnpay"));
+    // The trainer's plate shows the analysis, not how far a busy machine got with it.
+    dealora::PreparedAnalysis::shared().waitForAnalyzer(core::Variant::DeucesWild);
     press(form, QStringLiteral("Deal"));
     save(form, 0, QStringLiteral("pack-deal"));
     press(form, QStringLiteral("Im%1").arg(1));
@@ -296,6 +298,11 @@ void runTrainer()
         (void)QTest::qWaitForWindowExposed(w);
     core::Pause::setTimeScale(0);
     form.hideSplash();
+    // The analysis was started by the tables before; on a busy machine it may
+    // still be at work: the picture waits for it, so that it is the same on
+    // every machine.
+    dealora::PreparedAnalysis::shared().waitForAnalyzer(core::Variant::JacksOrBetter);
+    QCoreApplication::processEvents();
     save(form, 0, QStringLiteral("trainer-preparing"));
     dealora::PreparedAnalysis::shared().waitForAnalyzer(core::Variant::JacksOrBetter);
     press(form, QStringLiteral("btnpay"));
