@@ -812,7 +812,7 @@ void TGridora::requestExit(ExitCause cause)
     // A signal stays a signal even while a button's question is up.
     if (exitCause_ != ExitCause::Signal)
         exitCause_ = cause;
-    round_.requestExit();
+    round_.requestExit(exitCause_);
 }
 
 void TGridora::closeEvent(QCloseEvent* event)
@@ -827,7 +827,7 @@ void TGridora::closeEvent(QCloseEvent* event)
     // like the game's own buttons.
     if (stepRunning(round_.stage())) {
         event->ignore();
-        round_.requestExit();
+        round_.requestExit(exitCause_);
         return;
     }
     round_.payStakeNow();   // an exit by the buttons has dropped it already

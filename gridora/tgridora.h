@@ -46,11 +46,6 @@ class Tabout;
 class Toptions;
 class Ttotal;
 
-// What asked the game to end. The buttons ask "Exit?" first; the window
-// system's close and the termination signals do not; a signal also shows
-// no bill, so nothing waits for the player.
-enum class ExitCause { ExitButton, CloseButton, WindowSystem, Signal };
-
 class TGridora : public QWidget, private RoundView {
     Q_OBJECT
 public:

@@ -67,8 +67,8 @@ void JokerBonusController::Timer3Timer()
     r.view_.showInstruction(text::FindJoker);
     r.JokerPickPending = true;
     // The shuffle ran at rest; the round now waits for the pick.
-    if (r.stepDepth_ == 0)
-        r.enterStage(r.restingStage());
+    if (!r.engine_.stepRunning())
+        r.engine_.enter(r.restingStage());
 }
 
 void JokerBonusController::JokerPick(int cell)
@@ -76,7 +76,7 @@ void JokerBonusController::JokerPick(int cell)
     RoundController& r = round_;
     if (!isJokerCell(cell) || !r.JokerPickPending || !r.admits(Input::JokerPick))
         return;
-    r.runStep(RoundStage::JokerPaying, [this, &r, cell] {
+    r.engine_.run(RoundStage::JokerPaying, [this, &r, cell] {
         RoundView& v = r.view_;
         v.hideInstruction();
         r.JokerPickPending = false;

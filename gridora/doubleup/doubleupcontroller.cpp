@@ -25,7 +25,7 @@ void DoubleUpController::ButDublClick()
     RoundController& r = round_;
     if (!r.admits(Input::DoubleUp) || !r.DoubleUpOffered)
         return;
-    r.runStep(RoundStage::PlayingDoubleUp, [this, &r] {
+    r.engine_.run(RoundStage::PlayingDoubleUp, [this, &r] {
         RoundView& v = r.view_;
         // The grid is cleared for the game.
         r.LockTable();
@@ -73,7 +73,7 @@ void DoubleUpController::chooseHand(Hand hand)
     RoundController& r = round_;
     if (!r.admits(Input::Hand) || !r.CoinShown)
         return;
-    r.runStep(RoundStage::PlayingDoubleUp, [this, &r, hand] {
+    r.engine_.run(RoundStage::PlayingDoubleUp, [this, &r, hand] {
         RoundView& v = r.view_;
         v.enableHand(hand, false);
         const CoinReveal reveal = gridora::chooseHand(hand, r.series.DoubleUpStep + 1, r.random_);
@@ -122,7 +122,7 @@ void DoubleUpController::ButTakeClick()
     RoundController& r = round_;
     if (!r.admits(Input::Take) || !r.DoubleUpOffered)
         return;
-    r.runStep(RoundStage::CountingWin, [&r] {
+    r.engine_.run(RoundStage::CountingWin, [&r] {
         RoundView& v = r.view_;
         if (v.topMusicPlaying())
             v.stopTopMusic();
@@ -198,9 +198,9 @@ void DoubleUpController::pickCard(int cell)
     if (!isPickCell(cell) || !r.admits(Input::CardPick))
         return;
     if (r.RankPickPending)
-        r.runStep(RoundStage::PlayingDoubleUp, [this, cell] { pickBigSmall(cell); });
+        r.engine_.run(RoundStage::PlayingDoubleUp, [this, cell] { pickBigSmall(cell); });
     else if (r.ColourPickPending)
-        r.runStep(RoundStage::PlayingDoubleUp, [this, cell] { pickRedBlack(cell); });
+        r.engine_.run(RoundStage::PlayingDoubleUp, [this, cell] { pickRedBlack(cell); });
 }
 
 void DoubleUpController::pickBigSmall(int cell)

@@ -33,33 +33,16 @@ private:
 }  // namespace
 
 RoundController::RoundController(core::Random& random, RoundView& view)
-    : random_(random), view_(view), dealer_(grid, random, view)
+    : random_(random),
+      view_(view),
+      dealer_(grid, random, view),
+      engine_(admit, RoundStage::Idle, Input::Exit, std::nullopt,
+              {.restPhase = [this] { return restingStage(); },
+               .entered = [this](RoundStage stage) { view_.showStage(stage); },
+               .settled = nullptr,
+               .leave = [this](ExitCause) { view_.closeGame(); }})
 {
     ledger.jackpotStart = Jackpot;
-}
-
-void RoundController::runStep(RoundStage stage, const std::function<void()>& step)
-{
-    const RoundStage outer = stage_;
-    enterStage(stage);
-    ++stepDepth_;
-    step();
-    --stepDepth_;
-    if (stepDepth_ > 0) {
-        enterStage(outer);
-        return;
-    }
-    enterStage(restingStage());
-    if (exitPending_) {
-        exitPending_ = false;
-        view_.closeGame();
-    }
-}
-
-void RoundController::enterStage(RoundStage stage)
-{
-    stage_ = stage;
-    view_.showStage(stage);
 }
 
 RoundStage RoundController::restingStage() const
@@ -82,20 +65,6 @@ RoundStage RoundController::restingStage() const
     if (RoundPhase == 1 && HoldAllowed)
         return RoundStage::Holding;
     return RoundStage::Idle;
-}
-
-void RoundController::requestExit()
-{
-    switch (admit(stage_, Input::Exit)) {
-    case Verdict::Act:
-        view_.closeGame();
-        break;
-    case Verdict::Defer:
-        exitPending_ = true;
-        break;
-    case Verdict::Refuse:
-        break;
-    }
 }
 
 // ---- bets and credit ------------------------------------------------------
@@ -191,7 +160,7 @@ void RoundController::pressDeck()
     if (!admits(Input::Deck) || TableLocked || !dealFunded(purse.Credit, TotalBet))
         return;
     const int phase = nextRoundPhase(RoundPhase);
-    runStep(phase == 1 ? RoundStage::Dealing : RoundStage::Drawing, [this, phase] {
+    engine_.run(phase == 1 ? RoundStage::Dealing : RoundStage::Drawing, [this, phase] {
         view_.playCue(cue::Razd);
         view_.enableGameCells();
         RoundPhase = phase;
@@ -246,7 +215,7 @@ void RoundController::clickCell(int cell)
     if (!admits(Input::Cell))
         return;
     if (PlayerDealActive && grid.marker(cell) == 0) {
-        runStep(RoundStage::DealingByHand, [this, cell] {
+        engine_.run(RoundStage::DealingByHand, [this, cell] {
             dealer_.dealByHand(cell);
             CellDealtByHand();
         });
@@ -309,7 +278,7 @@ void RoundController::SyncHoldMarks()
 
 void RoundController::ScoreAllLines()
 {
-    runStep(RoundStage::Scoring, [this] {
+    engine_.run(RoundStage::Scoring, [this] {
         if (RoundPhase == 1)
             UnlockTable();
         const ScoringResult result = scoreAllLines(grid, bets, RoundPhase, Eval, meters);
@@ -367,7 +336,7 @@ void RoundController::PayFourKindBonus() { payBonus(BonusMeters::Kind::FourKind)
 
 void RoundController::payBonus(BonusMeters::Kind kind)
 {
-    runStep(RoundStage::PayingBonus, [this, kind] {
+    engine_.run(RoundStage::PayingBonus, [this, kind] {
         const bool jacks = kind == BonusMeters::Kind::Jacks;
         LockTable();
         HoldAllowed = false;
@@ -424,7 +393,7 @@ void RoundController::payBonus(BonusMeters::Kind kind)
 
 void RoundController::CollectWin()
 {
-    runStep(RoundStage::CountingWin, [this] {
+    engine_.run(RoundStage::CountingWin, [this] {
         view_.enableDoubleUpButtons(false, false);
         long long units = 0;
         countIntoCredit(WinAmount, units);
@@ -534,7 +503,7 @@ void RoundController::playShowcase()
     // deal, bet or score into it while its cards are being shown.
     if (!admits(Input::ShowcaseSpot) || TableLocked)
         return;
-    runStep(RoundStage::Showcase, [this] {
+    engine_.run(RoundStage::Showcase, [this] {
         LockTable();
         RoundPhase = 2;
         view_.hideLineMarkers();

@@ -24,7 +24,6 @@
 #include "gridora/round/roundrules.h"
 #include "gridora/round/scoring.h"
 
-#include <functional>
 
 namespace gridora {
 
@@ -96,14 +95,14 @@ public:
     core::EvalState Eval;   // carries JacksFlag from line to line
     BonusMeters meters;
 
-    RoundStage stage() const { return stage_; }
+    RoundStage stage() const { return engine_.phase(); }
     // The gate: Act runs now; Defer (only Exit) is remembered for the end of
     // the running step; Refuse does nothing.
     // Once the game has closed (its credit counted and kept), nothing acts:
     // a press that still arrives would move money nobody takes away.
-    bool admits(Input input) const { return !gameClosed_ && admit(stage_, input) == Verdict::Act; }
-    bool exitPending() const { return exitPending_; }
-    void setGameClosed() { gameClosed_ = true; }
+    bool admits(Input input) const { return engine_.admits(input); }
+    bool exitPending() const { return engine_.exitPending(); }
+    void setGameClosed() { engine_.close(); }
 
     // ---- input, each through the gate --------------------------------
     void stepAllBets(bool raise, bool rightClick);
@@ -118,7 +117,7 @@ public:
     void playShowcase();
     // Exit, the close button, the window's close and the termination
     // signals: at once at rest, at the end of a running step otherwise.
-    void requestExit();
+    void requestExit(ExitCause cause) { engine_.requestExit(cause); }
 
     // ---- the round's own steps ----------------------------------------
     void RecountBets();
@@ -146,11 +145,11 @@ private:
     friend class DoubleUpController;
     friend class JokerBonusController;
 
-    // Runs one step: the stage is `stage` while it runs; at its end the
-    // round rests in the stage its state says, and a deferred exit acts.
-    void runStep(RoundStage stage, const std::function<void()>& step);
+    using Engine = core::RoundEngine<RoundStage, Input, ExitCause>;
+    // One step: the stage is `stage` while it runs; at its end the round
+    // rests in the stage its state says, and a deferred exit acts.
+    using Step = Engine::Step;
     RoundStage restingStage() const;
-    void enterStage(RoundStage stage);
     void charge();
     void EndOfScoring();
     void CellDealtByHand();
@@ -165,10 +164,7 @@ private:
     Dealer dealer_;
     DoubleUpController doubleUp_{*this};
     JokerBonusController bonus_{*this};
-    RoundStage stage_ = RoundStage::Idle;
-    int stepDepth_ = 0;
-    bool gameClosed_ = false;
-    bool exitPending_ = false;
+    Engine engine_;
 };
 
 }  // namespace gridora
