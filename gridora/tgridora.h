@@ -65,8 +65,6 @@ public:
     int& Credit = round_.purse.Credit;
     int& StakedTotal = round_.purse.StakedTotal;
     int& RoundPhase = round_.RoundPhase;
-    bool& HoldAllowed = round_.HoldAllowed;
-    bool& PlayerDealActive = round_.PlayerDealActive;
     char& BackDesign = round_.options.BackDesign;
     int& WinAmount = round_.WinAmount;
     bool& FiveKindFlag = round_.FiveKindFlag;
@@ -76,9 +74,6 @@ public:
     int& DealDelay = round_.DealDelay;
     int& PictureSet = round_.PictureSet;
     int& ShufflePhase = round_.ShufflePhase;
-    bool& RankPickPending = round_.RankPickPending;
-    bool& ColourPickPending = round_.ColourPickPending;
-    bool& JokerPickPending = round_.JokerPickPending;
     int& DoubleUpBase = round_.series.DoubleUpBase;
     int& DoubleUpStep = round_.series.DoubleUpStep;
     bool& PictureShow = round_.options.PictureShow;

@@ -35,7 +35,7 @@ void JokerBonusController::StartJokerBonus()
     v.showPanelShield(true);
     r.grid.card(11) = ShuffleAce;
     r.grid.card(12) = ShuffleJoker;
-    ShuffleRunning = true;
+    r.rest_ = RoundStage::JokerShuffle;
     timer2_.start(scaled(ShuffleTickMs));
     timer3_.start(scaled(ShuffleMs));
     r.FiveKindFlag = false;
@@ -44,7 +44,7 @@ void JokerBonusController::StartJokerBonus()
 void JokerBonusController::Timer2Timer()
 {
     RoundController& r = round_;
-    if (!ShuffleRunning)
+    if (!r.shuffling())
         return;
     r.ShufflePhase = nextShufflePhase(r.ShufflePhase);
     const int joker = jokerCellOfPhase(r.ShufflePhase);
@@ -59,13 +59,12 @@ void JokerBonusController::Timer3Timer()
     RoundController& r = round_;
     timer2_.stop();
     timer3_.stop();
-    if (!ShuffleRunning)
+    if (!r.shuffling())
         return;
-    ShuffleRunning = false;
     for (int cell = FirstJokerCell; cell <= LastJokerCell; ++cell)
         r.view_.showBack(cell);
     r.view_.showInstruction(text::FindJoker);
-    r.JokerPickPending = true;
+    r.rest_ = RoundStage::JokerPicking;
     // The shuffle ran at rest; the round now waits for the pick.
     if (!r.engine_.stepRunning())
         r.engine_.enter(r.restingStage());
@@ -74,12 +73,12 @@ void JokerBonusController::Timer3Timer()
 void JokerBonusController::JokerPick(int cell)
 {
     RoundController& r = round_;
-    if (!isJokerCell(cell) || !r.JokerPickPending || !r.admits(Input::JokerPick))
+    if (!isJokerCell(cell) || !r.jokerPickAwaited() || !r.admits(Input::JokerPick))
         return;
     r.engine_.run(RoundStage::JokerPaying, [this, &r, cell] {
         RoundView& v = r.view_;
         v.hideInstruction();
-        r.JokerPickPending = false;
+        r.rest_ = RoundStage::Idle;   // the pick is taken
         if (!jokerFound(r.random_)) {
             v.playCue(cue::No);
             v.showCardAt(cell, ShuffleAce);
@@ -97,7 +96,6 @@ void JokerBonusController::JokerPick(int cell)
         v.showCardAt(cell, ShuffleJoker);
         v.pump();
         r.LockTable();
-        r.HoldAllowed = false;
         v.showPanelShield(true);
         payFind();
     });

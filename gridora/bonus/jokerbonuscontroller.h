@@ -27,11 +27,8 @@ public:
     void Timer3Timer();   // the shuffle ends
     void JokerPick(int cell);
 
-    bool shuffling() const { return ShuffleRunning; }
     QTimer& Timer2() { return timer2_; }
     QTimer& Timer3() { return timer3_; }
-
-    bool ShuffleRunning = false;
 
 private:
     void payFind();

@@ -13,7 +13,7 @@ bool DoubleUpController::OfferDoubleUp()
     RoundController& r = round_;
     if (r.options.AdditionalGame == NoGame)
         return false;
-    r.DoubleUpOffered = true;
+    r.rest_ = RoundStage::OfferingDoubleUp;
     r.ledger.offered += r.WinAmount;
     r.view_.showDoubleUpPanel(true);
     r.view_.enableDoubleUpButtons(true, true);
@@ -23,7 +23,7 @@ bool DoubleUpController::OfferDoubleUp()
 void DoubleUpController::ButDublClick()
 {
     RoundController& r = round_;
-    if (!r.admits(Input::DoubleUp) || !r.DoubleUpOffered)
+    if (!r.admits(Input::DoubleUp) || !r.doubleUpOffered())
         return;
     r.engine_.run(RoundStage::PlayingDoubleUp, [this, &r] {
         RoundView& v = r.view_;
@@ -60,7 +60,7 @@ void DoubleUpController::startCoinGame()
     RoundController& r = round_;
     RoundView& v = r.view_;
     beginSeries();
-    r.CoinShown = true;
+    r.rest_ = RoundStage::ChoosingHand;
     v.showHands(true);
     v.showTopPrize(r.series.topPrize());
     v.showTakeReminder(true);
@@ -71,7 +71,7 @@ void DoubleUpController::startCoinGame()
 void DoubleUpController::chooseHand(Hand hand)
 {
     RoundController& r = round_;
-    if (!r.admits(Input::Hand) || !r.CoinShown)
+    if (!r.admits(Input::Hand) || r.rest_ != RoundStage::ChoosingHand)
         return;
     r.engine_.run(RoundStage::PlayingDoubleUp, [this, &r, hand] {
         RoundView& v = r.view_;
@@ -106,7 +106,7 @@ void DoubleUpController::DoubleUpWinStep()
     if (r.series.atTop()) {
         v.enableDoubleUpButtons(false, true);
         v.completeLadder();
-        r.CoinShown = false;
+        r.rest_ = RoundStage::TopPrize;
         v.showHands(false);
         v.hideTopPrize();
         v.hideInstruction();
@@ -120,7 +120,7 @@ void DoubleUpController::DoubleUpWinStep()
 void DoubleUpController::ButTakeClick()
 {
     RoundController& r = round_;
-    if (!r.admits(Input::Take) || !r.DoubleUpOffered)
+    if (!r.admits(Input::Take) || !r.doubleUpOffered())
         return;
     r.engine_.run(RoundStage::CountingWin, [&r] {
         RoundView& v = r.view_;
@@ -129,11 +129,8 @@ void DoubleUpController::ButTakeClick()
         v.pump();
         v.pause(300);
         v.playCue(cue::Home);
-        r.RankPickPending = false;
-        r.ColourPickPending = false;
         v.showPanelShield(true);
         v.showDoubleUpPanel(false);
-        r.CoinShown = false;
         v.showHands(false);
         v.hideLadder();
         v.hideTopPrize();
@@ -186,20 +183,17 @@ void DoubleUpController::startCardGame(int game)
     v.pump();
     v.pause(r.DealDelay);
     v.showFace(DealerCell);
-    if (game == BigSmallGame)
-        r.RankPickPending = true;
-    else
-        r.ColourPickPending = true;
+    r.rest_ = RoundStage::PickingCard;   // the pick of the game being played (CurrentGame)
 }
 
 void DoubleUpController::pickCard(int cell)
 {
     RoundController& r = round_;
-    if (!isPickCell(cell) || !r.admits(Input::CardPick))
+    if (!isPickCell(cell) || !r.admits(Input::CardPick) || r.rest_ != RoundStage::PickingCard)
         return;
-    if (r.RankPickPending)
+    if (CurrentGame == BigSmallGame)
         r.engine_.run(RoundStage::PlayingDoubleUp, [this, cell] { pickBigSmall(cell); });
-    else if (r.ColourPickPending)
+    else
         r.engine_.run(RoundStage::PlayingDoubleUp, [this, cell] { pickRedBlack(cell); });
 }
 
@@ -207,7 +201,7 @@ void DoubleUpController::pickBigSmall(int cell)
 {
     RoundController& r = round_;
     RoundView& v = r.view_;
-    r.RankPickPending = false;
+    r.rest_ = RoundStage::OfferingDoubleUp;   // the pick is taken
     const int dealer = r.grid.card(DealerCell);
     const int picked = drawPickedCard(dealer, r.random_);
     r.grid.card(cell) = picked;
@@ -244,14 +238,14 @@ void DoubleUpController::pickBigSmall(int cell)
     r.grid.card(DealerCell) = next;
     v.showFace(DealerCell);
     r.DealerRank = dealerRankOf(next);
-    r.RankPickPending = true;   // picks are taken again once the new card lies
+    r.rest_ = RoundStage::PickingCard;   // picks are taken again once the new card lies
 }
 
 void DoubleUpController::pickRedBlack(int cell)
 {
     RoundController& r = round_;
     RoundView& v = r.view_;
-    r.ColourPickPending = false;
+    r.rest_ = RoundStage::OfferingDoubleUp;   // the pick is taken
     const int dealer = r.grid.card(DealerCell);
     const int picked = drawPickedCard(dealer, r.random_);
     r.grid.card(cell) = picked;

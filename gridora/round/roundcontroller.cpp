@@ -45,26 +45,15 @@ RoundController::RoundController(core::Random& random, RoundView& view)
     ledger.jackpotStart = Jackpot;
 }
 
-RoundStage RoundController::restingStage() const
+bool RoundController::doubleUpOffered() const
 {
-    if (PlayerDealActive)
-        return RoundStage::DealingByHand;
-    if (JokerPickPending)
-        return RoundStage::JokerPicking;
-    if (bonus_.shuffling())
-        return RoundStage::JokerShuffle;
-    if (DoubleUpOffered) {
-        if (RankPickPending || ColourPickPending)
-            return RoundStage::PickingCard;
-        if (CoinShown)
-            return RoundStage::ChoosingHand;
-        if (series.atTop())
-            return RoundStage::TopPrize;
-        return RoundStage::OfferingDoubleUp;
+    switch (rest_) {
+    case RoundStage::OfferingDoubleUp:
+    case RoundStage::ChoosingHand:
+    case RoundStage::PickingCard:
+    case RoundStage::TopPrize: return true;
+    default: return false;
     }
-    if (RoundPhase == 1 && HoldAllowed)
-        return RoundStage::Holding;
-    return RoundStage::Idle;
 }
 
 // ---- bets and credit ------------------------------------------------------
@@ -165,14 +154,14 @@ void RoundController::pressDeck()
         view_.enableGameCells();
         RoundPhase = phase;
         if (phase == 2)
-            HoldAllowed = false;   // the hold marks are settled by this press
+            rest_ = RoundStage::Idle;   // the hold marks are settled by this press
         charge();
         BlockUnfundedDeal();
         LockTable();
 
         // The way of dealing is read once, here, and followed to the end.
         if (!DealAutomatic) {
-            PlayerDealActive = true;
+            rest_ = RoundStage::DealingByHand;
             view_.showHandCursor(true);
             if (phase == 2) {
                 dealer_.ClearUnkeptCells(phase);
@@ -189,11 +178,11 @@ void RoundController::pressDeck()
             dealer_.DealRandomOrder(phase, DealDelay);
         view_.pump();
         ScoreAllLines();
+        // The first deal waits for the hold marks; the draw's scoring has
+        // already settled where the round rests.
         if (phase == 1) {
             SyncHoldMarks();
-            HoldAllowed = true;
-        } else {
-            HoldAllowed = false;
+            rest_ = RoundStage::Holding;
         }
     });
 }
@@ -204,22 +193,22 @@ void RoundController::clickCell(int cell)
     // A card game waiting for its pick takes the click first; the joker
     // bonus's pick comes after what a cell click does otherwise, which in
     // the bonus is nothing.
-    if (isPickCell(cell) && (RankPickPending || ColourPickPending)) {
+    if (isPickCell(cell) && rest_ == RoundStage::PickingCard) {
         doubleUp_.pickCard(cell);
         return;
     }
-    if (isJokerCell(cell) && JokerPickPending) {
+    if (isJokerCell(cell) && rest_ == RoundStage::JokerPicking) {
         bonus_.JokerPick(cell);
         return;
     }
     if (!admits(Input::Cell))
         return;
-    if (PlayerDealActive && grid.marker(cell) == 0) {
+    if (rest_ == RoundStage::DealingByHand && grid.marker(cell) == 0) {
         engine_.run(RoundStage::DealingByHand, [this, cell] {
             dealer_.dealByHand(cell);
             CellDealtByHand();
         });
-    } else if (HoldAllowed && !PlayerDealActive) {
+    } else if (rest_ == RoundStage::Holding) {
         // A click that dealt the card does not also flip its mark.
         grid.hold(cell) = !grid.hold(cell);
         view_.showHoldMarks();
@@ -244,26 +233,26 @@ void RoundController::finishDealByHand()
     const int phase = RoundPhase;
     ScoreAllLines();
     view_.enableDeck();
-    if (phase == 2) {
-        PlayerDealActive = false;
-        HoldAllowed = false;
-    } else if (phase == 1) {
+    // The draw's scoring has settled where the round rests; the first deal
+    // waits for the hold marks.
+    if (phase == 1) {
         SyncHoldMarks();
-        HoldAllowed = true;
-        PlayerDealActive = false;
+        rest_ = RoundStage::Holding;
         UnlockTable();
     }
 }
 
+// A free cell shows the back under the pointer while the player deals by
+// hand (a dealt cell keeps its face).
 void RoundController::hoverCell(int cell)
 {
-    if (PlayerDealActive && !view_.showsPicture(cell))
+    if (rest_ == RoundStage::DealingByHand && grid.marker(cell) == 0)
         view_.showBack(cell);
 }
 
 void RoundController::hoverTable()
 {
-    if (!PlayerDealActive)
+    if (rest_ != RoundStage::DealingByHand)
         return;
     for (int cell = 1; cell <= CellCount; ++cell)
         if (grid.marker(cell) == 0)
@@ -339,7 +328,6 @@ void RoundController::payBonus(BonusMeters::Kind kind)
     engine_.run(RoundStage::PayingBonus, [this, kind] {
         const bool jacks = kind == BonusMeters::Kind::Jacks;
         LockTable();
-        HoldAllowed = false;
         view_.beginBonus(kind);
         const int amount = jacks ? meters.JacksBonus : meters.FourKindBonus;
         view_.pump();
@@ -435,7 +423,7 @@ void RoundController::countIntoCredit(int amount, long long& counted)
 
 void RoundController::payStakeNow()
 {
-    if (!DoubleUpOffered)
+    if (!doubleUpOffered())
         return;
     const int paid = core::addMoneyTo(purse.Credit, WinAmount);
     ledger.won += paid;
@@ -447,7 +435,7 @@ void RoundController::payStakeNow()
 
 void RoundController::abandonRound()
 {
-    if (DoubleUpOffered)
+    if (doubleUpOffered())
         ledger.dropped += WinAmount;
     ResetRound();
 }
@@ -455,18 +443,16 @@ void RoundController::abandonRound()
 void RoundController::ResetRound()
 {
     PictureSet = nextPictureSet(PictureSet);
-    // Both card games' picks end with the round: a pick left pending would
-    // turn the next round's clicks on cells 16..20 into picks.
-    RankPickPending = false;
-    ColourPickPending = false;
-    DoubleUpOffered = false;
-    CoinShown = false;
+    // The double-up and its picks end with the round: a pick left pending
+    // would turn the next round's clicks on cells 16..20 into picks. A
+    // running find-the-joker bonus keeps its own place: it ends by itself.
+    if (rest_ != RoundStage::JokerShuffle && rest_ != RoundStage::JokerPicking)
+        rest_ = RoundStage::Idle;
     UnlockTable();
     series.reset();
     WinAmount = 0;
     grid.clear();
     RoundPhase = 0;
-    HoldAllowed = false;
     view_.showEmptyTable();
     if (FiveKindFlag) {
         // A new bonus pays its first third whatever the divisor stood at.
@@ -481,7 +467,7 @@ void RoundController::clickDealChoice()
 {
     if (!admits(Input::DealChoice))
         return;
-    if (PlayerDealActive) {
+    if (rest_ == RoundStage::DealingByHand) {
         view_.showDealChoice(false);   // the cards being dealt by hand keep their way
         return;
     }
@@ -506,10 +492,10 @@ void RoundController::playShowcase()
     engine_.run(RoundStage::Showcase, [this] {
         LockTable();
         RoundPhase = 2;
+        rest_ = RoundStage::Idle;   // hold marks count no more; the scoring settles the rest
         view_.hideLineMarkers();
         dealer_.DealShowcase(DealDelay);
         ScoreAllLines();
-        HoldAllowed = false;
     });
 }
 

@@ -71,31 +71,35 @@ public:
     int TotalBet = 0;
     CreditBook purse;   // Credit and StakedTotal
     MoneyLedger ledger;
-    int RoundPhase = 0;   // 0 idle, 1 hold phase, 2 the draw is dealt
-    bool HoldAllowed = false;
-    bool PlayerDealActive = false;
+    int RoundPhase = 0;   // the deal the grid holds: 0 none, 1 the first, 2 the draw
     bool DealAutomatic = true;   // CB1 / CB2
     bool DealInOrder = true;     // CB3 / CB4
     bool TableLocked = false;
     int WinAmount = 0;
-    bool FiveKindFlag = false;
+    bool FiveKindFlag = false;   // a "5 of a kind" was scored: the bonus starts with the next empty table
     int JackpotDivisor = 3;
     int Jackpot = 10000;
     int DealDelay = dealDelayOfSpeed(StartDealSpeed);
     int PictureSet = 1;
     int ShufflePhase = 1;
-    bool JokerPickPending = false;
-    bool RankPickPending = false;
-    bool ColourPickPending = false;
     int DealerRank = 0, PickedRank = 0;
     int DealerColour = 0, PickedColour = 0;
     DoubleUpSeries series;   // DoubleUpBase, DoubleUpStep
-    bool DoubleUpOffered = false;   // Panel2 is up: a win waits, or a series runs
-    bool CoinShown = false;         // the closed hands wait for a choice
     core::EvalState Eval;   // carries JacksFlag from line to line
     BonusMeters meters;
 
     RoundStage stage() const { return engine_.phase(); }
+    // Where the round rests once no step runs: the one value the stage
+    // between steps is read from. A running step moves it to where the step
+    // will leave the round.
+    RoundStage restingStage() const { return rest_; }
+    // What the resting stage says, by the names the round's steps ask for.
+    bool holdAllowed() const { return rest_ == RoundStage::Holding; }
+    bool dealingByHand() const { return rest_ == RoundStage::DealingByHand; }
+    // Panel2 is up: a win waits, or a series runs.
+    bool doubleUpOffered() const;
+    bool jokerPickAwaited() const { return rest_ == RoundStage::JokerPicking; }
+    bool shuffling() const { return rest_ == RoundStage::JokerShuffle; }
     // The gate: Act runs now; Defer (only Exit) is remembered for the end of
     // the running step; Refuse does nothing.
     // Once the game has closed (its credit counted and kept), nothing acts:
@@ -149,7 +153,6 @@ private:
     // One step: the stage is `stage` while it runs; at its end the round
     // rests in the stage its state says, and a deferred exit acts.
     using Step = Engine::Step;
-    RoundStage restingStage() const;
     void charge();
     void EndOfScoring();
     void CellDealtByHand();
@@ -165,6 +168,7 @@ private:
     DoubleUpController doubleUp_{*this};
     JokerBonusController bonus_{*this};
     Engine engine_;
+    RoundStage rest_ = RoundStage::Idle;
 };
 
 }  // namespace gridora

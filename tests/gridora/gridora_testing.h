@@ -96,7 +96,7 @@ inline std::string roundFault(TGridora& form)
     if (form.Credit != round.ledger.expectedCredit())
         return "credit " + std::to_string(form.Credit) + " but bought + won - charged is " +
                std::to_string(round.ledger.expectedCredit());
-    if (round.DoubleUpOffered) {
+    if (round.doubleUpOffered()) {
         // A card game's picks are drawn afresh after a tie and may repeat a
         // card lying face down; none is ever the dealer's.
         for (int cell = 16; cell <= 20; ++cell)
@@ -106,7 +106,7 @@ inline std::string roundFault(TGridora& form)
         return "a card twice in the grid";
     }
     if (!stepRunning(round.stage())) {
-        const long long atStake = round.DoubleUpOffered ? form.WinAmount : 0;
+        const long long atStake = round.doubleUpOffered() ? form.WinAmount : 0;
         if (round.ledger.atStake() != atStake)
             return "double-up: offered + doubled - lost - taken is " + std::to_string(round.ledger.atStake()) +
                    ", at stake " + std::to_string(atStake);

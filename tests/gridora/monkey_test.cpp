@@ -81,7 +81,7 @@ public:
         settle();
         if (form_->round().stage() != RoundStage::Idle && form_->round().stage() != RoundStage::Holding)
             return "the game rests in stage " + std::to_string(static_cast<int>(form_->round().stage()));
-        if (form_->PlayerDealActive)
+        if (form_->round().dealingByHand())
             return "a deal by hand still waits";
         click(QStringLiteral("BtnKred"), Qt::RightButton);
         if (form_->TotalBet == 0)
@@ -332,7 +332,7 @@ private:
         switch (round.stage()) {
         case RoundStage::ChoosingHand: reached.coin = true; break;
         case RoundStage::PickingCard:
-            (round.RankPickPending ? reached.bigSmall : reached.redBlack) = true;
+            (round.doubleUp().CurrentGame == BigSmallGame ? reached.bigSmall : reached.redBlack) = true;
             break;
         case RoundStage::JokerPicking: reached.jokerPick = true; break;
         default: break;

@@ -143,7 +143,7 @@ TEST_F(Round, EveryPressOfTheDeckTakesTheTotalBet)
     click(QStringLiteral("deck"));
     EXPECT_EQ(form->RoundPhase, 1);
     EXPECT_EQ(text(QStringLiteral("LabelKred")), QStringLiteral("88"));
-    EXPECT_TRUE(form->HoldAllowed);
+    EXPECT_TRUE(form->round().holdAllowed());
     EXPECT_EQ(linesShown(), 0);   // nothing anywhere, nothing marked
     script(NothingGrid);
     pauses.clear();
@@ -342,7 +342,7 @@ TEST_F(Round, ShowcaseWaitsWhileTheTableIsTaken)
     click(QStringLiteral("deck"));   // a deal by hand is armed
     click(QStringLiteral("royal"));
     EXPECT_EQ(settledRounds, 0);
-    EXPECT_TRUE(form->PlayerDealActive);
+    EXPECT_TRUE(form->round().dealingByHand());
     EXPECT_EQ(form->RoundPhase, 1);
 }
 
@@ -353,7 +353,7 @@ TEST_F(Round, DealingByHandScoresAtTheLastCard)
     click(QStringLiteral("CB2"));
     EXPECT_FALSE(item(QStringLiteral("CB3"))->isEnabled());
     click(QStringLiteral("deck"));
-    EXPECT_TRUE(form->PlayerDealActive);
+    EXPECT_TRUE(form->round().dealingByHand());
     EXPECT_EQ(random.draws(), 0);   // the press only arms the hand
     EXPECT_EQ(item<QGraphicsObject>(QStringLiteral("Image1"))->cursor().shape(), dealCursor(cursorOfBack('5')).shape());
 
@@ -378,13 +378,13 @@ TEST_F(Round, DealingByHandScoresAtTheLastCard)
     click(QStringLiteral("i25"));   // a dealt cell takes no second card
     EXPECT_EQ(random.draws(), 24);
     EXPECT_EQ(text(QStringLiteral("han1")), QStringLiteral("-"));
-    EXPECT_FALSE(form->HoldAllowed);
+    EXPECT_FALSE(form->round().holdAllowed());
     random.push(deal[0]);
     click(QStringLiteral("l1"));
     EXPECT_EQ(text(QStringLiteral("han1")), QStringLiteral("Two Pairs"));
     EXPECT_EQ(text(QStringLiteral("l1")), QStringLiteral("*"));   // the last card keeps its mark
-    EXPECT_TRUE(form->HoldAllowed);
-    EXPECT_FALSE(form->PlayerDealActive);
+    EXPECT_TRUE(form->round().holdAllowed());
+    EXPECT_FALSE(form->round().dealingByHand());
     EXPECT_FALSE(form->tableLocked());
     EXPECT_FALSE(item<QGraphicsObject>(QStringLiteral("Image1"))->hasCursor());
 
@@ -401,7 +401,7 @@ TEST_F(Round, DealingByHandScoresAtTheLastCard)
     }
     ASSERT_EQ(settledRounds, 1);
     EXPECT_EQ(scoredHands[0], QStringLiteral("Two Pairs"));
-    EXPECT_FALSE(form->PlayerDealActive);
+    EXPECT_FALSE(form->round().dealingByHand());
     // Back to idle: a click on a cell deals nothing now.
     const int draws = random.draws();
     click(QStringLiteral("i3"));
@@ -426,7 +426,7 @@ TEST_F(Round, DrawByHandWithEveryCardHeldScoresAtOnce)
     EXPECT_EQ(settledRounds, 1);
     EXPECT_EQ(effectCount(QStringLiteral("nocomb")), 1);
     EXPECT_EQ(form->Credit, 76);
-    EXPECT_FALSE(form->PlayerDealActive);
+    EXPECT_FALSE(form->round().dealingByHand());
     EXPECT_FALSE(form->tableLocked());
     EXPECT_EQ(form->RoundPhase, 0);
     EXPECT_FALSE(item<QGraphicsObject>(QStringLiteral("Image1"))->hasCursor());
@@ -434,7 +434,7 @@ TEST_F(Round, DrawByHandWithEveryCardHeldScoresAtOnce)
     for (int cell = 1; cell <= 25; ++cell)
         random.push(cell);
     click(QStringLiteral("deck"));
-    EXPECT_TRUE(form->PlayerDealActive);
+    EXPECT_TRUE(form->round().dealingByHand());
     click(QStringLiteral("i1"));
     EXPECT_FALSE(picture(1).isEmpty());
 }
@@ -479,7 +479,7 @@ TEST_F(Round, MouseOverTheTableDuringADealByHand)
     moveTo(cell7);
     for (int cell = 1; cell <= 25; ++cell)
         click(QStringLiteral("i%1").arg(cell));
-    ASSERT_TRUE(form->HoldAllowed);
+    ASSERT_TRUE(form->round().holdAllowed());
     moveTo(table);
     EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
 
@@ -493,7 +493,7 @@ TEST_F(Round, MouseOverTheTableDuringADealByHand)
     EXPECT_EQ(viewport->cursor().shape(), Qt::PointingHandCursor);
     for (int cell = 1; cell <= 25; ++cell)
         click(QStringLiteral("i%1").arg(cell));
-    ASSERT_FALSE(form->PlayerDealActive);
+    ASSERT_FALSE(form->round().dealingByHand());
     moveTo(table);
     EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
 }

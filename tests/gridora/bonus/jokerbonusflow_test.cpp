@@ -34,7 +34,7 @@ protected:
     void endShuffle()
     {
         form->Timer3Timer();
-        ASSERT_TRUE(form->JokerPickPending);
+        ASSERT_TRUE(form->round().jokerPickAwaited());
         ASSERT_EQ(text(QStringLiteral("Label20")), QStringLiteral("Find Joker."));
     }
     // Picks at `cell`; the joker is found when `found`.

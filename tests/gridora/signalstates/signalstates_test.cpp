@@ -260,9 +260,9 @@ const State States[] = {
          // then three cards lie face down (this table passes both at once).
          QElapsedTimer shuffle;
          shuffle.start();
-         while (!p.table->JokerPickPending && shuffle.elapsed() < 5000)
+         while (!p.table->round().jokerPickAwaited() && shuffle.elapsed() < 5000)
              QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-         EXPECT_TRUE(p.table->JokerPickPending) << "the seed's grid started no bonus";
+         EXPECT_TRUE(p.table->round().jokerPickAwaited()) << "the seed's grid started no bonus";
          EXPECT_TRUE(p.looksLike({QStringLiteral("i12"), QStringLiteral("i13"), QStringLiteral("i14")}, 40000));
      },
      {{"jbon", 23456}}},
