@@ -10,9 +10,6 @@
 // comes from the injected Random, every sound goes to the injected backend
 // and every pause goes through one function, so tests drive whole rounds
 // offscreen, instantly.
-//
-// The state members below are the controller's; the labels on the table
-// mirror them as decimal text.
 
 #include "core/platform/picturesource.h"
 #include "core/platform/sound.h"
@@ -54,33 +51,10 @@ public:
     ~TGridora() override;
 
 private:
-    RoundController round_;   // first: the names below refer into it
+    RoundController round_;
 
 public:
-    // ---- the state of the game (the controller's) ---------------------
-    Grid& grid = round_.grid;
-    LineBets& bets = round_.bets;
-    int& TotalBet = round_.TotalBet;
-    CreditBook& purse = round_.purse;
-    int& Credit = round_.purse.Credit;
-    int& StakedTotal = round_.purse.StakedTotal;
-    int& RoundPhase = round_.RoundPhase;
-    char& BackDesign = round_.options.BackDesign;
-    int& WinAmount = round_.WinAmount;
-    bool& FiveKindFlag = round_.FiveKindFlag;
-    int& AdditionalGame = round_.options.AdditionalGame;
-    int& JackpotDivisor = round_.JackpotDivisor;
-    int& Jackpot = round_.Jackpot;
-    int& DealDelay = round_.DealDelay;
-    int& PictureSet = round_.PictureSet;
-    int& ShufflePhase = round_.ShufflePhase;
-    int& DoubleUpBase = round_.series.DoubleUpBase;
-    int& DoubleUpStep = round_.series.DoubleUpStep;
-    bool& PictureShow = round_.options.PictureShow;
-    Options& options = round_.options;
     int RunNumber = 1;   // this run's number, on the bill
-    core::EvalState& Eval = round_.Eval;
-    BonusMeters& meters = round_.meters;
 
     // ---- handlers (the controls are wired to them) --------------------
     void BtnBetClick(Qt::MouseButton button);
@@ -137,6 +111,9 @@ public:
     bool tableLocked() const { return round_.TableLocked; }
 
     // ---- access for the program and the tests -------------------------
+    // The state of the game, read only; the labels on the table mirror it.
+    const RoundController& state() const { return round_; }
+    // The round itself, for its own functions (test fixtures set a position up through them).
     RoundController& round() { return round_; }
     GridoraTable& table() { return *table_; }
     QGraphicsScene* scene() { return &table_->scene; }
@@ -188,7 +165,6 @@ private:
     void showBack(int cell) override;
     void showFace(int cell) override;
     void clearPicture(int cell) override;
-    bool showsPicture(int cell) const override;
     void hideLineMarkers() override;
     void cardCue() override;
     void pause(int ms) override;
@@ -261,6 +237,7 @@ private:
     std::unique_ptr<core::ScreenController> screen_;
     TableBackdrop backdrop_;
     QTimer timer1_;
+    bool creditRed_ = false;   // the credit's colour in its blink (lime between blinks)
     std::function<void(int)> pause_;
     std::optional<int> creditAtClose_;
     bool closed_ = false;

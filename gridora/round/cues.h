@@ -1,5 +1,6 @@
 #pragma once
-// The game's sound effects by cue number (the names are in core/sound.cpp).
+// The game's sound effects by cue number; the sound player plays the effect
+// its cue table names for each.
 
 namespace gridora::cue {
 constexpr int Credit = 1;

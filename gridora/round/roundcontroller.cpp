@@ -56,6 +56,19 @@ bool RoundController::doubleUpOffered() const
     }
 }
 
+void RoundController::useOptions(const Options& chosen)
+{
+    options = chosen;
+    DealDelay = dealDelayOfSpeed(options.DealSpeed);
+}
+
+void RoundController::restoreBonuses(const BonusMeters& kept, int jackpot)
+{
+    meters = kept;
+    Jackpot = jackpot;
+    ledger.jackpotStart = Jackpot;
+}
+
 // ---- bets and credit ------------------------------------------------------
 
 void RoundController::stepAllBets(bool raise, bool rightClick)

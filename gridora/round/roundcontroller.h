@@ -10,7 +10,10 @@
 // admit() first, and Exit arriving during a step waits for the step's end.
 //
 // What the round shows, plays and pauses goes through RoundView, which the
-// main form implements; the controller never reads the screen back.
+// main form implements. The controller keeps what it needs in its own
+// state and does not read the table back (a free cell is one without a
+// card in the grid, not one that shows no picture); it asks the view only
+// whether the top-prize music still plays, which the sound player knows.
 
 #include "core/rules/evaluator.h"
 #include "core/rules/random.h"
@@ -108,6 +111,11 @@ public:
     bool exitPending() const { return engine_.exitPending(); }
     void setGameClosed() { engine_.close(); }
 
+    // The player's options take effect (the deal's pace follows the speed).
+    void useOptions(const Options& chosen);
+    // The bonus meters and the jackpot a run starts from (kept from the last).
+    void restoreBonuses(const BonusMeters& kept, int jackpot);
+
     // ---- input, each through the gate --------------------------------
     void stepAllBets(bool raise, bool rightClick);
     void stepLineBet(int line, bool raise);
@@ -143,6 +151,7 @@ public:
     void PayFourKindBonus();
 
     DoubleUpController& doubleUp() { return doubleUp_; }
+    const DoubleUpController& doubleUp() const { return doubleUp_; }
     JokerBonusController& jokerBonus() { return bonus_; }
 
 private:
