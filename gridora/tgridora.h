@@ -96,20 +96,6 @@ public:
     // once at rest, when the running step has ended otherwise.
     void requestExit(ExitCause cause);
 
-    // ---- operations the round and later games use ---------------------
-    void RecountBets() { round_.RecountBets(); }
-    void BlockUnfundedDeal() { round_.BlockUnfundedDeal(); }
-    void EnableFundedDeal() { round_.EnableFundedDeal(); }
-    void LockTable() { round_.LockTable(); }
-    void UnlockTable() { round_.UnlockTable(); }
-    void ResetRound() { round_.ResetRound(); }
-    void SyncHoldMarks() { round_.SyncHoldMarks(); }
-    void CollectWin() { round_.CollectWin(); }
-    void ScoreAllLines() { round_.ScoreAllLines(); }
-    void PayJacksBonus() { round_.PayJacksBonus(); }
-    void PayFourKindBonus() { round_.PayFourKindBonus(); }
-    bool tableLocked() const { return round_.TableLocked; }
-
     // ---- access for the program and the tests -------------------------
     // The state of the game, read only; the labels on the table mirror it.
     const RoundController& state() const { return round_; }

@@ -18,7 +18,8 @@ namespace {
 int scaled(int ms) { return static_cast<int>(std::lround(ms * core::Pause::timeScale())); }
 }  // namespace
 
-JokerBonusController::JokerBonusController(RoundController& round) : round_(round)
+JokerBonusController::JokerBonusController(RoundController& round, RoundView& view, core::Random& random)
+    : round_(round), view_(view), random_(random)
 {
     timer3_.setSingleShot(true);
     QObject::connect(&timer2_, &QTimer::timeout, [this] { Timer2Timer(); });
@@ -28,14 +29,14 @@ JokerBonusController::JokerBonusController(RoundController& round) : round_(roun
 void JokerBonusController::StartJokerBonus()
 {
     RoundController& r = round_;
-    RoundView& v = r.view_;
+    RoundView& v = view_;
     v.showJokerBonus(true);
     // Neither the deck nor the double-up panel can be used while it runs.
     r.LockTable();
     v.showPanelShield(true);
     r.grid.card(11) = ShuffleAce;
     r.grid.card(12) = ShuffleJoker;
-    r.rest_ = RoundStage::JokerShuffle;
+    r.restIn(RoundStage::JokerShuffle);
     timer2_.start(scaled(ShuffleTickMs));
     timer3_.start(scaled(ShuffleMs));
     r.FiveKindFlag = false;
@@ -49,9 +50,9 @@ void JokerBonusController::Timer2Timer()
     r.ShufflePhase = nextShufflePhase(r.ShufflePhase);
     const int joker = jokerCellOfPhase(r.ShufflePhase);
     for (int cell = FirstJokerCell; cell <= LastJokerCell; ++cell)
-        r.view_.showCardAt(cell, cell == joker ? ShuffleJoker : ShuffleAce);
-    r.view_.playCue(cue::Card);
-    r.view_.pump();
+        view_.showCardAt(cell, cell == joker ? ShuffleJoker : ShuffleAce);
+    view_.playCue(cue::Card);
+    view_.pump();
 }
 
 void JokerBonusController::Timer3Timer()
@@ -62,12 +63,11 @@ void JokerBonusController::Timer3Timer()
     if (!r.shuffling())
         return;
     for (int cell = FirstJokerCell; cell <= LastJokerCell; ++cell)
-        r.view_.showBack(cell);
-    r.view_.showInstruction(text::FindJoker);
-    r.rest_ = RoundStage::JokerPicking;
+        view_.showBack(cell);
+    view_.showInstruction(text::FindJoker);
+    r.restIn(RoundStage::JokerPicking);
     // The shuffle ran at rest; the round now waits for the pick.
-    if (!r.engine_.stepRunning())
-        r.engine_.enter(r.restingStage());
+    r.enterRest();
 }
 
 void JokerBonusController::JokerPick(int cell)
@@ -75,11 +75,11 @@ void JokerBonusController::JokerPick(int cell)
     RoundController& r = round_;
     if (!isJokerCell(cell) || !r.jokerPickAwaited() || !r.admits(Input::JokerPick))
         return;
-    r.engine_.run(RoundStage::JokerPaying, [this, &r, cell] {
-        RoundView& v = r.view_;
+    r.runStep(RoundStage::JokerPaying, [this, &r, cell] {
+        RoundView& v = view_;
         v.hideInstruction();
-        r.rest_ = RoundStage::Idle;   // the pick is taken
-        if (!jokerFound(r.random_)) {
+        r.restIn(RoundStage::Idle);   // the pick is taken
+        if (!jokerFound(random_)) {
             v.playCue(cue::No);
             v.showCardAt(cell, ShuffleAce);
             v.pump();
@@ -104,7 +104,7 @@ void JokerBonusController::JokerPick(int cell)
 void JokerBonusController::payFind()
 {
     RoundController& r = round_;
-    RoundView& v = r.view_;
+    RoundView& v = view_;
     const int pay = jokerPayment(r.Jackpot, r.JackpotDivisor);
     v.showJokerBonus(true);
     v.pump();
@@ -146,7 +146,7 @@ void JokerBonusController::payFind()
 void JokerBonusController::endBonus()
 {
     RoundController& r = round_;
-    RoundView& v = r.view_;
+    RoundView& v = view_;
     v.showJokerBonus(false);
     v.showPanelShield(false);
     r.JackpotDivisor = 3;

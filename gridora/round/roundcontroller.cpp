@@ -397,13 +397,13 @@ void RoundController::CollectWin()
     engine_.run(RoundStage::CountingWin, [this] {
         view_.enableDoubleUpButtons(false, false);
         long long units = 0;
-        countIntoCredit(WinAmount, units);
+        creditIn(WinAmount, units);
         view_.pump();
         ResetRound();
     });
 }
 
-void RoundController::countIntoCredit(int amount, long long& counted)
+void RoundController::creditIn(int amount, long long& counted)
 {
     const int ms = collectPauseMs(amount);
     CountPump quickPump(view_);

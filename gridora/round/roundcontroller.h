@@ -27,6 +27,8 @@
 #include "gridora/round/roundrules.h"
 #include "gridora/round/scoring.h"
 
+#include <utility>
+
 
 namespace gridora {
 
@@ -150,14 +152,31 @@ public:
     void PayJacksBonus();
     void PayFourKindBonus();
 
+    // ---- the way the additional games and the bonus reach the round ----
+    // Runs `step` as one step of the round, in `stage`.
+    template <class F>
+    void runStep(RoundStage stage, F&& step)
+    {
+        engine_.run(stage, std::forward<F>(step));
+    }
+    bool stepRunning() const { return engine_.stepRunning(); }
+    // Where the round rests once the running step has ended.
+    void restIn(RoundStage stage) { rest_ = stage; }
+    // The round rests there at once when no step runs (a timer moved it).
+    void enterRest()
+    {
+        if (!engine_.stepRunning())
+            engine_.enter(rest_);
+    }
+    // Counts `amount` into the credit unit by unit (30 ms a unit below a
+    // thousand, at once from a thousand); `counted` learns of each unit.
+    void creditIn(int amount, long long& counted);
+
     DoubleUpController& doubleUp() { return doubleUp_; }
     const DoubleUpController& doubleUp() const { return doubleUp_; }
     JokerBonusController& jokerBonus() { return bonus_; }
 
 private:
-    friend class DoubleUpController;
-    friend class JokerBonusController;
-
     using Engine = core::RoundEngine<RoundStage, Input, ExitCause>;
     // One step: the stage is `stage` while it runs; at its end the round
     // rests in the stage its state says, and a deferred exit acts.
@@ -167,15 +186,12 @@ private:
     void CellDealtByHand();
     void finishDealByHand();
     void payBonus(BonusMeters::Kind kind);
-    // Counts `amount` into the credit unit by unit (30 ms a unit below a
-    // thousand, at once from a thousand); `counted` learns of each unit.
-    void countIntoCredit(int amount, long long& counted);
 
     core::Random& random_;
     RoundView& view_;
     Dealer dealer_;
-    DoubleUpController doubleUp_{*this};
-    JokerBonusController bonus_{*this};
+    DoubleUpController doubleUp_{*this, view_, random_};
+    JokerBonusController bonus_{*this, view_, random_};
     Engine engine_;
     RoundStage rest_ = RoundStage::Idle;
 };

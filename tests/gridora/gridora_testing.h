@@ -120,7 +120,7 @@ inline std::string roundFault(TGridora& form)
     if (!form.creditAtClose() && !stepRunning(round.stage()) && deckUsable != deckDue)
         return std::string("deck ") + (deckUsable ? "usable" : "shut") + " in stage " +
                std::to_string(static_cast<int>(round.stage()));
-    if (t.Imblock->isVisible() != form.tableLocked())
+    if (t.Imblock->isVisible() != form.state().TableLocked)
         return "the shield does not mirror the lock";
     return {};
 }

@@ -272,7 +272,7 @@ TEST_F(Round, HoldMarksDecideWhatTheDrawReplaces)
     EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 30), win);
     EXPECT_EQ(form->state().RoundPhase, 0);
     EXPECT_TRUE(gridEmpty());
-    EXPECT_FALSE(form->tableLocked());
+    EXPECT_FALSE(form->state().TableLocked);
 }
 
 // The marks are settled by the press that draws: clicks on the cards while
@@ -385,7 +385,7 @@ TEST_F(Round, DealingByHandScoresAtTheLastCard)
     EXPECT_EQ(text(QStringLiteral("l1")), QStringLiteral("*"));   // the last card keeps its mark
     EXPECT_TRUE(form->state().holdAllowed());
     EXPECT_FALSE(form->state().dealingByHand());
-    EXPECT_FALSE(form->tableLocked());
+    EXPECT_FALSE(form->state().TableLocked);
     EXPECT_FALSE(item<QGraphicsObject>(QStringLiteral("Image1"))->hasCursor());
 
     // The draw by hand empties only the cells without "*".
@@ -427,7 +427,7 @@ TEST_F(Round, DrawByHandWithEveryCardHeldScoresAtOnce)
     EXPECT_EQ(effectCount(QStringLiteral("nocomb")), 1);
     EXPECT_EQ(form->state().purse.Credit, 76);
     EXPECT_FALSE(form->state().dealingByHand());
-    EXPECT_FALSE(form->tableLocked());
+    EXPECT_FALSE(form->state().TableLocked);
     EXPECT_EQ(form->state().RoundPhase, 0);
     EXPECT_FALSE(item<QGraphicsObject>(QStringLiteral("Image1"))->hasCursor());
     // The next round can be dealt.
@@ -539,7 +539,7 @@ TEST_F(Round, AWinIsCountedUnitByUnitAndFastFromAThousand)
         const int credit = form->state().purse.Credit;
         form->round().WinAmount = c.win;
         item<core::TextItem>(QStringLiteral("resul"))->setValue(c.win);
-        form->CollectWin();
+        form->round().CollectWin();
         EXPECT_EQ(form->state().purse.Credit, credit + c.win);
         EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 30), c.pausesOf30);
         EXPECT_EQ(text(QStringLiteral("resul")), QStringLiteral("0"));

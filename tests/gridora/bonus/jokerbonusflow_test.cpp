@@ -63,7 +63,7 @@ TEST_F(JokerBonus, ThreeFindsPayTheJackpotInThirdsThenItIsBackAtTenThousand)
     EXPECT_EQ(form->state().JackpotDivisor, 3);
     EXPECT_EQ(form->state().stage(), RoundStage::Idle);
     EXPECT_FALSE(visible(QStringLiteral("jpota")));
-    EXPECT_FALSE(form->tableLocked());
+    EXPECT_FALSE(form->state().TableLocked);
 }
 
 // A kept jackpot of absurd size: the find is paid at once, not one credit
@@ -208,7 +208,7 @@ TEST_F(JokerBonus, TheBonusPaysWithTheDivisorOfTheRoundThatFoundIt)
     form->round().JackpotDivisor = 1;   // what an earlier run of the game may have left
     form->round().FiveKindFlag = true;
     testing::useJackpot(*form, 9000);
-    form->ResetRound();
+    form->round().ResetRound();
     holdTimers();
     endShuffle();
     const int credit = form->state().purse.Credit;

@@ -180,7 +180,7 @@ TEST_F(FormTest, MoneyStopsAtTheLimit)
          [this] {
              form->round().purse.Credit = Limit - 2;
              form->round().WinAmount = 5;
-             form->CollectWin();
+             form->round().CollectWin();
          },
          [this] { return form->state().purse.Credit; }},
         {"the showcase paying every line",
@@ -195,14 +195,14 @@ TEST_F(FormTest, MoneyStopsAtTheLimit)
          [this] {
              form->round().WinAmount = Limit - 1;
              testing::useMeter(*form, &BonusMeters::JacksBonus, 4);
-             form->PayJacksBonus();
+             form->round().PayJacksBonus();
          },
          [this] { return form->state().WinAmount; }},
         {"the jackpot raised by a bonus",
          [this] {
              testing::useJackpot(*form, Limit - 1);
              testing::useMeter(*form, &BonusMeters::FourKindBonus, 10);
-             form->PayFourKindBonus();
+             form->round().PayFourKindBonus();
          },
          [this] { return form->state().Jackpot; }},
         {"credit bought",
@@ -222,7 +222,7 @@ TEST_F(FormTest, MoneyStopsAtTheLimit)
     SetUp();
     form->round().purse.Credit = Limit - 1;
     form->round().WinAmount = 3;
-    form->CollectWin();
+    form->round().CollectWin();
     EXPECT_EQ(text(QStringLiteral("LabelKred")), QStringLiteral("2147483647"));
 }
 
