@@ -1,5 +1,6 @@
 // The round controller through the real main form: input arriving during
 // the pauses of a round, and money at the limit.
+#include "core/platform/termination.h"
 #include "core/rules/money.h"
 #include "gridora_testing.h"
 
@@ -164,6 +165,24 @@ TEST_F(DuringPauses, AtRestExitActsAtOnceAndAWindowCloseWaitsForTheStep)
     });
     ASSERT_TRUE(form->creditAtClose().has_value());
     EXPECT_EQ(*form->creditAtClose(), CreditAfterRound);
+}
+
+// While a step runs, the Exit button waits for its end; a signal that comes
+// after it in the same step decides how the game closes: without "Exit?"
+// and without the bill, since nobody is there to answer either.
+TEST_F(DuringPauses, ASignalAfterAWaitingExitButtonClosesWithoutAsking)
+{
+    core::setTerminationRequested(false);
+    playRound(Points[1], [&] {
+        click(QStringLiteral("BtnExit"));
+        form->requestExit(ExitCause::Signal);
+        EXPECT_FALSE(form->creditAtClose().has_value());
+    });
+    core::setTerminationRequested(false);
+    ASSERT_TRUE(form->creditAtClose().has_value());
+    EXPECT_EQ(*form->creditAtClose(), CreditAfterRound);
+    EXPECT_TRUE(asker.questions.isEmpty());
+    EXPECT_TRUE(asker.shown.isEmpty());
 }
 
 // Every place the game adds money stops at the limit instead of wrapping.
