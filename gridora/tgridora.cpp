@@ -48,13 +48,12 @@ TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     resize(core::PlayWidth, core::PlayHeight);
 
     // Starting values: the controller starts as the game does; the table shows them.
-    round_.DealDelay = dealDelayOfSpeed(round_.options.DealSpeed);
-    table_->deck->setPicture(QString::fromLatin1(backPicture(BackDesign)));
-    showCredit(Credit);
-    showBets(bets, TotalBet);
+    table_->deck->setPicture(QString::fromLatin1(backPicture(round_.options.BackDesign)));
+    showCredit(round_.purse.Credit);
+    showBets(round_.bets, round_.TotalBet);
     showDealChoice(round_.DealAutomatic);
     showOrderChoice(round_.DealInOrder);
-    table_->RxLabel20->setValue(Jackpot);
+    table_->RxLabel20->setValue(round_.Jackpot);
 
     // The start screen over everything, Panel4 below the visible part of the
     // play area, and the clock that F2 shows.
@@ -158,13 +157,11 @@ void TGridora::setPauseFunction(std::function<void(int)> pause) { pause_ = std::
 
 // ---- DealView -------------------------------------------------------------
 
-void TGridora::showBack(int cell) { table_->cell(cell)->setPicture(QString::fromLatin1(backPicture(BackDesign))); }
+void TGridora::showBack(int cell) { table_->cell(cell)->setPicture(QString::fromLatin1(backPicture(round_.options.BackDesign))); }
 
-void TGridora::showFace(int cell) { table_->cell(cell)->setPicture(QString::fromLatin1(pictureOfCard(grid.card(cell)))); }
+void TGridora::showFace(int cell) { table_->cell(cell)->setPicture(QString::fromLatin1(pictureOfCard(round_.grid.card(cell)))); }
 
 void TGridora::clearPicture(int cell) { table_->cell(cell)->setPicture(QString()); }
-
-bool TGridora::showsPicture(int cell) const { return !table_->cell(cell)->picture().isEmpty(); }
 
 void TGridora::hideLineMarkers()
 {
@@ -215,6 +212,7 @@ void TGridora::showDealFunded(bool betPlaced)
     timer1_.stop();
     table_->labelDeal->setVisible(false);
     table_->LabelKred->setColor(colors::Lime);
+    creditRed_ = false;
     table_->deck->setEnabled(true);
     if (!betPlaced) {
         table_->labelDeal->setVisible(true);
@@ -277,7 +275,7 @@ void TGridora::showHandCursor(bool on)
         // lies under every control: wherever nothing has a cursor of its own
         // the hand shows. (Set on the view itself it would last only until
         // the mouse left the deck, where the view puts back its own.)
-        const QCursor hand = dealCursor(cursorOfBack(BackDesign));
+        const QCursor hand = dealCursor(cursorOfBack(round_.options.BackDesign));
         table_->Image1->setCursor(hand);
         table_->deck->setCursor(hand);
     } else {
@@ -298,7 +296,7 @@ void TGridora::showHoldCursors(bool handPoint)
 
 void TGridora::showHoldMark(int cell)
 {
-    table_->hold(cell)->setText(grid.hold(cell) ? QStringLiteral("*") : QString());
+    table_->hold(cell)->setText(round_.grid.hold(cell) ? QStringLiteral("*") : QString());
 }
 
 void TGridora::showHoldMarks()
@@ -574,8 +572,8 @@ void TGridora::Timer1Timer()
     // Under the start screen nobody sees the credit: nothing to repaint.
     if (Panel3_->isVisible())
         return;
-    core::TextItem* credit = table_->LabelKred;
-    credit->blink(credit->color() == colors::Lime ? colors::Red : colors::Lime);
+    creditRed_ = !creditRed_;
+    table_->LabelKred->blink(creditRed_ ? colors::Red : colors::Lime);
 }
 
 void TGridora::gamehintClick()
@@ -689,7 +687,7 @@ void TGridora::BtnTotalClick()
         return;   // the game has ended; its windows stay shut
     if (!round_.admits(Input::Windows))
         return;
-    total_->FormActivate(Credit, StakedTotal);
+    total_->FormActivate(round_.purse.Credit, round_.purse.StakedTotal);
     asker_->showModal(*total_);
 }
 
@@ -710,9 +708,8 @@ void TGridora::BtnOptioClick()
 // closed; the view only with OK.
 void TGridora::applyOptions(bool accepted)
 {
-    round_.options = options_->options();
-    table_->deck->setPicture(QString::fromLatin1(backPicture(BackDesign)));
-    DealDelay = dealDelayOfSpeed(round_.options.DealSpeed);
+    round_.useOptions(options_->options());
+    table_->deck->setPicture(QString::fromLatin1(backPicture(round_.options.BackDesign)));
     sound_->SoundOn = round_.options.SoundOn;
     sound_->setVolume(round_.options.Volume);
     for (FadeWindow* window : std::initializer_list<FadeWindow*>{options_, total_, about_})
@@ -729,24 +726,25 @@ void TGridora::readKeptValues()
 {
     const KeptValues kept = gridora::readKeptValues();
     screen_->ScreenMode = kept.screen;
-    round_.options.HintShow = hintShownAt(kept.hint);
+    Options chosen = round_.options;
+    chosen.HintShow = hintShownAt(kept.hint);
+    chosen.DealSpeed = kept.speed;
+    chosen.Volume = kept.volume;
+    round_.useOptions(chosen);
     table_->gamehint->setVisible(round_.options.HintShow);
-    round_.options.DealSpeed = kept.speed;
-    DealDelay = dealDelayOfSpeed(kept.speed);
     RunNumber = kept.num;
+    BonusMeters meters = round_.meters;
     meters.JacksBonus = kept.bonj;
     meters.JacksMeter = static_cast<std::uint8_t>(kept.bonjl);
     meters.FourKindBonus = kept.bonk;
     meters.FourKindMeter = static_cast<std::uint8_t>(kept.bonkl);
-    Jackpot = kept.jbon;
-    round_.options.Volume = kept.volume;
+    round_.restoreBonuses(meters, kept.jbon);
     sound_->setVolume(kept.volume);
-    round_.ledger.jackpotStart = Jackpot;
     showBonusValue(table_->bonusJB, meters.JacksBonus);
     table_->RzMeter1->setValue(meters.JacksMeter);
     showBonusValue(table_->bonusK, meters.FourKindBonus);
     table_->RzMeter2->setValue(meters.FourKindMeter);
-    table_->RxLabel20->setValue(Jackpot);
+    table_->RxLabel20->setValue(round_.Jackpot);
 }
 
 KeptValues TGridora::keptValues() const
@@ -813,7 +811,7 @@ void TGridora::requestExit(ExitCause cause)
     // A signal stays a signal even while a button's question is up.
     if (exitCause_ != ExitCause::Signal)
         exitCause_ = cause;
-    round_.requestExit();
+    round_.requestExit(exitCause_);
 }
 
 void TGridora::closeEvent(QCloseEvent* event)
@@ -828,7 +826,7 @@ void TGridora::closeEvent(QCloseEvent* event)
     // like the game's own buttons.
     if (stepRunning(round_.stage())) {
         event->ignore();
-        round_.requestExit();
+        round_.requestExit(exitCause_);
         return;
     }
     round_.payStakeNow();   // an exit by the buttons has dropped it already
@@ -846,13 +844,13 @@ void TGridora::FormClose()
     closed_ = true;
     round_.setGameClosed();
     showWindowButtons();
-    creditAtClose_ = Credit;
+    creditAtClose_ = round_.purse.Credit;
     keptAtClose_ = keptValues();
     savedAtClose_ = writeKeptValues(*keptAtClose_);
     if (exitCause_ == ExitCause::Signal)
         return;
-    total_->setTakenOff(Credit);
-    total_->FormActivate(Credit, StakedTotal);
+    total_->setTakenOff(round_.purse.Credit);
+    total_->FormActivate(round_.purse.Credit, round_.purse.StakedTotal);
     asker_->showModal(*total_);
     pump();
 }

@@ -10,9 +10,6 @@
 // comes from the injected Random, every sound goes to the injected backend
 // and every pause goes through one function, so tests drive whole rounds
 // offscreen, instantly.
-//
-// The state members below are the controller's; the labels on the table
-// mirror them as decimal text.
 
 #include "core/platform/picturesource.h"
 #include "core/platform/sound.h"
@@ -46,11 +43,6 @@ class Tabout;
 class Toptions;
 class Ttotal;
 
-// What asked the game to end. The buttons ask "Exit?" first; the window
-// system's close and the termination signals do not; a signal also shows
-// no bill, so nothing waits for the player.
-enum class ExitCause { ExitButton, CloseButton, WindowSystem, Signal };
-
 class TGridora : public QWidget, private RoundView {
     Q_OBJECT
 public:
@@ -59,38 +51,10 @@ public:
     ~TGridora() override;
 
 private:
-    RoundController round_;   // first: the names below refer into it
+    RoundController round_;
 
 public:
-    // ---- the state of the game (the controller's) ---------------------
-    Grid& grid = round_.grid;
-    LineBets& bets = round_.bets;
-    int& TotalBet = round_.TotalBet;
-    CreditBook& purse = round_.purse;
-    int& Credit = round_.purse.Credit;
-    int& StakedTotal = round_.purse.StakedTotal;
-    int& RoundPhase = round_.RoundPhase;
-    bool& HoldAllowed = round_.HoldAllowed;
-    bool& PlayerDealActive = round_.PlayerDealActive;
-    char& BackDesign = round_.options.BackDesign;
-    int& WinAmount = round_.WinAmount;
-    bool& FiveKindFlag = round_.FiveKindFlag;
-    int& AdditionalGame = round_.options.AdditionalGame;
-    int& JackpotDivisor = round_.JackpotDivisor;
-    int& Jackpot = round_.Jackpot;
-    int& DealDelay = round_.DealDelay;
-    int& PictureSet = round_.PictureSet;
-    int& ShufflePhase = round_.ShufflePhase;
-    bool& RankPickPending = round_.RankPickPending;
-    bool& ColourPickPending = round_.ColourPickPending;
-    bool& JokerPickPending = round_.JokerPickPending;
-    int& DoubleUpBase = round_.series.DoubleUpBase;
-    int& DoubleUpStep = round_.series.DoubleUpStep;
-    bool& PictureShow = round_.options.PictureShow;
-    Options& options = round_.options;
     int RunNumber = 1;   // this run's number, on the bill
-    core::EvalState& Eval = round_.Eval;
-    BonusMeters& meters = round_.meters;
 
     // ---- handlers (the controls are wired to them) --------------------
     void BtnBetClick(Qt::MouseButton button);
@@ -132,21 +96,10 @@ public:
     // once at rest, when the running step has ended otherwise.
     void requestExit(ExitCause cause);
 
-    // ---- operations the round and later games use ---------------------
-    void RecountBets() { round_.RecountBets(); }
-    void BlockUnfundedDeal() { round_.BlockUnfundedDeal(); }
-    void EnableFundedDeal() { round_.EnableFundedDeal(); }
-    void LockTable() { round_.LockTable(); }
-    void UnlockTable() { round_.UnlockTable(); }
-    void ResetRound() { round_.ResetRound(); }
-    void SyncHoldMarks() { round_.SyncHoldMarks(); }
-    void CollectWin() { round_.CollectWin(); }
-    void ScoreAllLines() { round_.ScoreAllLines(); }
-    void PayJacksBonus() { round_.PayJacksBonus(); }
-    void PayFourKindBonus() { round_.PayFourKindBonus(); }
-    bool tableLocked() const { return round_.TableLocked; }
-
     // ---- access for the program and the tests -------------------------
+    // The state of the game, read only; the labels on the table mirror it.
+    const RoundController& state() const { return round_; }
+    // The round itself, for its own functions (test fixtures set a position up through them).
     RoundController& round() { return round_; }
     GridoraTable& table() { return *table_; }
     QGraphicsScene* scene() { return &table_->scene; }
@@ -198,7 +151,6 @@ private:
     void showBack(int cell) override;
     void showFace(int cell) override;
     void clearPicture(int cell) override;
-    bool showsPicture(int cell) const override;
     void hideLineMarkers() override;
     void cardCue() override;
     void pause(int ms) override;
@@ -271,6 +223,7 @@ private:
     std::unique_ptr<core::ScreenController> screen_;
     TableBackdrop backdrop_;
     QTimer timer1_;
+    bool creditRed_ = false;   // the credit's colour in its blink (lime between blinks)
     std::function<void(int)> pause_;
     std::optional<int> creditAtClose_;
     bool closed_ = false;

@@ -30,6 +30,15 @@ using gridora::TGridora;
 
 namespace {
 
+// An option chosen as the options dialog would take it.
+template <class T, class V>
+void useOption(TGridora& form, T gridora::Options::*option, V value)
+{
+    gridora::Options chosen = form.state().options;
+    chosen.*option = static_cast<T>(value);
+    form.round().useOptions(chosen);
+}
+
 int code(int rank, char suit)
 {
     const int s = QByteArray("HBVK").indexOf(suit);
@@ -56,12 +65,12 @@ public:
     {
         core::ViewPresser(form_.view()).press(QString::fromLatin1(name), button);
     }
-    RoundStage stage() { return form_.round().stage(); }
+    RoundStage stage() { return form_.state().stage(); }
 
     // Credit, a bet on every line, the deal and the draw of a winning grid.
     void winRound()
     {
-        if (form_.Credit < 200)
+        if (form_.state().purse.Credit < 200)
             press("BtnKred", Qt::RightButton);
         press("BtnBet");
         random_.pushAll(FirstDeal);
@@ -129,8 +138,8 @@ int main(int argc, char** argv)
          [&] { return !form.startScreen().isVisible() && walk.stage() == RoundStage::Idle; }, 2000},
         {QStringLiteral("offer"),
          [&] {
-             form.AdditionalGame = gridora::CoinGame;
-             form.PictureShow = true;
+             useOption(form, &gridora::Options::AdditionalGame, gridora::CoinGame);
+             useOption(form, &gridora::Options::PictureShow, true);
              walk.winRound();
          },
          [&] { return walk.stage() == RoundStage::OfferingDoubleUp; }},
@@ -147,7 +156,7 @@ int main(int argc, char** argv)
         {QStringLiteral("card-pick"),
          [&] {
              walk.take();
-             form.AdditionalGame = gridora::BigSmallGame;
+             useOption(form, &gridora::Options::AdditionalGame, gridora::BigSmallGame);
              walk.winRound();
              walk.press("ButDubl");
          },
@@ -155,7 +164,7 @@ int main(int argc, char** argv)
         {QStringLiteral("joker-pick"),
          [&] {
              walk.take();
-             form.AdditionalGame = gridora::NoGame;
+             useOption(form, &gridora::Options::AdditionalGame, gridora::NoGame);
              walk.press("royal");
          },
          [&] { return walk.stage() == RoundStage::JokerPicking; }},

@@ -18,7 +18,8 @@ namespace {
 int scaled(int ms) { return static_cast<int>(std::lround(ms * core::Pause::timeScale())); }
 }  // namespace
 
-JokerBonusController::JokerBonusController(RoundController& round) : round_(round)
+JokerBonusController::JokerBonusController(RoundController& round, RoundView& view, core::Random& random)
+    : round_(round), view_(view), random_(random)
 {
     timer3_.setSingleShot(true);
     QObject::connect(&timer2_, &QTimer::timeout, [this] { Timer2Timer(); });
@@ -28,14 +29,14 @@ JokerBonusController::JokerBonusController(RoundController& round) : round_(roun
 void JokerBonusController::StartJokerBonus()
 {
     RoundController& r = round_;
-    RoundView& v = r.view_;
+    RoundView& v = view_;
     v.showJokerBonus(true);
     // Neither the deck nor the double-up panel can be used while it runs.
     r.LockTable();
     v.showPanelShield(true);
     r.grid.card(11) = ShuffleAce;
     r.grid.card(12) = ShuffleJoker;
-    ShuffleRunning = true;
+    r.restIn(RoundStage::JokerShuffle);
     timer2_.start(scaled(ShuffleTickMs));
     timer3_.start(scaled(ShuffleMs));
     r.FiveKindFlag = false;
@@ -44,14 +45,14 @@ void JokerBonusController::StartJokerBonus()
 void JokerBonusController::Timer2Timer()
 {
     RoundController& r = round_;
-    if (!ShuffleRunning)
+    if (!r.shuffling())
         return;
     r.ShufflePhase = nextShufflePhase(r.ShufflePhase);
     const int joker = jokerCellOfPhase(r.ShufflePhase);
     for (int cell = FirstJokerCell; cell <= LastJokerCell; ++cell)
-        r.view_.showCardAt(cell, cell == joker ? ShuffleJoker : ShuffleAce);
-    r.view_.playCue(cue::Card);
-    r.view_.pump();
+        view_.showCardAt(cell, cell == joker ? ShuffleJoker : ShuffleAce);
+    view_.playCue(cue::Card);
+    view_.pump();
 }
 
 void JokerBonusController::Timer3Timer()
@@ -59,28 +60,26 @@ void JokerBonusController::Timer3Timer()
     RoundController& r = round_;
     timer2_.stop();
     timer3_.stop();
-    if (!ShuffleRunning)
+    if (!r.shuffling())
         return;
-    ShuffleRunning = false;
     for (int cell = FirstJokerCell; cell <= LastJokerCell; ++cell)
-        r.view_.showBack(cell);
-    r.view_.showInstruction(text::FindJoker);
-    r.JokerPickPending = true;
+        view_.showBack(cell);
+    view_.showInstruction(text::FindJoker);
+    r.restIn(RoundStage::JokerPicking);
     // The shuffle ran at rest; the round now waits for the pick.
-    if (r.stepDepth_ == 0)
-        r.enterStage(r.restingStage());
+    r.enterRest();
 }
 
 void JokerBonusController::JokerPick(int cell)
 {
     RoundController& r = round_;
-    if (!isJokerCell(cell) || !r.JokerPickPending || !r.admits(Input::JokerPick))
+    if (!isJokerCell(cell) || !r.jokerPickAwaited() || !r.admits(Input::JokerPick))
         return;
     r.runStep(RoundStage::JokerPaying, [this, &r, cell] {
-        RoundView& v = r.view_;
+        RoundView& v = view_;
         v.hideInstruction();
-        r.JokerPickPending = false;
-        if (!jokerFound(r.random_)) {
+        r.restIn(RoundStage::Idle);   // the pick is taken
+        if (!jokerFound(random_)) {
             v.playCue(cue::No);
             v.showCardAt(cell, ShuffleAce);
             v.pump();
@@ -97,7 +96,6 @@ void JokerBonusController::JokerPick(int cell)
         v.showCardAt(cell, ShuffleJoker);
         v.pump();
         r.LockTable();
-        r.HoldAllowed = false;
         v.showPanelShield(true);
         payFind();
     });
@@ -106,7 +104,7 @@ void JokerBonusController::JokerPick(int cell)
 void JokerBonusController::payFind()
 {
     RoundController& r = round_;
-    RoundView& v = r.view_;
+    RoundView& v = view_;
     const int pay = jokerPayment(r.Jackpot, r.JackpotDivisor);
     v.showJokerBonus(true);
     v.pump();
@@ -148,7 +146,7 @@ void JokerBonusController::payFind()
 void JokerBonusController::endBonus()
 {
     RoundController& r = round_;
-    RoundView& v = r.view_;
+    RoundView& v = view_;
     v.showJokerBonus(false);
     v.showPanelShield(false);
     r.JackpotDivisor = 3;

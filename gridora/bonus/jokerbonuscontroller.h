@@ -4,11 +4,14 @@
 // find unit by unit, and the bonus played again for the rest of the jackpot.
 // The rules are in findjoker.h.
 
+#include "core/rules/random.h"
+
 #include <QTimer>
 
 namespace gridora {
 
 class RoundController;
+class RoundView;
 
 // What the bonus asks of the table, beyond the double-up's view.
 class JokerBonusView {
@@ -20,24 +23,23 @@ public:
 
 class JokerBonusController {
 public:
-    explicit JokerBonusController(RoundController& round);
+    JokerBonusController(RoundController& round, RoundView& view, core::Random& random);
 
     void StartJokerBonus();
     void Timer2Timer();   // a shuffle tick
     void Timer3Timer();   // the shuffle ends
     void JokerPick(int cell);
 
-    bool shuffling() const { return ShuffleRunning; }
     QTimer& Timer2() { return timer2_; }
     QTimer& Timer3() { return timer3_; }
-
-    bool ShuffleRunning = false;
 
 private:
     void payFind();
     void endBonus();
 
     RoundController& round_;
+    RoundView& view_;
+    core::Random& random_;
     QTimer timer2_;
     QTimer timer3_;
 };

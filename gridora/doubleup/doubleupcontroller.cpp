@@ -13,20 +13,20 @@ bool DoubleUpController::OfferDoubleUp()
     RoundController& r = round_;
     if (r.options.AdditionalGame == NoGame)
         return false;
-    r.DoubleUpOffered = true;
+    r.restIn(RoundStage::OfferingDoubleUp);
     r.ledger.offered += r.WinAmount;
-    r.view_.showDoubleUpPanel(true);
-    r.view_.enableDoubleUpButtons(true, true);
+    view_.showDoubleUpPanel(true);
+    view_.enableDoubleUpButtons(true, true);
     return true;
 }
 
 void DoubleUpController::ButDublClick()
 {
     RoundController& r = round_;
-    if (!r.admits(Input::DoubleUp) || !r.DoubleUpOffered)
+    if (!r.admits(Input::DoubleUp) || !r.doubleUpOffered())
         return;
     r.runStep(RoundStage::PlayingDoubleUp, [this, &r] {
-        RoundView& v = r.view_;
+        RoundView& v = view_;
         // The grid is cleared for the game.
         r.LockTable();
         v.enableDoubleUpButtons(false, true);
@@ -39,7 +39,7 @@ void DoubleUpController::ButDublClick()
         v.pump();
         v.pause(300);
         // With the random choice every press draws its game anew.
-        CurrentGame = gameOfPress(r.options.AdditionalGame, r.random_);
+        CurrentGame = gameOfPress(r.options.AdditionalGame, random_);
         v.showPictureArea();
         if (CurrentGame == CoinGame)
             startCoinGame();
@@ -52,15 +52,15 @@ void DoubleUpController::beginSeries()
 {
     RoundController& r = round_;
     if (r.series.begin(r.WinAmount))
-        r.view_.showLadder(0);
+        view_.showLadder(0);
 }
 
 void DoubleUpController::startCoinGame()
 {
     RoundController& r = round_;
-    RoundView& v = r.view_;
+    RoundView& v = view_;
     beginSeries();
-    r.CoinShown = true;
+    r.restIn(RoundStage::ChoosingHand);
     v.showHands(true);
     v.showTopPrize(r.series.topPrize());
     v.showTakeReminder(true);
@@ -71,12 +71,12 @@ void DoubleUpController::startCoinGame()
 void DoubleUpController::chooseHand(Hand hand)
 {
     RoundController& r = round_;
-    if (!r.admits(Input::Hand) || !r.CoinShown)
+    if (!r.admits(Input::Hand) || r.restingStage() != RoundStage::ChoosingHand)
         return;
     r.runStep(RoundStage::PlayingDoubleUp, [this, &r, hand] {
-        RoundView& v = r.view_;
+        RoundView& v = view_;
         v.enableHand(hand, false);
-        const CoinReveal reveal = gridora::chooseHand(hand, r.series.DoubleUpStep + 1, r.random_);
+        const CoinReveal reveal = gridora::chooseHand(hand, r.series.DoubleUpStep + 1, random_);
         v.showHand(hand, reveal.clickedPicture);
         v.playCue(reveal.cue);
         v.pause(reveal.pauseMs);
@@ -97,7 +97,7 @@ void DoubleUpController::chooseHand(Hand hand)
 void DoubleUpController::DoubleUpWinStep()
 {
     RoundController& r = round_;
-    RoundView& v = r.view_;
+    RoundView& v = view_;
     const int before = r.WinAmount;
     r.WinAmount = r.series.winStep(r.WinAmount);
     r.ledger.doubled += static_cast<long long>(r.WinAmount) - before;
@@ -106,7 +106,7 @@ void DoubleUpController::DoubleUpWinStep()
     if (r.series.atTop()) {
         v.enableDoubleUpButtons(false, true);
         v.completeLadder();
-        r.CoinShown = false;
+        r.restIn(RoundStage::TopPrize);
         v.showHands(false);
         v.hideTopPrize();
         v.hideInstruction();
@@ -120,27 +120,24 @@ void DoubleUpController::DoubleUpWinStep()
 void DoubleUpController::ButTakeClick()
 {
     RoundController& r = round_;
-    if (!r.admits(Input::Take) || !r.DoubleUpOffered)
+    if (!r.admits(Input::Take) || !r.doubleUpOffered())
         return;
-    r.runStep(RoundStage::CountingWin, [&r] {
-        RoundView& v = r.view_;
+    r.runStep(RoundStage::CountingWin, [this, &r] {
+        RoundView& v = view_;
         if (v.topMusicPlaying())
             v.stopTopMusic();
         v.pump();
         v.pause(300);
         v.playCue(cue::Home);
-        r.RankPickPending = false;
-        r.ColourPickPending = false;
         v.showPanelShield(true);
         v.showDoubleUpPanel(false);
-        r.CoinShown = false;
         v.showHands(false);
         v.hideLadder();
         v.hideTopPrize();
         v.showTakeReminder(false);
         v.hideInstruction();
         v.enableDoubleUpButtons(false, false);
-        r.countIntoCredit(r.WinAmount, r.ledger.taken);
+        r.creditIn(r.WinAmount, r.ledger.taken);
         v.pump();
         v.showPanelShield(false);
         r.ResetRound();
@@ -157,7 +154,7 @@ void DoubleUpController::loseStake()
 void DoubleUpController::startCardGame(int game)
 {
     RoundController& r = round_;
-    RoundView& v = r.view_;
+    RoundView& v = view_;
     beginSeries();
     v.enableDoubleUpButtons(false, false);
     v.showTakeReminder(false);
@@ -173,7 +170,7 @@ void DoubleUpController::startCardGame(int game)
         v.pump();
         v.pause(r.DealDelay);
     }
-    const int dealer = r.random_.next(core::CardCount);
+    const int dealer = random_.next(core::CardCount);
     r.grid.card(DealerCell) = dealer;
     v.playCue(cue::Card);
     if (game == BigSmallGame) {
@@ -186,30 +183,27 @@ void DoubleUpController::startCardGame(int game)
     v.pump();
     v.pause(r.DealDelay);
     v.showFace(DealerCell);
-    if (game == BigSmallGame)
-        r.RankPickPending = true;
-    else
-        r.ColourPickPending = true;
+    r.restIn(RoundStage::PickingCard);   // the pick of the game being played (CurrentGame)
 }
 
 void DoubleUpController::pickCard(int cell)
 {
     RoundController& r = round_;
-    if (!isPickCell(cell) || !r.admits(Input::CardPick))
+    if (!isPickCell(cell) || !r.admits(Input::CardPick) || r.restingStage() != RoundStage::PickingCard)
         return;
-    if (r.RankPickPending)
+    if (CurrentGame == BigSmallGame)
         r.runStep(RoundStage::PlayingDoubleUp, [this, cell] { pickBigSmall(cell); });
-    else if (r.ColourPickPending)
+    else
         r.runStep(RoundStage::PlayingDoubleUp, [this, cell] { pickRedBlack(cell); });
 }
 
 void DoubleUpController::pickBigSmall(int cell)
 {
     RoundController& r = round_;
-    RoundView& v = r.view_;
-    r.RankPickPending = false;
+    RoundView& v = view_;
+    r.restIn(RoundStage::OfferingDoubleUp);   // the pick is taken
     const int dealer = r.grid.card(DealerCell);
-    const int picked = drawPickedCard(dealer, r.random_);
+    const int picked = drawPickedCard(dealer, random_);
     r.grid.card(cell) = picked;
     v.showFace(cell);
     r.PickedRank = pickedRankOf(picked);
@@ -237,23 +231,23 @@ void DoubleUpController::pickBigSmall(int cell)
     PickCards picks{};
     for (int i = 0; i < 5; ++i)
         picks[i] = r.grid.card(FirstPickCell + i);
-    const int next = drawDealerAfterTie(picks, r.random_);
+    const int next = drawDealerAfterTie(picks, random_);
     v.pump();
     v.pause(500);
     v.playCue(cue::Card);
     r.grid.card(DealerCell) = next;
     v.showFace(DealerCell);
     r.DealerRank = dealerRankOf(next);
-    r.RankPickPending = true;   // picks are taken again once the new card lies
+    r.restIn(RoundStage::PickingCard);   // picks are taken again once the new card lies
 }
 
 void DoubleUpController::pickRedBlack(int cell)
 {
     RoundController& r = round_;
-    RoundView& v = r.view_;
-    r.ColourPickPending = false;
+    RoundView& v = view_;
+    r.restIn(RoundStage::OfferingDoubleUp);   // the pick is taken
     const int dealer = r.grid.card(DealerCell);
-    const int picked = drawPickedCard(dealer, r.random_);
+    const int picked = drawPickedCard(dealer, random_);
     r.grid.card(cell) = picked;
     v.showFace(cell);
     r.PickedColour = colourOf(picked);
@@ -270,7 +264,7 @@ void DoubleUpController::pickRedBlack(int cell)
 void DoubleUpController::wonCardStep()
 {
     RoundController& r = round_;
-    RoundView& v = r.view_;
+    RoundView& v = view_;
     v.playCue(cue::Es);
     v.enableDoubleUpButtons(true, true);
     DoubleUpWinStep();
@@ -290,11 +284,11 @@ void DoubleUpController::wonCardStep()
 void DoubleUpController::revealAndEnd()
 {
     RoundController& r = round_;
-    RoundView& v = r.view_;
+    RoundView& v = view_;
     PickCards picks{};
     for (int i = 0; i < 5; ++i)
         picks[i] = r.grid.card(FirstPickCell + i);
-    fillUnpickedCells(picks, r.grid.card(DealerCell), r.random_);
+    fillUnpickedCells(picks, r.grid.card(DealerCell), random_);
     for (int i = 0; i < 5; ++i)
         r.grid.card(FirstPickCell + i) = picks[i];
     for (int cell = FirstPickCell; cell < LastPickCell; ++cell) {

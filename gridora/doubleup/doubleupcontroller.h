@@ -9,12 +9,14 @@
 // shows them through DoubleUpView.
 
 #include "coingame.h"
+#include "core/rules/random.h"
 
 #include <string>
 
 namespace gridora {
 
 class RoundController;
+class RoundView;
 
 // What the double-up asks of the table.
 class DoubleUpView {
@@ -46,7 +48,10 @@ public:
 
 class DoubleUpController {
 public:
-    explicit DoubleUpController(RoundController& round) : round_(round) {}
+    DoubleUpController(RoundController& round, RoundView& view, core::Random& random)
+        : round_(round), view_(view), random_(random)
+    {
+    }
 
     // The win of the round goes on the panel. False when no game is chosen.
     bool OfferDoubleUp();
@@ -72,6 +77,8 @@ private:
     void loseStake();
 
     RoundController& round_;
+    RoundView& view_;
+    core::Random& random_;
 };
 
 }  // namespace gridora

@@ -6,6 +6,7 @@
 // and keep its base, its step count and its ladder.
 
 #include "core/rules/random.h"
+#include "gridora/options/options.h"
 
 namespace gridora {
 
@@ -29,9 +30,6 @@ struct DoubleUpSeries {
     void reset() { *this = {}; }
 };
 
-// The additional games: 1 coin in hand, 2 Big-Small, 3 Red-Black, 4 a
-// random one of the three at every press of Double Up, 5 none.
-enum AdditionalGameChoice { CoinGame = 1, BigSmallGame = 2, RedBlackGame = 3, RandomGame = 4, NoGame = 5 };
 // The game a press of Double Up plays: the chosen one, or with the random
 // choice one of 1..3 drawn anew (a draw of 0 is drawn again).
 int gameOfPress(int additionalGame, core::Random& random);

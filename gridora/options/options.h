@@ -5,10 +5,14 @@
 
 namespace gridora {
 
+// The additional games: 1 coin in hand, 2 Big-Small, 3 Red-Black, 4 a
+// random one of the three at every press of Double Up, 5 none (a win is
+// counted straight into the credit). The numbers are the options dialog's
+// order.
+enum AdditionalGameChoice : int { CoinGame = 1, BigSmallGame = 2, RedBlackGame = 3, RandomGame = 4, NoGame = 5 };
+
 struct Options {
-    // 1 coin in hand, 2 Big-Small, 3 Red-Black, 4 a random one of them,
-    // 5 no additional game: a win is counted straight into the credit.
-    int AdditionalGame = 1;
+    AdditionalGameChoice AdditionalGame = CoinGame;
     // 1..10: how fast the cards are dealt (see dealDelayOfSpeed).
     int DealSpeed = 6;
     // The picture show at each won double-up step.

@@ -234,10 +234,10 @@ Options Toptions::options() const
     o.PictureShow = glCheckBox4->isChecked();
     o.AnimateForms = !glCheckBox->isChecked();
     o.DealSpeed = RSp1->value();
-    o.AdditionalGame = 1;
+    o.AdditionalGame = CoinGame;
     for (int k = 0; k < 5; ++k)
         if (gameBox_[k]->isChecked())
-            o.AdditionalGame = k + 1;
+            o.AdditionalGame = static_cast<AdditionalGameChoice>(k + 1);
     o.BackDesign = '5';
     for (int k = 0; k < 5; ++k)
         if (cd_[k]->isChecked())

@@ -1,5 +1,6 @@
 #pragma once
-// The game's sound effects by cue number (the names are in gridora/gameprofile.cpp).
+// The game's sound effects by cue number; the sound player plays the effect
+// that the game's cue table (gridora/gameprofile.cpp) names for each.
 
 namespace gridora::cue {
 constexpr int Credit = 1;

@@ -56,19 +56,15 @@ void Dealer::DealInOrder(int roundPhase, int dealDelay)
             dealCell(cell, dealDelay);
 }
 
-// Draws cells at random until every cell that showed no picture when it
-// began has been presented. (The cells are tracked here rather than read
-// back from the table, so a picture that fails to show cannot keep the loop
-// going for ever.)
+// Draws cells at random until every waiting cell has been presented. (The
+// cells are tracked here, never read back from the table, so a picture that
+// fails to show cannot keep the loop going for ever.)
 template <class Present>
-void Dealer::inRandomOrder(Present present)
+void Dealer::inRandomOrder(std::array<bool, CellCount> waiting, Present present)
 {
-    std::array<bool, CellCount> waiting{};
     int left = 0;
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        waiting[cell - 1] = !view_.showsPicture(cell);
-        left += waiting[cell - 1];
-    }
+    for (bool w : waiting)
+        left += w;
     while (left > 0) {
         const int cell = drawCell();
         if (!waiting[cell - 1])
@@ -84,7 +80,11 @@ void Dealer::DealRandomOrder(int roundPhase, int dealDelay)
     random_.reseed();
     ClearUnkeptCells(roundPhase);
     view_.pause(500);
-    inRandomOrder([&](int cell) { dealCell(cell, dealDelay); });
+    // The free cells: no card kept in them.
+    std::array<bool, CellCount> free{};
+    for (int cell = 1; cell <= CellCount; ++cell)
+        free[cell - 1] = grid_.marker(cell) == 0;
+    inRandomOrder(free, [&](int cell) { dealCell(cell, dealDelay); });
 }
 
 void Dealer::dealByHand(int cell)
@@ -100,7 +100,9 @@ void Dealer::DealShowcase(int dealDelay)
     random_.reseed();
     for (int cell = 1; cell <= CellCount; ++cell)
         view_.clearPicture(cell);
-    inRandomOrder([&](int cell) {
+    std::array<bool, CellCount> every{};
+    every.fill(true);
+    inRandomOrder(every, [&](int cell) {
         view_.showBack(cell);
         view_.pause(dealDelay);
         view_.showFace(cell);

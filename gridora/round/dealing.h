@@ -23,7 +23,6 @@ public:
     virtual void showBack(int cell) = 0;
     virtual void showFace(int cell) = 0;   // the card now in the grid's cell
     virtual void clearPicture(int cell) = 0;
-    virtual bool showsPicture(int cell) const = 0;
     virtual void hideLineMarkers() = 0;
     virtual void cardCue() = 0;
     // A pause that keeps the window live (events are handled meanwhile).
@@ -54,8 +53,9 @@ public:
 
 private:
     void dealCell(int cell, int dealDelay);
+    // Presents the cells `waiting` names, each once, in a random order.
     template <class Present>
-    void inRandomOrder(Present present);
+    void inRandomOrder(std::array<bool, CellCount> waiting, Present present);
 
     Grid& grid_;
     core::Random& random_;

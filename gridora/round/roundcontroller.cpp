@@ -33,69 +33,40 @@ private:
 }  // namespace
 
 RoundController::RoundController(core::Random& random, RoundView& view)
-    : random_(random), view_(view), dealer_(grid, random, view)
+    : random_(random),
+      view_(view),
+      dealer_(grid, random, view),
+      engine_(admit, RoundStage::Idle, Input::Exit, std::nullopt,
+              {.restPhase = [this] { return restingStage(); },
+               .entered = [this](RoundStage stage) { view_.showStage(stage); },
+               .settled = nullptr,
+               .leave = [this](ExitCause) { view_.closeGame(); }})
 {
     ledger.jackpotStart = Jackpot;
 }
 
-void RoundController::runStep(RoundStage stage, const std::function<void()>& step)
+bool RoundController::doubleUpOffered() const
 {
-    const RoundStage outer = stage_;
-    enterStage(stage);
-    ++stepDepth_;
-    step();
-    --stepDepth_;
-    if (stepDepth_ > 0) {
-        enterStage(outer);
-        return;
-    }
-    enterStage(restingStage());
-    if (exitPending_) {
-        exitPending_ = false;
-        view_.closeGame();
+    switch (rest_) {
+    case RoundStage::OfferingDoubleUp:
+    case RoundStage::ChoosingHand:
+    case RoundStage::PickingCard:
+    case RoundStage::TopPrize: return true;
+    default: return false;
     }
 }
 
-void RoundController::enterStage(RoundStage stage)
+void RoundController::useOptions(const Options& chosen)
 {
-    stage_ = stage;
-    view_.showStage(stage);
+    options = chosen;
+    DealDelay = dealDelayOfSpeed(options.DealSpeed);
 }
 
-RoundStage RoundController::restingStage() const
+void RoundController::restoreBonuses(const BonusMeters& kept, int jackpot)
 {
-    if (PlayerDealActive)
-        return RoundStage::DealingByHand;
-    if (JokerPickPending)
-        return RoundStage::JokerPicking;
-    if (bonus_.shuffling())
-        return RoundStage::JokerShuffle;
-    if (DoubleUpOffered) {
-        if (RankPickPending || ColourPickPending)
-            return RoundStage::PickingCard;
-        if (CoinShown)
-            return RoundStage::ChoosingHand;
-        if (series.atTop())
-            return RoundStage::TopPrize;
-        return RoundStage::OfferingDoubleUp;
-    }
-    if (RoundPhase == 1 && HoldAllowed)
-        return RoundStage::Holding;
-    return RoundStage::Idle;
-}
-
-void RoundController::requestExit()
-{
-    switch (admit(stage_, Input::Exit)) {
-    case Verdict::Act:
-        view_.closeGame();
-        break;
-    case Verdict::Defer:
-        exitPending_ = true;
-        break;
-    case Verdict::Refuse:
-        break;
-    }
+    meters = kept;
+    Jackpot = jackpot;
+    ledger.jackpotStart = Jackpot;
 }
 
 // ---- bets and credit ------------------------------------------------------
@@ -191,19 +162,19 @@ void RoundController::pressDeck()
     if (!admits(Input::Deck) || TableLocked || !dealFunded(purse.Credit, TotalBet))
         return;
     const int phase = nextRoundPhase(RoundPhase);
-    runStep(phase == 1 ? RoundStage::Dealing : RoundStage::Drawing, [this, phase] {
+    engine_.run(phase == 1 ? RoundStage::Dealing : RoundStage::Drawing, [this, phase] {
         view_.playCue(cue::Razd);
         view_.enableGameCells();
         RoundPhase = phase;
         if (phase == 2)
-            HoldAllowed = false;   // the hold marks are settled by this press
+            rest_ = RoundStage::Idle;   // the hold marks are settled by this press
         charge();
         BlockUnfundedDeal();
         LockTable();
 
         // The way of dealing is read once, here, and followed to the end.
         if (!DealAutomatic) {
-            PlayerDealActive = true;
+            rest_ = RoundStage::DealingByHand;
             view_.showHandCursor(true);
             if (phase == 2) {
                 dealer_.ClearUnkeptCells(phase);
@@ -220,11 +191,11 @@ void RoundController::pressDeck()
             dealer_.DealRandomOrder(phase, DealDelay);
         view_.pump();
         ScoreAllLines();
+        // The first deal waits for the hold marks; the draw's scoring has
+        // already settled where the round rests.
         if (phase == 1) {
             SyncHoldMarks();
-            HoldAllowed = true;
-        } else {
-            HoldAllowed = false;
+            rest_ = RoundStage::Holding;
         }
     });
 }
@@ -235,22 +206,22 @@ void RoundController::clickCell(int cell)
     // A card game waiting for its pick takes the click first; the joker
     // bonus's pick comes after what a cell click does otherwise, which in
     // the bonus is nothing.
-    if (isPickCell(cell) && (RankPickPending || ColourPickPending)) {
+    if (isPickCell(cell) && rest_ == RoundStage::PickingCard) {
         doubleUp_.pickCard(cell);
         return;
     }
-    if (isJokerCell(cell) && JokerPickPending) {
+    if (isJokerCell(cell) && rest_ == RoundStage::JokerPicking) {
         bonus_.JokerPick(cell);
         return;
     }
     if (!admits(Input::Cell))
         return;
-    if (PlayerDealActive && grid.marker(cell) == 0) {
-        runStep(RoundStage::DealingByHand, [this, cell] {
+    if (rest_ == RoundStage::DealingByHand && grid.marker(cell) == 0) {
+        engine_.run(RoundStage::DealingByHand, [this, cell] {
             dealer_.dealByHand(cell);
             CellDealtByHand();
         });
-    } else if (HoldAllowed && !PlayerDealActive) {
+    } else if (rest_ == RoundStage::Holding) {
         // A click that dealt the card does not also flip its mark.
         grid.hold(cell) = !grid.hold(cell);
         view_.showHoldMarks();
@@ -275,26 +246,26 @@ void RoundController::finishDealByHand()
     const int phase = RoundPhase;
     ScoreAllLines();
     view_.enableDeck();
-    if (phase == 2) {
-        PlayerDealActive = false;
-        HoldAllowed = false;
-    } else if (phase == 1) {
+    // The draw's scoring has settled where the round rests; the first deal
+    // waits for the hold marks.
+    if (phase == 1) {
         SyncHoldMarks();
-        HoldAllowed = true;
-        PlayerDealActive = false;
+        rest_ = RoundStage::Holding;
         UnlockTable();
     }
 }
 
+// A free cell shows the back under the pointer while the player deals by
+// hand (a dealt cell keeps its face).
 void RoundController::hoverCell(int cell)
 {
-    if (PlayerDealActive && !view_.showsPicture(cell))
+    if (rest_ == RoundStage::DealingByHand && grid.marker(cell) == 0)
         view_.showBack(cell);
 }
 
 void RoundController::hoverTable()
 {
-    if (!PlayerDealActive)
+    if (rest_ != RoundStage::DealingByHand)
         return;
     for (int cell = 1; cell <= CellCount; ++cell)
         if (grid.marker(cell) == 0)
@@ -309,7 +280,7 @@ void RoundController::SyncHoldMarks()
 
 void RoundController::ScoreAllLines()
 {
-    runStep(RoundStage::Scoring, [this] {
+    engine_.run(RoundStage::Scoring, [this] {
         if (RoundPhase == 1)
             UnlockTable();
         const ScoringResult result = scoreAllLines(grid, bets, RoundPhase, Eval, meters);
@@ -367,10 +338,9 @@ void RoundController::PayFourKindBonus() { payBonus(BonusMeters::Kind::FourKind)
 
 void RoundController::payBonus(BonusMeters::Kind kind)
 {
-    runStep(RoundStage::PayingBonus, [this, kind] {
+    engine_.run(RoundStage::PayingBonus, [this, kind] {
         const bool jacks = kind == BonusMeters::Kind::Jacks;
         LockTable();
-        HoldAllowed = false;
         view_.beginBonus(kind);
         const int amount = jacks ? meters.JacksBonus : meters.FourKindBonus;
         view_.pump();
@@ -424,16 +394,16 @@ void RoundController::payBonus(BonusMeters::Kind kind)
 
 void RoundController::CollectWin()
 {
-    runStep(RoundStage::CountingWin, [this] {
+    engine_.run(RoundStage::CountingWin, [this] {
         view_.enableDoubleUpButtons(false, false);
         long long units = 0;
-        countIntoCredit(WinAmount, units);
+        creditIn(WinAmount, units);
         view_.pump();
         ResetRound();
     });
 }
 
-void RoundController::countIntoCredit(int amount, long long& counted)
+void RoundController::creditIn(int amount, long long& counted)
 {
     const int ms = collectPauseMs(amount);
     CountPump quickPump(view_);
@@ -466,7 +436,7 @@ void RoundController::countIntoCredit(int amount, long long& counted)
 
 void RoundController::payStakeNow()
 {
-    if (!DoubleUpOffered)
+    if (!doubleUpOffered())
         return;
     const int paid = core::addMoneyTo(purse.Credit, WinAmount);
     ledger.won += paid;
@@ -478,7 +448,7 @@ void RoundController::payStakeNow()
 
 void RoundController::abandonRound()
 {
-    if (DoubleUpOffered)
+    if (doubleUpOffered())
         ledger.dropped += WinAmount;
     ResetRound();
 }
@@ -486,18 +456,16 @@ void RoundController::abandonRound()
 void RoundController::ResetRound()
 {
     PictureSet = nextPictureSet(PictureSet);
-    // Both card games' picks end with the round: a pick left pending would
-    // turn the next round's clicks on cells 16..20 into picks.
-    RankPickPending = false;
-    ColourPickPending = false;
-    DoubleUpOffered = false;
-    CoinShown = false;
+    // The double-up and its picks end with the round: a pick left pending
+    // would turn the next round's clicks on cells 16..20 into picks. A
+    // running find-the-joker bonus keeps its own place: it ends by itself.
+    if (rest_ != RoundStage::JokerShuffle && rest_ != RoundStage::JokerPicking)
+        rest_ = RoundStage::Idle;
     UnlockTable();
     series.reset();
     WinAmount = 0;
     grid.clear();
     RoundPhase = 0;
-    HoldAllowed = false;
     view_.showEmptyTable();
     if (FiveKindFlag) {
         // A new bonus pays its first third whatever the divisor stood at.
@@ -512,7 +480,7 @@ void RoundController::clickDealChoice()
 {
     if (!admits(Input::DealChoice))
         return;
-    if (PlayerDealActive) {
+    if (rest_ == RoundStage::DealingByHand) {
         view_.showDealChoice(false);   // the cards being dealt by hand keep their way
         return;
     }
@@ -534,13 +502,13 @@ void RoundController::playShowcase()
     // deal, bet or score into it while its cards are being shown.
     if (!admits(Input::ShowcaseSpot) || TableLocked)
         return;
-    runStep(RoundStage::Showcase, [this] {
+    engine_.run(RoundStage::Showcase, [this] {
         LockTable();
         RoundPhase = 2;
+        rest_ = RoundStage::Idle;   // hold marks count no more; the scoring settles the rest
         view_.hideLineMarkers();
         dealer_.DealShowcase(DealDelay);
         ScoreAllLines();
-        HoldAllowed = false;
     });
 }
 

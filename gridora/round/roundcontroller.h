@@ -10,7 +10,10 @@
 // admit() first, and Exit arriving during a step waits for the step's end.
 //
 // What the round shows, plays and pauses goes through RoundView, which the
-// main form implements; the controller never reads the screen back.
+// main form implements. The controller keeps what it needs in its own
+// state and does not read the table back (a free cell is one without a
+// card in the grid, not one that shows no picture); it asks the view only
+// whether the top-prize music still plays, which the sound player knows.
 
 #include "core/rules/evaluator.h"
 #include "core/rules/random.h"
@@ -24,7 +27,8 @@
 #include "gridora/round/roundrules.h"
 #include "gridora/round/scoring.h"
 
-#include <functional>
+#include <utility>
+
 
 namespace gridora {
 
@@ -72,38 +76,47 @@ public:
     int TotalBet = 0;
     CreditBook purse;   // Credit and StakedTotal
     MoneyLedger ledger;
-    int RoundPhase = 0;   // 0 idle, 1 hold phase, 2 the draw is dealt
-    bool HoldAllowed = false;
-    bool PlayerDealActive = false;
+    int RoundPhase = 0;   // the deal the grid holds: 0 none, 1 the first, 2 the draw
     bool DealAutomatic = true;   // CB1 / CB2
     bool DealInOrder = true;     // CB3 / CB4
     bool TableLocked = false;
     int WinAmount = 0;
-    bool FiveKindFlag = false;
+    bool FiveKindFlag = false;   // a "5 of a kind" was scored: the bonus starts with the next empty table
     int JackpotDivisor = 3;
     int Jackpot = 10000;
     int DealDelay = dealDelayOfSpeed(StartDealSpeed);
     int PictureSet = 1;
     int ShufflePhase = 1;
-    bool JokerPickPending = false;
-    bool RankPickPending = false;
-    bool ColourPickPending = false;
     int DealerRank = 0, PickedRank = 0;
     int DealerColour = 0, PickedColour = 0;
     DoubleUpSeries series;   // DoubleUpBase, DoubleUpStep
-    bool DoubleUpOffered = false;   // Panel2 is up: a win waits, or a series runs
-    bool CoinShown = false;         // the closed hands wait for a choice
     core::EvalState Eval;   // carries JacksFlag from line to line
     BonusMeters meters;
 
-    RoundStage stage() const { return stage_; }
+    RoundStage stage() const { return engine_.phase(); }
+    // Where the round rests once no step runs: the one value the stage
+    // between steps is read from. A running step moves it to where the step
+    // will leave the round.
+    RoundStage restingStage() const { return rest_; }
+    // What the resting stage says, by the names the round's steps ask for.
+    bool holdAllowed() const { return rest_ == RoundStage::Holding; }
+    bool dealingByHand() const { return rest_ == RoundStage::DealingByHand; }
+    // Panel2 is up: a win waits, or a series runs.
+    bool doubleUpOffered() const;
+    bool jokerPickAwaited() const { return rest_ == RoundStage::JokerPicking; }
+    bool shuffling() const { return rest_ == RoundStage::JokerShuffle; }
     // The gate: Act runs now; Defer (only Exit) is remembered for the end of
     // the running step; Refuse does nothing.
     // Once the game has closed (its credit counted and kept), nothing acts:
     // a press that still arrives would move money nobody takes away.
-    bool admits(Input input) const { return !gameClosed_ && admit(stage_, input) == Verdict::Act; }
-    bool exitPending() const { return exitPending_; }
-    void setGameClosed() { gameClosed_ = true; }
+    bool admits(Input input) const { return engine_.admits(input); }
+    bool exitPending() const { return engine_.exitPending(); }
+    void setGameClosed() { engine_.close(); }
+
+    // The player's options take effect (the deal's pace follows the speed).
+    void useOptions(const Options& chosen);
+    // The bonus meters and the jackpot a run starts from (kept from the last).
+    void restoreBonuses(const BonusMeters& kept, int jackpot);
 
     // ---- input, each through the gate --------------------------------
     void stepAllBets(bool raise, bool rightClick);
@@ -118,7 +131,7 @@ public:
     void playShowcase();
     // Exit, the close button, the window's close and the termination
     // signals: at once at rest, at the end of a running step otherwise.
-    void requestExit();
+    void requestExit(ExitCause cause) { engine_.requestExit(cause); }
 
     // ---- the round's own steps ----------------------------------------
     void RecountBets();
@@ -139,36 +152,48 @@ public:
     void PayJacksBonus();
     void PayFourKindBonus();
 
+    // ---- the way the additional games and the bonus reach the round ----
+    // Runs `step` as one step of the round, in `stage`.
+    template <class F>
+    void runStep(RoundStage stage, F&& step)
+    {
+        engine_.run(stage, std::forward<F>(step));
+    }
+    bool stepRunning() const { return engine_.stepRunning(); }
+    // Where the round rests once the running step has ended.
+    void restIn(RoundStage stage) { rest_ = stage; }
+    // The round rests there at once when no step runs (a timer moved it).
+    void enterRest()
+    {
+        if (!engine_.stepRunning())
+            engine_.enter(rest_);
+    }
+    // Counts `amount` into the credit unit by unit (30 ms a unit below a
+    // thousand, at once from a thousand); `counted` learns of each unit.
+    void creditIn(int amount, long long& counted);
+
     DoubleUpController& doubleUp() { return doubleUp_; }
+    const DoubleUpController& doubleUp() const { return doubleUp_; }
     JokerBonusController& jokerBonus() { return bonus_; }
 
 private:
-    friend class DoubleUpController;
-    friend class JokerBonusController;
-
-    // Runs one step: the stage is `stage` while it runs; at its end the
-    // round rests in the stage its state says, and a deferred exit acts.
-    void runStep(RoundStage stage, const std::function<void()>& step);
-    RoundStage restingStage() const;
-    void enterStage(RoundStage stage);
+    using Engine = core::RoundEngine<RoundStage, Input, ExitCause>;
+    // One step: the stage is `stage` while it runs; at its end the round
+    // rests in the stage its state says, and a deferred exit acts.
+    using Step = Engine::Step;
     void charge();
     void EndOfScoring();
     void CellDealtByHand();
     void finishDealByHand();
     void payBonus(BonusMeters::Kind kind);
-    // Counts `amount` into the credit unit by unit (30 ms a unit below a
-    // thousand, at once from a thousand); `counted` learns of each unit.
-    void countIntoCredit(int amount, long long& counted);
 
     core::Random& random_;
     RoundView& view_;
     Dealer dealer_;
-    DoubleUpController doubleUp_{*this};
-    JokerBonusController bonus_{*this};
-    RoundStage stage_ = RoundStage::Idle;
-    int stepDepth_ = 0;
-    bool gameClosed_ = false;
-    bool exitPending_ = false;
+    DoubleUpController doubleUp_{*this, view_, random_};
+    JokerBonusController bonus_{*this, view_, random_};
+    Engine engine_;
+    RoundStage rest_ = RoundStage::Idle;
 };
 
 }  // namespace gridora

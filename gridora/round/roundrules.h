@@ -3,6 +3,7 @@
 // which input may act in each stage (the input gate), and the plans of the
 // steps that end a round.
 
+#include "core/round/roundengine.h"
 #include "scoring.h"
 
 namespace gridora {
@@ -52,11 +53,14 @@ enum class Input {
     Exit,           // BtnExit, clos, the window's close, Ctrl+C and kill
 };
 
-enum class Verdict {
-    Act,     // runs now
-    Defer,   // runs when the step in progress has ended
-    Refuse,  // does nothing
-};
+// Act runs now; Defer runs when the step in progress has ended (only Exit
+// does); Refuse does nothing.
+using Verdict = core::Verdict;
+
+// What asked the game to end. The buttons ask "Exit?" first; the window
+// system's close and the termination signals do not; a signal also shows
+// no bill, so nothing waits for the player.
+enum class ExitCause { ExitButton, CloseButton, WindowSystem, Signal };
 
 // The input gate: one verdict per stage and input, never a half-run step.
 //

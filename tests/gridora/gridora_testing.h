@@ -91,39 +91,59 @@ inline bool noCardTwice(const Grid& g)
 // total bet while the game is open. Empty when all holds, else what broke.
 inline std::string roundFault(TGridora& form)
 {
-    RoundController& round = form.round();
-    if (form.Credit < 0)
+    const RoundController& round = form.state();
+    if (form.state().purse.Credit < 0)
         return "credit below zero";
-    if (form.Credit != round.ledger.expectedCredit())
-        return "credit " + std::to_string(form.Credit) + " but bought + won - charged is " +
+    if (form.state().purse.Credit != round.ledger.expectedCredit())
+        return "credit " + std::to_string(form.state().purse.Credit) + " but bought + won - charged is " +
                std::to_string(round.ledger.expectedCredit());
-    if (round.DoubleUpOffered) {
+    if (round.doubleUpOffered()) {
         // A card game's picks are drawn afresh after a tie and may repeat a
         // card lying face down; none is ever the dealer's.
         for (int cell = 16; cell <= 20; ++cell)
-            if (form.grid.card(cell) != EmptyCard && form.grid.card(cell) == form.grid.card(13))
+            if (form.state().grid.card(cell) != EmptyCard && form.state().grid.card(cell) == form.state().grid.card(13))
                 return "a pick equals the dealer's card";
-    } else if (!noCardTwice(form.grid)) {
+    } else if (!noCardTwice(form.state().grid)) {
         return "a card twice in the grid";
     }
     if (!stepRunning(round.stage())) {
-        const long long atStake = round.DoubleUpOffered ? form.WinAmount : 0;
+        const long long atStake = round.doubleUpOffered() ? form.state().WinAmount : 0;
         if (round.ledger.atStake() != atStake)
             return "double-up: offered + doubled - lost - taken is " + std::to_string(round.ledger.atStake()) +
                    ", at stake " + std::to_string(atStake);
     }
-    if (round.ledger.jackpotStart + round.ledger.jackpotRaised - round.ledger.jackpotPaid != form.Jackpot)
-        return "jackpot " + std::to_string(form.Jackpot) + " does not match what moved it";
+    if (round.ledger.jackpotStart + round.ledger.jackpotRaised - round.ledger.jackpotPaid != form.state().Jackpot)
+        return "jackpot " + std::to_string(form.state().Jackpot) + " does not match what moved it";
     const GridoraTable& t = form.table();
     const bool deckUsable = t.deck->isEnabled() && !t.labelDeal->isVisible() && !t.Imblock->isVisible();
-    const bool deckDue = round.admits(Input::Deck) && dealFunded(form.Credit, form.TotalBet);
+    const bool deckDue = round.admits(Input::Deck) && dealFunded(form.state().purse.Credit, form.state().TotalBet);
     // Once the game has closed nothing acts, whatever the table still shows.
     if (!form.creditAtClose() && !stepRunning(round.stage()) && deckUsable != deckDue)
         return std::string("deck ") + (deckUsable ? "usable" : "shut") + " in stage " +
                std::to_string(static_cast<int>(round.stage()));
-    if (t.Imblock->isVisible() != form.tableLocked())
+    if (t.Imblock->isVisible() != form.state().TableLocked)
         return "the shield does not mirror the lock";
     return {};
+}
+
+// Fixture builders: a position set up through the round's own functions.
+//
+// An option chosen as the options dialog would take it.
+template <class T, class V>
+void useOption(TGridora& form, T Options::*option, V value)
+{
+    Options chosen = form.state().options;
+    chosen.*option = static_cast<T>(value);
+    form.round().useOptions(chosen);
+}
+// A jackpot or a bonus meter as a run starts from it, kept by the run before.
+inline void useJackpot(TGridora& form, int jackpot) { form.round().restoreBonuses(form.state().meters, jackpot); }
+template <class T, class V>
+void useMeter(TGridora& form, T BonusMeters::*meter, V value)
+{
+    BonusMeters kept = form.state().meters;
+    kept.*meter = static_cast<T>(value);
+    form.round().restoreBonuses(kept, form.state().Jackpot);
 }
 
 // Answers every question at once and records it; a modal window is shown,
@@ -199,7 +219,7 @@ protected:
         form->setAsker(&asker);
         form->setPauseFunction([this](int ms) {
             pauses.push_back(ms);
-            if ((ms == 1000 || ms == 2000) && form->RoundPhase == 2)
+            if ((ms == 1000 || ms == 2000) && form->state().RoundPhase == 2)
                 noteScoredTable();
             core::Pause::processEvents();
         });
@@ -208,7 +228,7 @@ protected:
     void noteScoredTable()
     {
         ++settledRounds;
-        scoredGrid = form->grid;
+        scoredGrid = form->state().grid;
         scoredWin = text(QStringLiteral("resul"));
         scoredHands.clear();
         scoredWins.clear();

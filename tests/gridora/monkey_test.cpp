@@ -63,7 +63,7 @@ public:
         else if (roll < 14)
             QCoreApplication::processEvents();   // the bonus's shuffle timers run
         else if (roll < 15)
-            form_->PictureShow = !form_->PictureShow;
+            testing::useOption(*form_, &Options::PictureShow, !form_->state().options.PictureShow);
         else if (roll < 17)
             openWindow();
         else if (roll < 30)
@@ -79,25 +79,25 @@ public:
     {
         form_->setPauseFunction([](int) { core::Pause::processEvents(); });
         settle();
-        if (form_->round().stage() != RoundStage::Idle && form_->round().stage() != RoundStage::Holding)
-            return "the game rests in stage " + std::to_string(static_cast<int>(form_->round().stage()));
-        if (form_->PlayerDealActive)
+        if (form_->state().stage() != RoundStage::Idle && form_->state().stage() != RoundStage::Holding)
+            return "the game rests in stage " + std::to_string(static_cast<int>(form_->state().stage()));
+        if (form_->state().dealingByHand())
             return "a deal by hand still waits";
         click(QStringLiteral("BtnKred"), Qt::RightButton);
-        if (form_->TotalBet == 0)
+        if (form_->state().TotalBet == 0)
             click(QStringLiteral("BtnBet"));
-        if (!form_->round().DealAutomatic)
+        if (!form_->state().DealAutomatic)
             click(QStringLiteral("CB1"));
-        const int before = form_->RoundPhase;
+        const int before = form_->state().RoundPhase;
         click(QStringLiteral("deck"));
-        if (before == 0 && form_->RoundPhase != 1)
+        if (before == 0 && form_->state().RoundPhase != 1)
             return "the deal did not start";
-        if (form_->RoundPhase == 1)
+        if (form_->state().RoundPhase == 1)
             click(QStringLiteral("deck"));
-        if (form_->round().stage() == RoundStage::OfferingDoubleUp)
+        if (form_->state().stage() == RoundStage::OfferingDoubleUp)
             click(QStringLiteral("ButTake"));
         settle();
-        if (form_->RoundPhase != 0)
+        if (form_->state().RoundPhase != 0)
             return "the draw did not complete";
         return checkAfter();
     }
@@ -107,9 +107,9 @@ private:
     // then the showcase (a "5 of a kind" that starts the bonus).
     void playOn()
     {
-        if (form_->TotalBet == 0)
+        if (form_->state().TotalBet == 0)
             click(QStringLiteral("BtnBet"));
-        else if (form_->Credit < form_->TotalBet)
+        else if (form_->state().purse.Credit < form_->state().TotalBet)
             click(QStringLiteral("BtnKred"), Qt::RightButton);
         else
             click(below(12) == 0 ? QStringLiteral("royal") : QStringLiteral("deck"));
@@ -121,7 +121,7 @@ private:
     void openWindow()
     {
         settle();
-        if (form_->round().stage() == RoundStage::Holding)
+        if (form_->state().stage() == RoundStage::Holding)
             click(QStringLiteral("deck"));
         settle();
         static const QStringList windows{"BtnOptio", "BtnOptio", "BtnTotal", "tarvel", "BtnHelp"};
@@ -132,7 +132,7 @@ private:
     void settle()
     {
         for (int i = 0; i < 500; ++i) {
-            switch (form_->round().stage()) {
+            switch (form_->state().stage()) {
             case RoundStage::PickingCard: click(QStringLiteral("i16")); break;
             case RoundStage::ChoosingHand:
             case RoundStage::OfferingDoubleUp:
@@ -141,7 +141,7 @@ private:
             case RoundStage::JokerPicking: click(QStringLiteral("i12")); break;
             case RoundStage::DealingByHand:
                 for (int cell = 1; cell <= 25; ++cell)
-                    if (form_->grid.marker(cell) == 0) {
+                    if (form_->state().grid.marker(cell) == 0) {
                         click(QStringLiteral("i%1").arg(cell));
                         break;
                     }
@@ -162,13 +162,13 @@ private:
         hand_ = std::make_unique<core::ViewPresser>(form_->view());
         form_->setAsker(&asker_);
         // Every press of Double Up draws its game: the monkey meets them all.
-        form_->AdditionalGame = RandomGame;
+        testing::useOption(*form_, &Options::AdditionalGame, RandomGame);
         form_->setPauseFunction([this](int) {
             // Now and then a click lands in the middle of a step, never two deep.
             if (!inPause_ && below(100) < 20) {
                 inPause_ = true;
                 clickSomething();
-                if (form_->Credit < 0 || form_->Credit != form_->round().ledger.expectedCredit())
+                if (form_->state().purse.Credit < 0 || form_->state().purse.Credit != form_->state().ledger.expectedCredit())
                     pauseFault_ = "money broken inside a step";
                 inPause_ = false;
             }
@@ -229,7 +229,7 @@ private:
     {
         if (form_->creditAtClose())
             return {};
-        const RoundStage stage = form_->round().stage();
+        const RoundStage stage = form_->state().stage();
         for (const QString& name : names_) {
             const std::optional<Input> input = inputOf(name, stage);
             if (!input || admit(stage, *input) != Verdict::Refuse)
@@ -248,7 +248,7 @@ private:
         static const QStringList offer{"ButDubl", "ButTake"}, coin{"HandRK", "HandLK", "ButTake"},
             picks{"i16", "l17", "i18", "i19", "l20"}, joker{"i12", "l13", "i14"};
         const QStringList* focus = nullptr;
-        switch (form_->round().stage()) {
+        switch (form_->state().stage()) {
         case RoundStage::OfferingDoubleUp: focus = &offer; break;
         case RoundStage::ChoosingHand: focus = &coin; break;
         case RoundStage::PickingCard: focus = &picks; break;
@@ -286,8 +286,8 @@ private:
     {
         if (auto* options = qobject_cast<Toptions*>(&window)) {
             // The options open only between rounds.
-            if (form_->round().stage() != RoundStage::Idle)
-                windowFault_ = "the options opened in stage " + std::to_string(static_cast<int>(form_->round().stage()));
+            if (form_->state().stage() != RoundStage::Idle)
+                windowFault_ = "the options opened in stage " + std::to_string(static_cast<int>(form_->state().stage()));
             const int page = below(options->PageControl1->count());
             options->PageControl1->setCurrentIndex(page);
             reached.optionsPages |= 1 << page;
@@ -304,8 +304,8 @@ private:
         } else if (auto* bill = qobject_cast<Ttotal*>(&window)) {
             reached.bill = true;
             const auto number = [bill](int k) { return bill->label(k)->text().toLongLong(); };
-            if (number(2) != form_->StakedTotal ||
-                number(4) - number(5) != static_cast<long long>(form_->Credit) - form_->StakedTotal ||
+            if (number(2) != form_->state().purse.StakedTotal ||
+                number(4) - number(5) != static_cast<long long>(form_->state().purse.Credit) - form_->state().purse.StakedTotal ||
                 (number(4) != 0 && number(5) != 0))
                 windowFault_ = "the bill does not add up";
             if (form_->creditAtClose() && number(3) != *form_->creditAtClose())
@@ -328,11 +328,11 @@ private:
             return;
         if (!form_->startScreen().isVisible())
             reached.startScreenGone = true;
-        RoundController& round = form_->round();
+        const RoundController& round = form_->state();
         switch (round.stage()) {
         case RoundStage::ChoosingHand: reached.coin = true; break;
         case RoundStage::PickingCard:
-            (round.RankPickPending ? reached.bigSmall : reached.redBlack) = true;
+            (round.doubleUp().CurrentGame == BigSmallGame ? reached.bigSmall : reached.redBlack) = true;
             break;
         case RoundStage::JokerPicking: reached.jokerPick = true; break;
         default: break;
@@ -347,26 +347,26 @@ private:
             return windowFault_;
         if (form_->creditAtClose()) {
             // The game closed: what it closed with is the whole credit.
-            if (*form_->creditAtClose() != form_->Credit || form_->Credit != form_->round().ledger.expectedCredit())
+            if (*form_->creditAtClose() != form_->state().purse.Credit || form_->state().purse.Credit != form_->state().ledger.expectedCredit())
                 return "closed with " + std::to_string(*form_->creditAtClose()) + " of " +
-                       std::to_string(form_->Credit);
+                       std::to_string(form_->state().purse.Credit);
             if (!form_->savedAtClose())
                 return "the kept values were not saved";
             // The next run starts with what this one kept.
             const KeptValues kept = *form_->keptAtClose();
             ++closes;
             newForm();
-            if (form_->Jackpot != kept.jbon || form_->meters.JacksBonus != kept.bonj ||
-                form_->meters.JacksMeter != kept.bonjl || form_->meters.FourKindBonus != kept.bonk ||
-                form_->meters.FourKindMeter != kept.bonkl || form_->RunNumber != kept.num ||
-                form_->options.DealSpeed != kept.speed)
-                return "the next run did not start with the kept values: jackpot " + std::to_string(form_->Jackpot) +
-                       " of " + std::to_string(kept.jbon) + ", meters " + std::to_string(form_->meters.JacksMeter) + "/" +
-                       std::to_string(form_->meters.FourKindMeter) + " of " + std::to_string(kept.bonjl) + "/" +
-                       std::to_string(kept.bonkl) + ", bonuses " + std::to_string(form_->meters.JacksBonus) + "/" +
-                       std::to_string(form_->meters.FourKindBonus) + " of " + std::to_string(kept.bonj) + "/" +
+            if (form_->state().Jackpot != kept.jbon || form_->state().meters.JacksBonus != kept.bonj ||
+                form_->state().meters.JacksMeter != kept.bonjl || form_->state().meters.FourKindBonus != kept.bonk ||
+                form_->state().meters.FourKindMeter != kept.bonkl || form_->RunNumber != kept.num ||
+                form_->state().options.DealSpeed != kept.speed)
+                return "the next run did not start with the kept values: jackpot " + std::to_string(form_->state().Jackpot) +
+                       " of " + std::to_string(kept.jbon) + ", meters " + std::to_string(form_->state().meters.JacksMeter) + "/" +
+                       std::to_string(form_->state().meters.FourKindMeter) + " of " + std::to_string(kept.bonjl) + "/" +
+                       std::to_string(kept.bonkl) + ", bonuses " + std::to_string(form_->state().meters.JacksBonus) + "/" +
+                       std::to_string(form_->state().meters.FourKindBonus) + " of " + std::to_string(kept.bonj) + "/" +
                        std::to_string(kept.bonk) + ", run " + std::to_string(form_->RunNumber) + " of " +
-                       std::to_string(kept.num) + ", speed " + std::to_string(form_->options.DealSpeed) + " of " +
+                       std::to_string(kept.num) + ", speed " + std::to_string(form_->state().options.DealSpeed) + " of " +
                        std::to_string(kept.speed);
             return {};
         }

@@ -47,6 +47,23 @@ using gridora::TGridora;
 
 namespace {
 
+// An option chosen as the options dialog would take it.
+template <class T, class V>
+void useOption(TGridora& form, T gridora::Options::*option, V value)
+{
+    gridora::Options chosen = form.state().options;
+    chosen.*option = static_cast<T>(value);
+    form.round().useOptions(chosen);
+}
+// A bonus meter as a run starts from it, kept by the run before.
+template <class T, class V>
+void useMeter(TGridora& form, T gridora::BonusMeters::*meter, V value)
+{
+    gridora::BonusMeters kept = form.state().meters;
+    kept.*meter = static_cast<T>(value);
+    form.round().restoreBonuses(kept, form.state().Jackpot);
+}
+
 int code(int rank, char suit)
 {
     const int s = QByteArray("HBVK").indexOf(suit);
@@ -145,7 +162,7 @@ void doubleUpShots(const QString& folder, QSize desktop)
     }
     {
         Session s(0, desktop);
-        s.form.AdditionalGame = 2;
+        useOption(s.form, &gridora::Options::AdditionalGame, 2);
         winOffered(s);
         s.random.push(code(9, 'V'));
         click(s.form, "ButDubl");
@@ -162,7 +179,7 @@ void doubleUpShots(const QString& folder, QSize desktop)
     }
     {
         Session s(0, desktop);
-        s.form.PictureShow = true;
+        useOption(s.form, &gridora::Options::PictureShow, true);
         winOffered(s);
         click(s.form, "ButDubl");
         for (int step = 0; step < 5; ++step) {
@@ -173,7 +190,7 @@ void doubleUpShots(const QString& folder, QSize desktop)
     }
     {
         Session s(0, desktop);
-        s.form.AdditionalGame = 5;
+        useOption(s.form, &gridora::Options::AdditionalGame, 5);
         click(s.form, "BtnBet");
         click(s.form, "royal");
         s.form.Timer2().stop();
@@ -217,7 +234,7 @@ void windowShots(const QString& folder, QSize desktop)
     s.random.pushAll(FirstDeal);
     click(s.form, "deck");
     gridora::Ttotal& bill = s.form.totalsWindow();
-    bill.FormActivate(s.form.Credit, s.form.StakedTotal);
+    bill.FormActivate(s.form.state().purse.Credit, s.form.state().purse.StakedTotal);
     saveWindow(bill, folder, QStringLiteral("bill"));
     gridora::Tabout& about = s.form.aboutBox();
     about.show();
@@ -246,7 +263,7 @@ int main(int argc, char** argv)
         }
         {
             Session s(mode, desktop);
-            s.form.AdditionalGame = 5;   // the win is counted straight in
+            useOption(s.form, &gridora::Options::AdditionalGame, 5);   // the win is counted straight in
             s.bet();
             s.random.pushAll(FirstDeal);
             click(s.form, "deck");
@@ -266,10 +283,10 @@ int main(int argc, char** argv)
         }
         {
             Session s(mode, desktop);
-            s.form.AdditionalGame = 5;
+            useOption(s.form, &gridora::Options::AdditionalGame, 5);
             s.bet();
-            s.form.meters.JacksBonus = 60;
-            s.form.meters.JacksMeter = 100;
+            useMeter(s.form, &gridora::BonusMeters::JacksBonus, 60);
+            useMeter(s.form, &gridora::BonusMeters::JacksMeter, 100);
             s.random.pushAll(FirstDeal);
             click(s.form, "deck");
             s.random.pushAll(Draw);

@@ -39,7 +39,7 @@ protected:
     bool gridEmpty()
     {
         for (int cell = 1; cell <= 25; ++cell)
-            if (!picture(cell).isEmpty() || form->grid.card(cell) != EmptyCard)
+            if (!picture(cell).isEmpty() || form->state().grid.card(cell) != EmptyCard)
                 return false;
         return true;
     }
@@ -54,7 +54,7 @@ TEST_F(Round, StartsIdleWithTheRulesUp)
     for (int k = 13; k <= 24; ++k)
         EXPECT_EQ(text(QStringLiteral("d%1").arg(k)), QStringLiteral("0"));
     EXPECT_EQ(text(QStringLiteral("RxLabel20")), QStringLiteral("10000"));
-    EXPECT_EQ(form->AdditionalGame, 1);
+    EXPECT_EQ(form->state().options.AdditionalGame, 1);
     EXPECT_TRUE(visible(QStringLiteral("labelDeal")));
     EXPECT_FALSE(item(QStringLiteral("deck"))->isEnabled());
     EXPECT_TRUE(form->Timer1().isActive());
@@ -102,7 +102,7 @@ TEST_F(Round, BetButtonsAndLineLabels)
     click(QStringLiteral("BtnBet"), Qt::RightButton);
     EXPECT_FALSE(visible(QStringLiteral("gamehint")));
     EXPECT_EQ(sound->effectNames().last(), QStringLiteral("menu"));
-    EXPECT_EQ(form->TotalBet, 120);
+    EXPECT_EQ(form->state().TotalBet, 120);
     EXPECT_EQ(text(QStringLiteral("LabelBet")), QStringLiteral("120"));
     // Line 11's bet is in the bottom right box, line 12's in the bottom left;
     // the results table copies them.
@@ -116,12 +116,12 @@ TEST_F(Round, BetButtonsAndLineLabels)
     EXPECT_EQ(text(QStringLiteral("LabelBet")), QStringLiteral("121"));
     // Every bet change ends a round; the picture sets of the show follow
     // the rounds, 1 to 5 and round again.
-    const int set = form->PictureSet;
+    const int set = form->state().PictureSet;
     click(QStringLiteral("d2"), Qt::RightButton);
-    EXPECT_NE(form->PictureSet, set);
+    EXPECT_NE(form->state().PictureSet, set);
     for (int i = 0; i < 4; ++i)
         click(QStringLiteral("d2"), Qt::RightButton);
-    EXPECT_EQ(form->PictureSet, set);
+    EXPECT_EQ(form->state().PictureSet, set);
     EXPECT_EQ(text(QStringLiteral("d21")), QStringLiteral("5"));
     // Line labels play nothing and leave the rules where they are.
     const int effects = static_cast<int>(sound->effectNames().size());
@@ -141,9 +141,9 @@ TEST_F(Round, EveryPressOfTheDeckTakesTheTotalBet)
     EXPECT_FALSE(form->Timer1().isActive());
     script(NothingGrid);
     click(QStringLiteral("deck"));
-    EXPECT_EQ(form->RoundPhase, 1);
+    EXPECT_EQ(form->state().RoundPhase, 1);
     EXPECT_EQ(text(QStringLiteral("LabelKred")), QStringLiteral("88"));
-    EXPECT_TRUE(form->HoldAllowed);
+    EXPECT_TRUE(form->state().holdAllowed());
     EXPECT_EQ(linesShown(), 0);   // nothing anywhere, nothing marked
     script(NothingGrid);
     pauses.clear();
@@ -152,7 +152,7 @@ TEST_F(Round, EveryPressOfTheDeckTakesTheTotalBet)
     // No win: "nocomb", two seconds, and the table is empty again.
     EXPECT_EQ(effectCount(QStringLiteral("nocomb")), 1);
     EXPECT_EQ(pauses.back(), 2000);
-    EXPECT_EQ(form->RoundPhase, 0);
+    EXPECT_EQ(form->state().RoundPhase, 0);
     EXPECT_TRUE(gridEmpty());
 }
 
@@ -166,23 +166,23 @@ TEST_F(Round, TooLittleCreditBlocksTheDraw)
     click(QStringLiteral("BtnBet"));
     for (int i = 0; i < 4; ++i)
         click(QStringLiteral("d1"));
-    ASSERT_EQ(form->TotalBet, 40);
+    ASSERT_EQ(form->state().TotalBet, 40);
     script(NothingGrid);
     click(QStringLiteral("deck"));
     script(NothingGrid);
     click(QStringLiteral("deck"));
-    ASSERT_EQ(form->Credit, 20);
+    ASSERT_EQ(form->state().purse.Credit, 20);
     click(QStringLiteral("BtnBet2"), Qt::RightButton);   // 3 or 7 on each line: nothing moves
-    ASSERT_EQ(form->TotalBet, 40);
+    ASSERT_EQ(form->state().TotalBet, 40);
     click(QStringLiteral("BtnBet2"));
     click(QStringLiteral("BtnBet2"));
     for (int i = 0; i < 4; ++i)
         click(QStringLiteral("d1"), Qt::RightButton);
-    ASSERT_EQ(form->TotalBet, 12);
+    ASSERT_EQ(form->state().TotalBet, 12);
 
     script(NothingGrid);
     click(QStringLiteral("deck"));
-    EXPECT_EQ(form->Credit, 8);
+    EXPECT_EQ(form->state().purse.Credit, 8);
     EXPECT_TRUE(visible(QStringLiteral("labelDeal")));
     EXPECT_TRUE(form->Timer1().isActive());
     ASSERT_FALSE(visible(QStringLiteral("Panel3")));   // the first press took the start screen away
@@ -191,8 +191,8 @@ TEST_F(Round, TooLittleCreditBlocksTheDraw)
     EXPECT_NE(item<core::TextItem>(QStringLiteral("LabelKred"))->color(), before);
 
     pressWhereShown(QStringLiteral("deck"));   // the "X" takes it
-    EXPECT_EQ(form->RoundPhase, 1);
-    EXPECT_EQ(form->Credit, 8);
+    EXPECT_EQ(form->state().RoundPhase, 1);
+    EXPECT_EQ(form->state().purse.Credit, 8);
 
     click(QStringLiteral("BtnKred"));
     EXPECT_FALSE(visible(QStringLiteral("labelDeal")));
@@ -200,7 +200,7 @@ TEST_F(Round, TooLittleCreditBlocksTheDraw)
     EXPECT_EQ(item<core::TextItem>(QStringLiteral("LabelKred"))->color(), colors::Lime);
     script(NothingGrid);
     click(QStringLiteral("deck"));
-    EXPECT_EQ(form->Credit, 96);
+    EXPECT_EQ(form->state().purse.Credit, 96);
 }
 
 TEST_F(Round, NoBetNoDealWhateverTheCredit)
@@ -208,8 +208,8 @@ TEST_F(Round, NoBetNoDealWhateverTheCredit)
     credit(5);
     EXPECT_TRUE(visible(QStringLiteral("labelDeal")));
     pressWhereShown(QStringLiteral("deck"));
-    EXPECT_EQ(form->RoundPhase, 0);
-    EXPECT_EQ(form->Credit, 500);
+    EXPECT_EQ(form->state().RoundPhase, 0);
+    EXPECT_EQ(form->state().purse.Credit, 500);
 }
 
 TEST_F(Round, ABetChangeAfterTheDealThrowsTheGridAwayAndKeepsTheCharge)
@@ -219,20 +219,20 @@ TEST_F(Round, ABetChangeAfterTheDealThrowsTheGridAwayAndKeepsTheCharge)
     click(QStringLiteral("deck"));
     ASSERT_GT(linesShown(), 0);
     click(QStringLiteral("d24"), Qt::RightButton);
-    EXPECT_EQ(form->RoundPhase, 0);
+    EXPECT_EQ(form->state().RoundPhase, 0);
     EXPECT_TRUE(gridEmpty());
     EXPECT_EQ(linesShown(), 0);
     EXPECT_EQ(text(QStringLiteral("han1")), QStringLiteral("-"));
     EXPECT_EQ(text(QStringLiteral("resul")), QStringLiteral("0"));
-    EXPECT_EQ(form->Credit, 88);
-    EXPECT_EQ(form->TotalBet, 11);
+    EXPECT_EQ(form->state().purse.Credit, 88);
+    EXPECT_EQ(form->state().TotalBet, 11);
 }
 
 // After the first deal every card of a hand, pair or draw carries "*"; the
 // player takes marks off, and the draw replaces exactly the cells without one.
 TEST_F(Round, HoldMarksDecideWhatTheDrawReplaces)
 {
-    form->AdditionalGame = NoGame;   // the win is counted straight in
+    testing::useOption(*form, &Options::AdditionalGame, NoGame);   // the win is counted straight in
     fundAndBetOneEach(1);
     script("AH AB 6V 6K 2K 3H 2H 5H 7K JK 4V 3K 8H 4H KB 8V 1H 2B QK 9H 6B 7B 1K 9V 5V");
     click(QStringLiteral("deck"));
@@ -252,7 +252,7 @@ TEST_F(Round, HoldMarksDecideWhatTheDrawReplaces)
     EXPECT_EQ(text(QStringLiteral("l25")), QStringLiteral("*"));
     EXPECT_EQ(effectCount(QStringLiteral("select")), 3);
 
-    const Grid before = form->grid;
+    const Grid before = form->state().grid;
     // The draw fills cells 5..24 in order; the two of clubs thrown from cell 5
     // comes back into it.
     script("2K 9B 1V JB QB 3B 4K 5K 2V JH 6H 7H 8B 7V 8K 4B 3V 2B 1B QV");
@@ -268,11 +268,11 @@ TEST_F(Round, HoldMarksDecideWhatTheDrawReplaces)
     // The win is counted into the credit, 30 ms a unit, and the table empties.
     const int win = scoredWin.toInt();
     EXPECT_GE(win, 3);
-    EXPECT_EQ(form->Credit, 100 - 24 + win);
+    EXPECT_EQ(form->state().purse.Credit, 100 - 24 + win);
     EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 30), win);
-    EXPECT_EQ(form->RoundPhase, 0);
+    EXPECT_EQ(form->state().RoundPhase, 0);
     EXPECT_TRUE(gridEmpty());
-    EXPECT_FALSE(form->tableLocked());
+    EXPECT_FALSE(form->state().TableLocked);
 }
 
 // The marks are settled by the press that draws: clicks on the cards while
@@ -284,7 +284,7 @@ TEST_F(Round, ClicksDuringTheDrawChangeNoMarks)
     click(QStringLiteral("deck"));
     bool clicked = false;
     form->setPauseFunction([&](int ms) {
-        if (!clicked && ms == form->DealDelay) {
+        if (!clicked && ms == form->state().DealDelay) {
             clicked = true;
             click(QStringLiteral("i25"));
             click(QStringLiteral("i1"));
@@ -312,27 +312,27 @@ TEST_F(Round, LineTwelvePaysWithItsOwnBet)
     EXPECT_EQ(text(QStringLiteral("odd12")), QStringLiteral("18"));
     EXPECT_EQ(text(QStringLiteral("odd11")), QStringLiteral("0"));
     EXPECT_EQ(text(QStringLiteral("resul")), QStringLiteral("18"));   // the preview pays nothing
-    EXPECT_EQ(form->Credit, 93);
+    EXPECT_EQ(form->state().purse.Credit, 93);
 }
 
 // The hidden spot deals the showcase grid: nothing is charged, the lines pay
 // with the bets standing, the "5 of a kind" raises the flag.
 TEST_F(Round, ShowcaseGridPaysWithoutACharge)
 {
-    form->AdditionalGame = NoGame;   // the win is counted straight in
+    testing::useOption(*form, &Options::AdditionalGame, NoGame);   // the win is counted straight in
     click(QStringLiteral("BtnBet"));
     click(QStringLiteral("royal"));
     ASSERT_EQ(settledRounds, 1);
     EXPECT_EQ(scoredWin, QStringLiteral("1147"));
     EXPECT_EQ(scoredHands[9], QStringLiteral("5 of a kind"));
-    EXPECT_EQ(form->Credit, 1147);
+    EXPECT_EQ(form->state().purse.Credit, 1147);
     EXPECT_EQ(effectCount(QStringLiteral("card")), 0);   // shown without the card sound
-    EXPECT_EQ(form->JackpotDivisor, 3);
+    EXPECT_EQ(form->state().JackpotDivisor, 3);
     EXPECT_EQ(text(QStringLiteral("bonusK")), QStringLiteral("160"));
-    EXPECT_EQ(form->RoundPhase, 0);
+    EXPECT_EQ(form->state().RoundPhase, 0);
     // The round's end starts the find-the-joker bonus, which lowers the flag.
-    EXPECT_FALSE(form->FiveKindFlag);
-    EXPECT_EQ(form->round().stage(), RoundStage::JokerShuffle);
+    EXPECT_FALSE(form->state().FiveKindFlag);
+    EXPECT_EQ(form->state().stage(), RoundStage::JokerShuffle);
 }
 
 TEST_F(Round, ShowcaseWaitsWhileTheTableIsTaken)
@@ -342,18 +342,18 @@ TEST_F(Round, ShowcaseWaitsWhileTheTableIsTaken)
     click(QStringLiteral("deck"));   // a deal by hand is armed
     click(QStringLiteral("royal"));
     EXPECT_EQ(settledRounds, 0);
-    EXPECT_TRUE(form->PlayerDealActive);
-    EXPECT_EQ(form->RoundPhase, 1);
+    EXPECT_TRUE(form->state().dealingByHand());
+    EXPECT_EQ(form->state().RoundPhase, 1);
 }
 
 TEST_F(Round, DealingByHandScoresAtTheLastCard)
 {
-    form->AdditionalGame = NoGame;   // the win is counted straight in
+    testing::useOption(*form, &Options::AdditionalGame, NoGame);   // the win is counted straight in
     fundAndBetOneEach(1);
     click(QStringLiteral("CB2"));
     EXPECT_FALSE(item(QStringLiteral("CB3"))->isEnabled());
     click(QStringLiteral("deck"));
-    EXPECT_TRUE(form->PlayerDealActive);
+    EXPECT_TRUE(form->state().dealingByHand());
     EXPECT_EQ(random.draws(), 0);   // the press only arms the hand
     EXPECT_EQ(item<QGraphicsObject>(QStringLiteral("Image1"))->cursor().shape(), dealCursor(cursorOfBack('5')).shape());
 
@@ -378,14 +378,14 @@ TEST_F(Round, DealingByHandScoresAtTheLastCard)
     click(QStringLiteral("i25"));   // a dealt cell takes no second card
     EXPECT_EQ(random.draws(), 24);
     EXPECT_EQ(text(QStringLiteral("han1")), QStringLiteral("-"));
-    EXPECT_FALSE(form->HoldAllowed);
+    EXPECT_FALSE(form->state().holdAllowed());
     random.push(deal[0]);
     click(QStringLiteral("l1"));
     EXPECT_EQ(text(QStringLiteral("han1")), QStringLiteral("Two Pairs"));
     EXPECT_EQ(text(QStringLiteral("l1")), QStringLiteral("*"));   // the last card keeps its mark
-    EXPECT_TRUE(form->HoldAllowed);
-    EXPECT_FALSE(form->PlayerDealActive);
-    EXPECT_FALSE(form->tableLocked());
+    EXPECT_TRUE(form->state().holdAllowed());
+    EXPECT_FALSE(form->state().dealingByHand());
+    EXPECT_FALSE(form->state().TableLocked);
     EXPECT_FALSE(item<QGraphicsObject>(QStringLiteral("Image1"))->hasCursor());
 
     // The draw by hand empties only the cells without "*".
@@ -401,7 +401,7 @@ TEST_F(Round, DealingByHandScoresAtTheLastCard)
     }
     ASSERT_EQ(settledRounds, 1);
     EXPECT_EQ(scoredHands[0], QStringLiteral("Two Pairs"));
-    EXPECT_FALSE(form->PlayerDealActive);
+    EXPECT_FALSE(form->state().dealingByHand());
     // Back to idle: a click on a cell deals nothing now.
     const int draws = random.draws();
     click(QStringLiteral("i3"));
@@ -425,16 +425,16 @@ TEST_F(Round, DrawByHandWithEveryCardHeldScoresAtOnce)
     EXPECT_EQ(random.draws(), draws);
     EXPECT_EQ(settledRounds, 1);
     EXPECT_EQ(effectCount(QStringLiteral("nocomb")), 1);
-    EXPECT_EQ(form->Credit, 76);
-    EXPECT_FALSE(form->PlayerDealActive);
-    EXPECT_FALSE(form->tableLocked());
-    EXPECT_EQ(form->RoundPhase, 0);
+    EXPECT_EQ(form->state().purse.Credit, 76);
+    EXPECT_FALSE(form->state().dealingByHand());
+    EXPECT_FALSE(form->state().TableLocked);
+    EXPECT_EQ(form->state().RoundPhase, 0);
     EXPECT_FALSE(item<QGraphicsObject>(QStringLiteral("Image1"))->hasCursor());
     // The next round can be dealt.
     for (int cell = 1; cell <= 25; ++cell)
         random.push(cell);
     click(QStringLiteral("deck"));
-    EXPECT_TRUE(form->PlayerDealActive);
+    EXPECT_TRUE(form->state().dealingByHand());
     click(QStringLiteral("i1"));
     EXPECT_FALSE(picture(1).isEmpty());
 }
@@ -479,7 +479,7 @@ TEST_F(Round, MouseOverTheTableDuringADealByHand)
     moveTo(cell7);
     for (int cell = 1; cell <= 25; ++cell)
         click(QStringLiteral("i%1").arg(cell));
-    ASSERT_TRUE(form->HoldAllowed);
+    ASSERT_TRUE(form->state().holdAllowed());
     moveTo(table);
     EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
 
@@ -493,18 +493,18 @@ TEST_F(Round, MouseOverTheTableDuringADealByHand)
     EXPECT_EQ(viewport->cursor().shape(), Qt::PointingHandCursor);
     for (int cell = 1; cell <= 25; ++cell)
         click(QStringLiteral("i%1").arg(cell));
-    ASSERT_FALSE(form->PlayerDealActive);
+    ASSERT_FALSE(form->state().dealingByHand());
     moveTo(table);
     EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(Round, AMeterAbove100PaysItsBonusIntoTheWin)
 {
-    form->AdditionalGame = NoGame;   // the win is counted straight in
+    testing::useOption(*form, &Options::AdditionalGame, NoGame);   // the win is counted straight in
     credit(1);
     click(QStringLiteral("d1"));   // one on the first row only
-    form->meters.JacksBonus = 24;
-    form->meters.JacksMeter = 100;
+    testing::useMeter(*form, &BonusMeters::JacksBonus, 24);
+    testing::useMeter(*form, &BonusMeters::JacksMeter, 100);
     // A pair of queens on the first row, held through the draw.
     const char* grid = "AH 6H QH 1B QV 3H 2H 5H 7K JK JV 3K 8H 4H KB 5B 1H 2B QK 9H 6B 7B 1K 9K 5V";
     script(grid);
@@ -518,10 +518,10 @@ TEST_F(Round, AMeterAbove100PaysItsBonusIntoTheWin)
     click(QStringLiteral("deck"));
     EXPECT_EQ(effectCount(QStringLiteral("bonus1")), 1);
     EXPECT_EQ(scoredWin, QStringLiteral("25"));
-    EXPECT_EQ(form->Jackpot, 10013);
+    EXPECT_EQ(form->state().Jackpot, 10013);
     EXPECT_EQ(text(QStringLiteral("RxLabel20")), QStringLiteral("10013"));
-    EXPECT_EQ(form->Credit, 100 - 2 + 25);
-    EXPECT_EQ(form->meters.JacksMeter, 0);
+    EXPECT_EQ(form->state().purse.Credit, 100 - 2 + 25);
+    EXPECT_EQ(form->state().meters.JacksMeter, 0);
     EXPECT_EQ(text(QStringLiteral("bonusJB")), QStringLiteral("0"));
     EXPECT_EQ(item<core::MeterItem>(QStringLiteral("RzMeter1"))->value(), 0);
     EXPECT_EQ(item<core::TextItem>(QStringLiteral("RxLabel16"))->color(), colors::Black);
@@ -536,14 +536,14 @@ TEST_F(Round, AWinIsCountedUnitByUnitAndFastFromAThousand)
     for (const Case c : {Case{999, 999}, Case{1000, 0}, Case{1500, 0}}) {
         SCOPED_TRACE(c.win);
         pauses.clear();
-        const int credit = form->Credit;
-        form->WinAmount = c.win;
+        const int credit = form->state().purse.Credit;
+        form->round().WinAmount = c.win;
         item<core::TextItem>(QStringLiteral("resul"))->setValue(c.win);
-        form->CollectWin();
-        EXPECT_EQ(form->Credit, credit + c.win);
+        form->round().CollectWin();
+        EXPECT_EQ(form->state().purse.Credit, credit + c.win);
         EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 30), c.pausesOf30);
         EXPECT_EQ(text(QStringLiteral("resul")), QStringLiteral("0"));
-        EXPECT_EQ(form->WinAmount, 0);
+        EXPECT_EQ(form->state().WinAmount, 0);
     }
 }
 
@@ -577,8 +577,8 @@ TEST_F(Round, ButtonsOfOtherWindowsStayQuietAndExitLeavesLikeClose)
     EXPECT_EQ(testing::shownHelp(*form), QUrl::fromLocalFile(TGridora::helpFile()));
     EXPECT_TRUE(QDir::isAbsolutePath(TGridora::helpFile()));
     EXPECT_TRUE(sound->effectNames().isEmpty()) << sound->effectNames().join(u' ').toStdString();
-    EXPECT_EQ(form->Credit, 100);
-    EXPECT_EQ(form->TotalBet, 12);
+    EXPECT_EQ(form->state().purse.Credit, 100);
+    EXPECT_EQ(form->state().TotalBet, 12);
 
     CloseCounter counter;
     form->installEventFilter(&counter);
@@ -601,9 +601,9 @@ TEST_F(Round, NothingActsOnceTheGameHasClosed)
     const int taken = *form->creditAtClose();
     for (const char* name : {"BtnKred", "BtnBet", "deck"})
         click(QString::fromLatin1(name));
-    EXPECT_EQ(form->Credit, taken);
-    EXPECT_EQ(form->round().ledger.expectedCredit(), taken);
-    EXPECT_EQ(form->round().stage(), RoundStage::Idle);
+    EXPECT_EQ(form->state().purse.Credit, taken);
+    EXPECT_EQ(form->state().ledger.expectedCredit(), taken);
+    EXPECT_EQ(form->state().stage(), RoundStage::Idle);
 }
 
 TEST_F(Round, WindowButtonsSwitchTheMode)

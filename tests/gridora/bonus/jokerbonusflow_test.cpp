@@ -17,11 +17,11 @@ protected:
     // and the round's end starts the bonus.
     void bonusAfterShowcase()
     {
-        form->AdditionalGame = NoGame;
+        testing::useOption(*form, &Options::AdditionalGame, NoGame);
         click(QStringLiteral("BtnBet"));
         click(QStringLiteral("royal"));
         ASSERT_TRUE(form->Timer2().isActive());
-        ASSERT_EQ(form->round().stage(), RoundStage::JokerShuffle);
+        ASSERT_EQ(form->state().stage(), RoundStage::JokerShuffle);
         holdTimers();
     }
     // At time scale 0 the shuffle's timers fire at every turn of the event
@@ -34,7 +34,7 @@ protected:
     void endShuffle()
     {
         form->Timer3Timer();
-        ASSERT_TRUE(form->JokerPickPending);
+        ASSERT_TRUE(form->state().jokerPickAwaited());
         ASSERT_EQ(text(QStringLiteral("Label20")), QStringLiteral("Find Joker."));
     }
     // Picks at `cell`; the joker is found when `found`.
@@ -48,22 +48,22 @@ protected:
 TEST_F(JokerBonus, ThreeFindsPayTheJackpotInThirdsThenItIsBackAtTenThousand)
 {
     bonusAfterShowcase();
-    form->Jackpot = 10000;
+    testing::useJackpot(*form, 10000);
     std::vector<int> paid;
     for (int find = 0; find < 3; ++find) {
         endShuffle();
-        const int credit = form->Credit;
+        const int credit = form->state().purse.Credit;
         pick(12 + find, true);
         holdTimers();
-        paid.push_back(form->Credit - credit);
+        paid.push_back(form->state().purse.Credit - credit);
     }
     EXPECT_EQ(paid, (std::vector<int>{3333, 3333, 3334}));
-    EXPECT_EQ(form->Jackpot, 10000);
+    EXPECT_EQ(form->state().Jackpot, 10000);
     EXPECT_EQ(text(QStringLiteral("RxLabel20")), QStringLiteral("10000"));
-    EXPECT_EQ(form->JackpotDivisor, 3);
-    EXPECT_EQ(form->round().stage(), RoundStage::Idle);
+    EXPECT_EQ(form->state().JackpotDivisor, 3);
+    EXPECT_EQ(form->state().stage(), RoundStage::Idle);
     EXPECT_FALSE(visible(QStringLiteral("jpota")));
-    EXPECT_FALSE(form->tableLocked());
+    EXPECT_FALSE(form->state().TableLocked);
 }
 
 // A kept jackpot of absurd size: the find is paid at once, not one credit
@@ -71,14 +71,14 @@ TEST_F(JokerBonus, ThreeFindsPayTheJackpotInThirdsThenItIsBackAtTenThousand)
 TEST_F(JokerBonus, AHugeFindIsPaidAtOnce)
 {
     bonusAfterShowcase();
-    form->Jackpot = 2100000000;
+    testing::useJackpot(*form, 2100000000);
     endShuffle();
-    const int credit = form->Credit;
+    const int credit = form->state().purse.Credit;
     pauses.clear();
     pick(12, true);
     holdTimers();
-    EXPECT_EQ(form->Credit - credit, 700000000);
-    EXPECT_EQ(form->Jackpot, 1400000000);
+    EXPECT_EQ(form->state().purse.Credit - credit, 700000000);
+    EXPECT_EQ(form->state().Jackpot, 1400000000);
     EXPECT_LT(pauses.size(), 20u);
 }
 
@@ -91,7 +91,7 @@ TEST_F(JokerBonus, ASignalDuringTheBonusEndsTheGame)
     SetUp();
     core::setTerminationRequested(false);
     bonusAfterShowcase();
-    form->Jackpot = 25000;
+    testing::useJackpot(*form, 25000);
     if (!shuffling)
         endShuffle();
     form->requestExit(ExitCause::Signal);
@@ -106,12 +106,12 @@ TEST_F(JokerBonus, ASignalDuringTheBonusEndsTheGame)
 TEST_F(JokerBonus, AMissAfterAFindRaisesTheJackpotBackAndShowsWhereTheJokerWas)
 {
     bonusAfterShowcase();
-    form->Jackpot = 1200;
+    testing::useJackpot(*form, 1200);
     endShuffle();
     pauses.clear();
     pick(13, true);
     holdTimers();
-    EXPECT_EQ(form->Jackpot, 800);
+    EXPECT_EQ(form->state().Jackpot, 800);
     EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 30), 400);   // a payment below 800 is counted visibly
     endShuffle();
     QStringList shown;
@@ -122,9 +122,9 @@ TEST_F(JokerBonus, AMissAfterAFindRaisesTheJackpotBackAndShowsWhereTheJokerWas)
     });
     pick(13, false);
     EXPECT_EQ(shown, (QStringList{"PP", "AH", "AH"}));
-    EXPECT_EQ(form->Jackpot, 10000);
-    EXPECT_EQ(form->JackpotDivisor, 3);
-    EXPECT_EQ(form->round().stage(), RoundStage::Idle);
+    EXPECT_EQ(form->state().Jackpot, 10000);
+    EXPECT_EQ(form->state().JackpotDivisor, 3);
+    EXPECT_EQ(form->state().stage(), RoundStage::Idle);
 }
 
 // The find is paid into the credit unit by unit, like any win: once the
@@ -133,9 +133,9 @@ TEST_F(JokerBonus, AMissAfterAFindRaisesTheJackpotBackAndShowsWhereTheJokerWas)
 TEST_F(JokerBonus, AFindThatCoversTheBetOpensTheDeck)
 {
     bonusAfterShowcase();
-    form->Jackpot = 10000;
-    form->Credit = 0;
-    form->round().ledger.bought -= form->round().ledger.expectedCredit();
+    testing::useJackpot(*form, 10000);
+    form->round().purse.Credit = 0;
+    form->round().ledger.bought -= form->state().ledger.expectedCredit();
     form->round().BlockUnfundedDeal();
     ASSERT_TRUE(visible(QStringLiteral("labelDeal")));
     endShuffle();
@@ -143,8 +143,8 @@ TEST_F(JokerBonus, AFindThatCoversTheBetOpensTheDeck)
     holdTimers();
     endShuffle();
     pick(12, false);
-    ASSERT_EQ(form->round().stage(), RoundStage::Idle);
-    EXPECT_EQ(form->Credit, 3333);
+    ASSERT_EQ(form->state().stage(), RoundStage::Idle);
+    EXPECT_EQ(form->state().purse.Credit, 3333);
     EXPECT_FALSE(visible(QStringLiteral("labelDeal")));
     EXPECT_EQ(testing::roundFault(*form), "");
     EXPECT_EQ(hand().aim(QStringLiteral("deck")).describe().toStdString(), "deck: pressed");
@@ -154,17 +154,17 @@ TEST_F(JokerBonus, AFindThatCoversTheBetOpensTheDeck)
 TEST_F(JokerBonus, NoPickDuringTheShuffle)
 {
     bonusAfterShowcase();
-    const int credit = form->Credit;
+    const int credit = form->state().purse.Credit;
     pressWhereShown(QStringLiteral("i13"));
     pressWhereShown(QStringLiteral("deck"));
     pressWhereShown(QStringLiteral("BtnBet"));
-    EXPECT_EQ(form->Credit, credit);
-    EXPECT_EQ(form->round().stage(), RoundStage::JokerShuffle);
+    EXPECT_EQ(form->state().purse.Credit, credit);
+    EXPECT_EQ(form->state().stage(), RoundStage::JokerShuffle);
 }
 
 TEST_F(JokerBonus, TwoFiveOfAKindLinesStartOneBonus)
 {
-    form->AdditionalGame = NoGame;
+    testing::useOption(*form, &Options::AdditionalGame, NoGame);
     credit(1);
     click(QStringLiteral("BtnBet"));
     // Row 3 and column 3 both make five of a kind through the joker in cell 13.
@@ -173,29 +173,29 @@ TEST_F(JokerBonus, TwoFiveOfAKindLinesStartOneBonus)
     ASSERT_EQ(text(QStringLiteral("han3")), QStringLiteral("5 of a kind"));
     ASSERT_EQ(text(QStringLiteral("han8")), QStringLiteral("5 of a kind"));
     click(QStringLiteral("deck"));
-    ASSERT_EQ(form->round().stage(), RoundStage::JokerShuffle);
+    ASSERT_EQ(form->state().stage(), RoundStage::JokerShuffle);
     holdTimers();
-    EXPECT_FALSE(form->FiveKindFlag);
+    EXPECT_FALSE(form->state().FiveKindFlag);
     endShuffle();
     pick(12, false);
-    EXPECT_EQ(form->round().stage(), RoundStage::Idle);
+    EXPECT_EQ(form->state().stage(), RoundStage::Idle);
     EXPECT_FALSE(form->Timer2().isActive());
 }
 
 TEST_F(JokerBonus, TheShufflePhaseCarriesOverFromBonusToBonus)
 {
     bonusAfterShowcase();
-    form->ShufflePhase = 1;
+    form->round().ShufflePhase = 1;
     form->Timer2Timer();
     form->Timer2Timer();
     EXPECT_EQ(picture(14), QStringLiteral("PP"));
     EXPECT_EQ(picture(12), QStringLiteral("AH"));
     endShuffle();
     pick(12, true);   // the bonus plays again for the rest
-    ASSERT_EQ(form->round().stage(), RoundStage::JokerShuffle);
+    ASSERT_EQ(form->state().stage(), RoundStage::JokerShuffle);
     holdTimers();
     form->Timer2Timer();
-    EXPECT_EQ(form->ShufflePhase, 1);
+    EXPECT_EQ(form->state().ShufflePhase, 1);
     EXPECT_EQ(picture(12), QStringLiteral("PP"));
     EXPECT_EQ(effectCount(QStringLiteral("card")), 3);
 }
@@ -205,16 +205,16 @@ TEST_F(JokerBonus, TheShufflePhaseCarriesOverFromBonusToBonus)
 TEST_F(JokerBonus, TheBonusPaysWithTheDivisorOfTheRoundThatFoundIt)
 {
     click(QStringLiteral("gamehint"));   // the rules sheet off the grid
-    form->JackpotDivisor = 1;   // what an earlier run of the game may have left
-    form->FiveKindFlag = true;
-    form->Jackpot = 9000;
-    form->ResetRound();
+    form->round().JackpotDivisor = 1;   // what an earlier run of the game may have left
+    form->round().FiveKindFlag = true;
+    testing::useJackpot(*form, 9000);
+    form->round().ResetRound();
     holdTimers();
     endShuffle();
-    const int credit = form->Credit;
+    const int credit = form->state().purse.Credit;
     pick(14, true);
-    EXPECT_EQ(form->Credit - credit, 3000);
-    EXPECT_EQ(form->JackpotDivisor, 2);
+    EXPECT_EQ(form->state().purse.Credit - credit, 3000);
+    EXPECT_EQ(form->state().JackpotDivisor, 2);
 }
 
 }  // namespace

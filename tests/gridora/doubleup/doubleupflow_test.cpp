@@ -38,10 +38,10 @@ protected:
         again.erase(again.begin());
         script(again);
         click(QStringLiteral("deck"));
-        ASSERT_EQ(form->round().stage(), RoundStage::OfferingDoubleUp);
-        ASSERT_EQ(form->WinAmount, 10);
+        ASSERT_EQ(form->state().stage(), RoundStage::OfferingDoubleUp);
+        ASSERT_EQ(form->state().WinAmount, 10);
         ASSERT_TRUE(visible(QStringLiteral("Panel2")));
-        creditBefore = form->Credit;
+        creditBefore = form->state().purse.Credit;
     }
     // One coin step: the game drawn (only with the random choice), then the hand's roll.
     void coinStep(bool win, const char* hand = "HandRK")
@@ -81,7 +81,7 @@ TEST_F(DoubleUp, ASignalInTheMiddleOfACountCreditsTheRest)
     click(QStringLiteral("ButDubl"));
     for (int step = 1; step <= 5; ++step)
         coinStep(true);
-    ASSERT_EQ(form->WinAmount, 500);
+    ASSERT_EQ(form->state().WinAmount, 500);
     int countPauses = 0;
     form->setPauseFunction([&](int ms) {
         if (ms == 30 && ++countPauses == 3)
@@ -110,13 +110,13 @@ TEST_F(DoubleUp, ExitWhileAWinWaitsDropsItAndTheBillShowsTheCreditWithout)
     };
     click(QStringLiteral("BtnExit"));
     ASSERT_TRUE(form->creditAtClose().has_value());
-    EXPECT_EQ(form->Credit, creditBefore);
+    EXPECT_EQ(form->state().purse.Credit, creditBefore);
     EXPECT_EQ(takenOff, QString::number(creditBefore));
     // 100 put in, the bet paid, the win of 10 not taken.
     EXPECT_EQ(won, QStringLiteral("0"));
     EXPECT_EQ(lost, QString::number(100 - creditBefore));
-    EXPECT_EQ(form->round().ledger.dropped, 10);
-    EXPECT_EQ(form->round().ledger.atStake(), 0);
+    EXPECT_EQ(form->state().ledger.dropped, 10);
+    EXPECT_EQ(form->state().ledger.atStake(), 0);
     EXPECT_EQ(effectCount(QStringLiteral("home")), 1);
 }
 
@@ -124,7 +124,7 @@ TEST_F(DoubleUp, CoinSeriesDoublesToTheTopAndTakeCountsItIn)
 {
     winOffered();
     click(QStringLiteral("ButDubl"));
-    EXPECT_EQ(form->round().stage(), RoundStage::ChoosingHand);
+    EXPECT_EQ(form->state().stage(), RoundStage::ChoosingHand);
     EXPECT_EQ(text(QStringLiteral("Label18")), QStringLiteral("500"));
     EXPECT_EQ(text(QStringLiteral("Label20")), QStringLiteral("In which hand a coin?"));
     EXPECT_TRUE(visible(QStringLiteral("Piramid")));
@@ -139,7 +139,7 @@ TEST_F(DoubleUp, CoinSeriesDoublesToTheTopAndTakeCountsItIn)
     EXPECT_EQ(amounts, (std::vector<QString>{"20", "40", "80", "160", "500"}));
     QStringList cues = sound->effectNames().filter(QRegularExpression(QStringLiteral("^(eshand|oo)$")));
     EXPECT_EQ(cues, (QStringList{"eshand", "eshand", "eshand", "eshand", "oo"}));
-    EXPECT_EQ(form->round().stage(), RoundStage::TopPrize);
+    EXPECT_EQ(form->state().stage(), RoundStage::TopPrize);
     EXPECT_TRUE(item<PyramidView>(QStringLiteral("Piramid"))->isRunning());
     EXPECT_FALSE(visible(QStringLiteral("HandRK")));
     EXPECT_FALSE(visible(QStringLiteral("Label20")));
@@ -147,12 +147,12 @@ TEST_F(DoubleUp, CoinSeriesDoublesToTheTopAndTakeCountsItIn)
 
     pauses.clear();
     click(QStringLiteral("ButTake"));
-    EXPECT_EQ(form->Credit, creditBefore + 500);
+    EXPECT_EQ(form->state().purse.Credit, creditBefore + 500);
     EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 30), 500);
-    EXPECT_EQ(form->round().stage(), RoundStage::Idle);
+    EXPECT_EQ(form->state().stage(), RoundStage::Idle);
     EXPECT_FALSE(visible(QStringLiteral("Panel2")));
     EXPECT_FALSE(visible(QStringLiteral("Piramid")));
-    EXPECT_EQ(form->round().ledger.atStake(), 0);
+    EXPECT_EQ(form->state().ledger.atStake(), 0);
 }
 
 // The top plays "temp.mid" when it is there, and Take stops it; without the
@@ -184,14 +184,14 @@ TEST_F(DoubleUp, TheTopPlaysTheMusicWhenItsFileIsThere)
 TEST_F(DoubleUp, TakeFromAThousandCountsWithoutPausesAndRightAfterDoubleUpKeepsTheAmount)
 {
     winOffered();
-    form->WinAmount = 1000;   // as if the round had won a thousand
+    form->round().WinAmount = 1000;   // as if the round had won a thousand
     form->round().ledger.offered += 990;
     click(QStringLiteral("ButDubl"));
     pauses.clear();
     click(QStringLiteral("ButTake"));
-    EXPECT_EQ(form->Credit, creditBefore + 1000);
+    EXPECT_EQ(form->state().purse.Credit, creditBefore + 1000);
     EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 30), 0);
-    EXPECT_EQ(form->round().ledger.atStake(), 0);
+    EXPECT_EQ(form->state().ledger.atStake(), 0);
 }
 
 TEST_F(DoubleUp, ALostCoinShowsTheCoinInTheOtherHandAndLosesTheStake)
@@ -207,10 +207,10 @@ TEST_F(DoubleUp, ALostCoinShowsTheCoinInTheOtherHandAndLosesTheStake)
     });
     coinStep(false);
     EXPECT_EQ(shown, (QStringList{"HandRL/HLK", "HandRL/HandLLM"}));
-    EXPECT_EQ(form->Credit, creditBefore);
-    EXPECT_EQ(form->WinAmount, 0);
-    EXPECT_EQ(form->round().stage(), RoundStage::Idle);
-    EXPECT_EQ(form->round().ledger.lost, 10);
+    EXPECT_EQ(form->state().purse.Credit, creditBefore);
+    EXPECT_EQ(form->state().WinAmount, 0);
+    EXPECT_EQ(form->state().stage(), RoundStage::Idle);
+    EXPECT_EQ(form->state().ledger.lost, 10);
 }
 
 // While a hand is being opened nothing else of the game acts: not the other
@@ -240,7 +240,7 @@ TEST_F(DoubleUp, WhatTheMouseReachesInEachStateOfTheGames)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         SetUp();
-        form->AdditionalGame = c.game;
+        testing::useOption(*form, &Options::AdditionalGame, c.game);
         winOffered();
         if (c.rounds >= 0) {
             if (c.game != CoinGame)
@@ -278,27 +278,27 @@ TEST_F(DoubleUp, ClicksWhileAHandOpensAreRefused)
     random.pushAll({1, 1});
     click(QStringLiteral("HandRK"));
     ASSERT_TRUE(clicked);
-    EXPECT_EQ(form->DoubleUpStep, 1);
-    EXPECT_EQ(form->Credit, creditBefore);
-    EXPECT_EQ(form->round().stage(), RoundStage::ChoosingHand);
+    EXPECT_EQ(form->state().series.DoubleUpStep, 1);
+    EXPECT_EQ(form->state().purse.Credit, creditBefore);
+    EXPECT_EQ(form->state().stage(), RoundStage::ChoosingHand);
 }
 
 TEST_F(DoubleUp, RandomChoiceSwitchesGamesWithinOneSeries)
 {
-    form->AdditionalGame = RandomGame;
+    testing::useOption(*form, &Options::AdditionalGame, RandomGame);
     winOffered();
     random.push(2);                  // Big-Small
     random.push(card("5H"));         // the dealer's card
     click(QStringLiteral("ButDubl"));
-    ASSERT_EQ(form->round().stage(), RoundStage::PickingCard);
+    ASSERT_EQ(form->state().stage(), RoundStage::PickingCard);
     EXPECT_EQ(text(QStringLiteral("Label20")), QStringLiteral("Choose card more of rank."));
     EXPECT_FALSE(enabled("ButTake"));
     random.push(card("9V"));
     click(QStringLiteral("i18"));
-    EXPECT_EQ(form->DoubleUpStep, 1);
-    EXPECT_EQ(form->WinAmount, 20);
+    EXPECT_EQ(form->state().series.DoubleUpStep, 1);
+    EXPECT_EQ(form->state().WinAmount, 20);
     EXPECT_EQ(text(QStringLiteral("Label20")), QStringLiteral("Press \"Duble Up\", that to play again."));
-    EXPECT_EQ(form->round().stage(), RoundStage::OfferingDoubleUp);
+    EXPECT_EQ(form->state().stage(), RoundStage::OfferingDoubleUp);
 
     random.push(3);                  // Red-Black
     random.push(card("KV"));
@@ -307,21 +307,21 @@ TEST_F(DoubleUp, RandomChoiceSwitchesGamesWithinOneSeries)
     EXPECT_EQ(item<PyramidView>(QStringLiteral("Piramid"))->frame(), 1);
     random.push(card("2K"));
     click(QStringLiteral("l20"));    // the label over a card picks it too
-    EXPECT_EQ(form->DoubleUpStep, 2);
-    EXPECT_EQ(form->WinAmount, 40);
+    EXPECT_EQ(form->state().series.DoubleUpStep, 2);
+    EXPECT_EQ(form->state().WinAmount, 40);
 
     // The coin game keeps its hands to the end of the series.
     random.push(1);
     click(QStringLiteral("ButDubl"));
-    ASSERT_EQ(form->round().stage(), RoundStage::ChoosingHand);
-    EXPECT_EQ(form->DoubleUpBase, 10);
+    ASSERT_EQ(form->state().stage(), RoundStage::ChoosingHand);
+    EXPECT_EQ(form->state().series.DoubleUpBase, 10);
     EXPECT_EQ(text(QStringLiteral("Label18")), QStringLiteral("500"));
     coinStep(true);
-    EXPECT_EQ(form->DoubleUpStep, 3);
-    EXPECT_EQ(form->WinAmount, 80);
+    EXPECT_EQ(form->state().series.DoubleUpStep, 3);
+    EXPECT_EQ(form->state().WinAmount, 80);
     EXPECT_EQ(item<PyramidView>(QStringLiteral("Piramid"))->frame(), 3);
-    EXPECT_EQ(form->round().stage(), RoundStage::ChoosingHand);
-    EXPECT_EQ(form->AdditionalGame, RandomGame);
+    EXPECT_EQ(form->state().stage(), RoundStage::ChoosingHand);
+    EXPECT_EQ(form->state().options.AdditionalGame, RandomGame);
 }
 
 TEST_F(DoubleUp, ADealersJokerLetsEveryPickWin)
@@ -335,7 +335,7 @@ TEST_F(DoubleUp, ADealersJokerLetsEveryPickWin)
                          Case{RedBlackGame, "KH", "Choose any card."}}) {
         SCOPED_TRACE(c.picked);
         SetUp();
-        form->AdditionalGame = c.game;
+        testing::useOption(*form, &Options::AdditionalGame, c.game);
         winOffered();
         random.push(0);   // the dealer's joker
         click(QStringLiteral("ButDubl"));
@@ -343,14 +343,14 @@ TEST_F(DoubleUp, ADealersJokerLetsEveryPickWin)
         EXPECT_EQ(text(QStringLiteral("Label20")), QString::fromLatin1(c.prompt));
         random.push(card(c.picked));
         click(QStringLiteral("i16"));
-        EXPECT_EQ(form->DoubleUpStep, 1);
-        EXPECT_EQ(form->WinAmount, 20);
+        EXPECT_EQ(form->state().series.DoubleUpStep, 1);
+        EXPECT_EQ(form->state().WinAmount, 20);
     }
 }
 
 TEST_F(DoubleUp, TiesInBigSmallNeverEndTheStep)
 {
-    form->AdditionalGame = BigSmallGame;
+    testing::useOption(*form, &Options::AdditionalGame, BigSmallGame);
     winOffered();
     random.push(card("8H"));
     click(QStringLiteral("ButDubl"));
@@ -360,24 +360,24 @@ TEST_F(DoubleUp, TiesInBigSmallNeverEndTheStep)
     click(QStringLiteral("i17"));
     EXPECT_EQ(text(QStringLiteral("Label20")), QStringLiteral("Attempt again"));
     EXPECT_EQ(picture(17), QStringLiteral("R1"));
-    EXPECT_EQ(form->grid.card(17), card("8K"));
+    EXPECT_EQ(form->state().grid.card(17), card("8K"));
     EXPECT_EQ(picture(13), QStringLiteral("JB"));
-    EXPECT_EQ(form->round().stage(), RoundStage::PickingCard);
+    EXPECT_EQ(form->state().stage(), RoundStage::PickingCard);
     // A second tie, elsewhere.
     random.pushAll({card("JK"), card("3H")});
     click(QStringLiteral("i19"));
     EXPECT_EQ(text(QStringLiteral("Label20")), QStringLiteral("Attempt again."));
-    EXPECT_EQ(form->DoubleUpStep, 0);
-    EXPECT_EQ(form->WinAmount, 10);
+    EXPECT_EQ(form->state().series.DoubleUpStep, 0);
+    EXPECT_EQ(form->state().WinAmount, 10);
     random.push(card("4V"));
     click(QStringLiteral("i17"));
-    EXPECT_EQ(form->DoubleUpStep, 1);
+    EXPECT_EQ(form->state().series.DoubleUpStep, 1);
     EXPECT_EQ(effectCount(QStringLiteral("zvjak")), 2);
 }
 
 TEST_F(DoubleUp, ALostPickRevealsEveryCardThenClearsTheTable)
 {
-    form->AdditionalGame = BigSmallGame;
+    testing::useOption(*form, &Options::AdditionalGame, BigSmallGame);
     winOffered();
     random.push(card("QH"));
     click(QStringLiteral("ButDubl"));
@@ -391,25 +391,25 @@ TEST_F(DoubleUp, ALostPickRevealsEveryCardThenClearsTheTable)
     random.pushAll({card("3V"), card("AH"), card("3V"), card("KK"), card("2B"), card("4B")});
     click(QStringLiteral("i18"));
     EXPECT_EQ(faces, (QStringList{"AH", "KK", "3V", "2B", "4B"}));
-    EXPECT_EQ(form->WinAmount, 0);
-    EXPECT_EQ(form->Credit, creditBefore);
-    EXPECT_EQ(form->round().stage(), RoundStage::Idle);
+    EXPECT_EQ(form->state().WinAmount, 0);
+    EXPECT_EQ(form->state().purse.Credit, creditBefore);
+    EXPECT_EQ(form->state().stage(), RoundStage::Idle);
     EXPECT_EQ(picture(18), QString());
 }
 
 TEST_F(DoubleUp, ThePictureShowFollowsItsOptionAndTheRoundsSet)
 {
     winOffered();
-    const int set = form->PictureSet;
+    const int set = form->state().PictureSet;
     click(QStringLiteral("ButDubl"));
     coinStep(true);
     EXPECT_EQ(item<core::CardItem>(QStringLiteral("gerl"))->picture(), QString());
-    form->PictureShow = true;   // switched on in the middle of the series
+    testing::useOption(*form, &Options::PictureShow, true);   // switched on in the middle of the series
     coinStep(true);
     EXPECT_EQ(item<core::CardItem>(QStringLiteral("gerl"))->picture(), QStringLiteral("g%1%2").arg(set).arg(2));
     click(QStringLiteral("ButTake"));
     EXPECT_EQ(item<core::CardItem>(QStringLiteral("gerl"))->picture(), QString());
-    EXPECT_EQ(form->PictureSet, set % 5 + 1);
+    EXPECT_EQ(form->state().PictureSet, set % 5 + 1);
 }
 
 }  // namespace

@@ -94,17 +94,17 @@ TEST_F(Lifecycle, AnsweringNoToExitChangesNothing)
     click(QStringLiteral("BtnBet"));
     script(testing::NothingGrid);
     click(QStringLiteral("deck"));
-    ASSERT_EQ(form->round().stage(), RoundStage::Holding);
-    const Grid grid = form->grid;
+    ASSERT_EQ(form->state().stage(), RoundStage::Holding);
+    const Grid grid = form->state().grid;
     sound->clear();
     asker.answer = false;
     for (const char* button : {"BtnExit", "clos"})
         click(QString::fromLatin1(button));
     EXPECT_EQ(asker.questions, QStringList({"Confirm|Exit?", "Confirm|Exit?"}));
     EXPECT_FALSE(form->creditAtClose());
-    EXPECT_EQ(form->round().stage(), RoundStage::Holding);
-    EXPECT_EQ(form->grid.GridCards, grid.GridCards);
-    EXPECT_EQ(form->Credit, 88);
+    EXPECT_EQ(form->state().stage(), RoundStage::Holding);
+    EXPECT_EQ(form->state().grid.GridCards, grid.GridCards);
+    EXPECT_EQ(form->state().purse.Credit, 88);
     EXPECT_TRUE(sound->effectNames().isEmpty());
     EXPECT_TRUE(asker.shown.isEmpty());
     EXPECT_FALSE(storeWritten());
@@ -211,7 +211,7 @@ TEST_F(Lifecycle, ASignalClosesEachWindowAndEndsTheGame)
 // before the dialog's closing applied it, and the tick was lost).
 TEST_F(Lifecycle, ASignalKeepsWhatTheOptionsBoxesShow)
 {
-    const bool shownBefore = form->round().options.HintShow;
+    const bool shownBefore = form->state().options.HintShow;
     asker.whileShown = [&](QDialog& window) {
         auto* hint = window.findChild<QCheckBox*>(QStringLiteral("glCheckBox2"));
         QStyleOptionButton option;

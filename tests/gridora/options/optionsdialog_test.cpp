@@ -91,7 +91,7 @@ TEST_F(OptionsDialog, DealSpeedsGiveTheirDelays)
     const int delays[] = {450, 400, 350, 300, 250, 200, 150, 100, 50, 30};
     for (int speed = 1; speed <= 10; ++speed) {
         openOptions([speed](Toptions& d) { d.findChild<QSpinBox*>(QStringLiteral("RSp1"))->setValue(speed); });
-        EXPECT_EQ(form->DealDelay, delays[speed - 1]) << speed;
+        EXPECT_EQ(form->state().DealDelay, delays[speed - 1]) << speed;
         EXPECT_EQ(dialog().DealDelay(), delays[speed - 1]) << speed;
     }
 }
@@ -112,9 +112,9 @@ TEST_F(OptionsDialog, ChoicesApplyOnCloseAndTheViewOnlyWithOk)
                 d.BitBtn1Click();
         });
         EXPECT_FALSE(form->sound().SoundOn);
-        EXPECT_TRUE(form->PictureShow);
-        EXPECT_EQ(form->AdditionalGame, 2);
-        EXPECT_EQ(form->BackDesign, '6');
+        EXPECT_TRUE(form->state().options.PictureShow);
+        EXPECT_EQ(form->state().options.AdditionalGame, 2);
+        EXPECT_EQ(form->state().options.BackDesign, '6');
         EXPECT_EQ(item<core::CardItem>(QStringLiteral("deck"))->picture(), QStringLiteral("R2"));
         EXPECT_EQ(form->screenController().ScreenMode, ok ? 1 : 0);
     }
@@ -134,12 +134,12 @@ TEST_F(OptionsDialog, OpensOnlyBetweenRounds)
     click(QStringLiteral("BtnBet"));
     script(testing::NothingGrid);
     click(QStringLiteral("deck"));
-    ASSERT_EQ(form->round().stage(), RoundStage::Holding);
+    ASSERT_EQ(form->state().stage(), RoundStage::Holding);
     click(QStringLiteral("BtnOptio"));
     EXPECT_TRUE(asker.shown.isEmpty());
     script(testing::NothingGrid);
     click(QStringLiteral("deck"));
-    ASSERT_EQ(form->round().stage(), RoundStage::Idle);
+    ASSERT_EQ(form->state().stage(), RoundStage::Idle);
     click(QStringLiteral("BtnOptio"));
     EXPECT_EQ(asker.shown, QStringList({"Toptions"}));
 }

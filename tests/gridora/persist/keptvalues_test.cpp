@@ -78,17 +78,17 @@ TEST_F(Runs, AFirstRunStartsWithTheDefaultsAndStoresTheNextRunNumber)
     start();
     EXPECT_TRUE(form->table().gamehint->isVisible());
     EXPECT_EQ(form->screenController().ScreenMode, 0);
-    EXPECT_EQ(form->options.DealSpeed, 6);
-    EXPECT_EQ(form->DealDelay, 200);
-    EXPECT_EQ(form->Jackpot, 10000);
+    EXPECT_EQ(form->state().options.DealSpeed, 6);
+    EXPECT_EQ(form->state().DealDelay, 200);
+    EXPECT_EQ(form->state().Jackpot, 10000);
     EXPECT_EQ(form->table().RxLabel20->text(), QStringLiteral("10000"));
-    EXPECT_EQ(form->meters.JacksBonus, 0);
-    EXPECT_EQ(form->meters.FourKindBonus, 0);
+    EXPECT_EQ(form->state().meters.JacksBonus, 0);
+    EXPECT_EQ(form->state().meters.FourKindBonus, 0);
     EXPECT_EQ(billNumber(), QStringLiteral("1"));
     EXPECT_EQ(form->table().deck->picture(), QStringLiteral("R1"));
-    EXPECT_EQ(form->AdditionalGame, 1);
-    EXPECT_EQ(form->Credit, 0);
-    EXPECT_EQ(form->TotalBet, 0);
+    EXPECT_EQ(form->state().options.AdditionalGame, 1);
+    EXPECT_EQ(form->state().purse.Credit, 0);
+    EXPECT_EQ(form->state().TotalBet, 0);
     // Nothing is written before the close.
     EXPECT_FALSE(QFile::exists(storeFile()));
 
@@ -108,11 +108,11 @@ TEST_F(Runs, AFirstRunStartsWithTheDefaultsAndStoresTheNextRunNumber)
 TEST_F(Runs, TheNextRunFindsWhatThisOneKept)
 {
     start();
-    form->Jackpot = 12345;
-    form->meters.JacksBonus = 77;
-    form->meters.JacksMeter = 250;
-    form->meters.FourKindBonus = 401;
-    form->meters.FourKindMeter = 30;
+    testing::useJackpot(*form, 12345);
+    testing::useMeter(*form, &BonusMeters::JacksBonus, 77);
+    testing::useMeter(*form, &BonusMeters::JacksMeter, 250);
+    testing::useMeter(*form, &BonusMeters::FourKindBonus, 401);
+    testing::useMeter(*form, &BonusMeters::FourKindMeter, 30);
     asker.whileShown = [](QDialog& window) {
         if (auto* options = qobject_cast<Toptions*>(&window)) {
             options->findChild<QSpinBox*>(QStringLiteral("RSp1"))->setValue(9);
@@ -127,25 +127,25 @@ TEST_F(Runs, TheNextRunFindsWhatThisOneKept)
     exitWithYes();
 
     start();
-    EXPECT_EQ(form->Jackpot, 12345);
+    EXPECT_EQ(form->state().Jackpot, 12345);
     EXPECT_EQ(form->table().RxLabel20->text(), QStringLiteral("12345"));
-    EXPECT_EQ(form->meters.JacksBonus, 77);
-    EXPECT_EQ(form->meters.JacksMeter, 250);
-    EXPECT_EQ(form->meters.FourKindBonus, 401);
-    EXPECT_EQ(form->meters.FourKindMeter, 30);
+    EXPECT_EQ(form->state().meters.JacksBonus, 77);
+    EXPECT_EQ(form->state().meters.JacksMeter, 250);
+    EXPECT_EQ(form->state().meters.FourKindBonus, 401);
+    EXPECT_EQ(form->state().meters.FourKindMeter, 30);
     EXPECT_EQ(form->table().bonusJB->text(), QStringLiteral("77"));
     EXPECT_EQ(form->table().bonusK->text(), QStringLiteral("401"));
-    EXPECT_EQ(form->options.DealSpeed, 9);
-    EXPECT_EQ(form->DealDelay, 50);
+    EXPECT_EQ(form->state().options.DealSpeed, 9);
+    EXPECT_EQ(form->state().DealDelay, 50);
     EXPECT_FALSE(form->table().gamehint->isVisible());
     EXPECT_EQ(stored("linep", "hint"), QStringLiteral("1"));
     // Played in a window, but the view was not kept: full screen.
     EXPECT_EQ(form->screenController().ScreenMode, 1);
     EXPECT_EQ(billNumber(), QStringLiteral("2"));
     // What is not kept starts afresh.
-    EXPECT_EQ(form->Credit, 0);
-    EXPECT_EQ(form->BackDesign, '5');
-    EXPECT_TRUE(form->round().ledger.jackpotStart == 12345);
+    EXPECT_EQ(form->state().purse.Credit, 0);
+    EXPECT_EQ(form->state().options.BackDesign, '5');
+    EXPECT_TRUE(form->state().ledger.jackpotStart == 12345);
 
     exitWithYes();
     start();
@@ -202,8 +202,8 @@ TEST_F(Runs, StoredValuesThatAreNotTheGamesReadSafely)
     // A run on a mangled store starts, plays and saves whole values.
     writeStoreText("[linep]\nbonjl=300\njbon=lots\nspeed=\n");
     start();
-    EXPECT_EQ(form->meters.JacksMeter, 44);
-    EXPECT_EQ(form->Jackpot, 10000);
+    EXPECT_EQ(form->state().meters.JacksMeter, 44);
+    EXPECT_EQ(form->state().Jackpot, 10000);
     exitWithYes();
     EXPECT_EQ(stored("linep", "bonjl"), QStringLiteral("44"));
     EXPECT_EQ(stored("linep", "jbon"), QStringLiteral("10000"));
@@ -239,7 +239,7 @@ TEST_F(Runs, TheVolumeIsKeptUnderItsOwnKeyAndReachesTheMixer)
 
     start();
     EXPECT_EQ(sound->volume, 40);
-    EXPECT_EQ(form->options.Volume, 40);
+    EXPECT_EQ(form->state().options.Volume, 40);
 }
 
 // The run number counts from 1 and stops at the largest number the store

@@ -24,7 +24,7 @@ struct RecordingTable final : DealView {
         events.push_back("face " + std::to_string(cell) + " " + pictureOfCard(grid->card(cell)));
     }
     void clearPicture(int cell) override { shown[cell].clear(); }
-    bool showsPicture(int cell) const override { return !shown[cell].empty(); }
+    bool showsPicture(int cell) const { return !shown[cell].empty(); }
     void hideLineMarkers() override { events.push_back("hide lines"); }
     void cardCue() override { events.push_back("cue"); }
     void pause(int ms) override { events.push_back("pause " + std::to_string(ms)); }

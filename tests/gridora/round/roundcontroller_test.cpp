@@ -1,5 +1,6 @@
 // The round controller through the real main form: input arriving during
 // the pauses of a round, and money at the limit.
+#include "core/platform/termination.h"
 #include "core/rules/money.h"
 #include "gridora_testing.h"
 
@@ -24,8 +25,8 @@ struct PausePoint {
     std::function<bool(TGridora&, int ms)> at;
 };
 const PausePoint Points[] = {
-    {"deal", [](TGridora& f, int ms) { return ms == f.DealDelay && f.RoundPhase == 1; }},
-    {"draw", [](TGridora& f, int ms) { return ms == f.DealDelay && f.RoundPhase == 2; }},
+    {"deal", [](TGridora& f, int ms) { return ms == f.state().DealDelay && f.state().RoundPhase == 1; }},
+    {"draw", [](TGridora& f, int ms) { return ms == f.state().DealDelay && f.state().RoundPhase == 2; }},
     {"bonus payout", [](TGridora&, int ms) { return ms == 100; }},
     {"win count", [](TGridora&, int ms) { return ms == 30; }},
 };
@@ -44,11 +45,11 @@ protected:
             }
             core::Pause::processEvents();
         });
-        form->AdditionalGame = NoGame;   // the win is counted straight in
+        testing::useOption(*form, &Options::AdditionalGame, NoGame);   // the win is counted straight in
         credit(1);
         click(QStringLiteral("d1"));
-        form->meters.JacksBonus = 24;
-        form->meters.JacksMeter = 100;
+        testing::useMeter(*form, &BonusMeters::JacksBonus, 24);
+        testing::useMeter(*form, &BonusMeters::JacksMeter, 100);
         script(QueensGrid);
         click(QStringLiteral("deck"));
         if (form->creditAtClose())
@@ -76,35 +77,35 @@ TEST_F(DuringPauses, ExitAndCloseTakeEffectWhenTheStepEnds)
             bool fullGridAsked = false;
             QString l3Asked, l5Asked;
             asker.decide = [&] {
-                phaseAsked = form->RoundPhase;
-                creditAsked = form->Credit;
+                phaseAsked = form->state().RoundPhase;
+                creditAsked = form->state().purse.Credit;
                 fullGridAsked = true;
                 for (int cell = 1; cell <= 25; ++cell)
-                    fullGridAsked = fullGridAsked && form->grid.card(cell) != EmptyCard;
+                    fullGridAsked = fullGridAsked && form->state().grid.card(cell) != EmptyCard;
                 l3Asked = text(QStringLiteral("l3"));
                 l5Asked = text(QStringLiteral("l5"));
                 return true;
             };
             playRound(point, [&] {
                 click(QString::fromLatin1(button));
-                pendingInPause = form->round().exitPending() && !form->creditAtClose();
+                pendingInPause = form->state().exitPending() && !form->creditAtClose();
             });
             EXPECT_TRUE(pendingInPause);
             ASSERT_TRUE(form->creditAtClose().has_value());
-            EXPECT_EQ(*form->creditAtClose(), form->Credit);
-            EXPECT_EQ(creditAsked, form->Credit);
-            EXPECT_FALSE(form->round().exitPending());
+            EXPECT_EQ(*form->creditAtClose(), form->state().purse.Credit);
+            EXPECT_EQ(creditAsked, form->state().purse.Credit);
+            EXPECT_FALSE(form->state().exitPending());
             if (std::string_view(point.name) == "deal") {
                 // Asked in the hold phase, every card dealt and scored.
-                EXPECT_EQ(form->Credit, 99);
+                EXPECT_EQ(form->state().purse.Credit, 99);
                 EXPECT_EQ(phaseAsked, 1);
                 EXPECT_TRUE(fullGridAsked);
                 EXPECT_EQ(l3Asked, QStringLiteral("*"));   // the queens keep their marks
                 EXPECT_EQ(l5Asked, QStringLiteral("*"));
             } else {
-                EXPECT_EQ(form->Credit, CreditAfterRound);
+                EXPECT_EQ(form->state().purse.Credit, CreditAfterRound);
                 EXPECT_EQ(phaseAsked, 0);
-                EXPECT_EQ(form->Jackpot, 10013);
+                EXPECT_EQ(form->state().Jackpot, 10013);
             }
             EXPECT_EQ(testing::roundFault(*form), "");
         }
@@ -128,21 +129,21 @@ TEST_F(DuringPauses, ABurstOfClicksLeavesTheRoundWhole)
         int phaseBefore = -1, phaseAfter = -1;
         std::string faultInPause;
         playRound(point, [&] {
-            phaseBefore = form->RoundPhase;
+            phaseBefore = form->state().RoundPhase;
             for (const QString& name : names)
                 for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton})
                     pressWhereShown(name, b);
-            phaseAfter = form->RoundPhase;
-            if (form->Credit != form->round().ledger.expectedCredit() || !testing::noCardTwice(form->grid))
+            phaseAfter = form->state().RoundPhase;
+            if (form->state().purse.Credit != form->state().ledger.expectedCredit() || !testing::noCardTwice(form->state().grid))
                 faultInPause = "money or cards broken inside the step";
         });
         EXPECT_EQ(phaseBefore, phaseAfter);
         EXPECT_EQ(faultInPause, "");
-        EXPECT_EQ(form->TotalBet, 1);
-        EXPECT_EQ(form->Credit, CreditAfterRound + 1100);   // one left and one right click on the credit
-        EXPECT_EQ(form->RoundPhase, 0);
-        EXPECT_EQ(form->round().stage(), RoundStage::Idle);
-        EXPECT_TRUE(form->round().DealAutomatic);   // CB1 and CB2 each swapped the choice once
+        EXPECT_EQ(form->state().TotalBet, 1);
+        EXPECT_EQ(form->state().purse.Credit, CreditAfterRound + 1100);   // one left and one right click on the credit
+        EXPECT_EQ(form->state().RoundPhase, 0);
+        EXPECT_EQ(form->state().stage(), RoundStage::Idle);
+        EXPECT_TRUE(form->state().DealAutomatic);   // CB1 and CB2 each swapped the choice once
         EXPECT_FALSE(form->creditAtClose().has_value());
         EXPECT_EQ(testing::roundFault(*form), "");
     }
@@ -166,6 +167,24 @@ TEST_F(DuringPauses, AtRestExitActsAtOnceAndAWindowCloseWaitsForTheStep)
     EXPECT_EQ(*form->creditAtClose(), CreditAfterRound);
 }
 
+// While a step runs, the Exit button waits for its end; a signal that comes
+// after it in the same step decides how the game closes: without "Exit?"
+// and without the bill, since nobody is there to answer either.
+TEST_F(DuringPauses, ASignalAfterAWaitingExitButtonClosesWithoutAsking)
+{
+    core::setTerminationRequested(false);
+    playRound(Points[1], [&] {
+        click(QStringLiteral("BtnExit"));
+        form->requestExit(ExitCause::Signal);
+        EXPECT_FALSE(form->creditAtClose().has_value());
+    });
+    core::setTerminationRequested(false);
+    ASSERT_TRUE(form->creditAtClose().has_value());
+    EXPECT_EQ(*form->creditAtClose(), CreditAfterRound);
+    EXPECT_TRUE(asker.questions.isEmpty());
+    EXPECT_TRUE(asker.shown.isEmpty());
+}
+
 // Every place the game adds money stops at the limit instead of wrapping.
 TEST_F(FormTest, MoneyStopsAtTheLimit)
 {
@@ -178,39 +197,39 @@ TEST_F(FormTest, MoneyStopsAtTheLimit)
     const Case cases[] = {
         {"a win counted into the credit",
          [this] {
-             form->Credit = Limit - 2;
-             form->WinAmount = 5;
-             form->CollectWin();
+             form->round().purse.Credit = Limit - 2;
+             form->round().WinAmount = 5;
+             form->round().CollectWin();
          },
-         [this] { return form->Credit; }},
+         [this] { return form->state().purse.Credit; }},
         {"the showcase paying every line",
          [this] {
-             form->AdditionalGame = NoGame;
+             testing::useOption(*form, &Options::AdditionalGame, NoGame);
              click(QStringLiteral("BtnBet"));
-             form->Credit = Limit - 100;
+             form->round().purse.Credit = Limit - 100;
              click(QStringLiteral("royal"));
          },
-         [this] { return form->Credit; }},
+         [this] { return form->state().purse.Credit; }},
         {"a bonus paid into the win",
          [this] {
-             form->WinAmount = Limit - 1;
-             form->meters.JacksBonus = 4;
-             form->PayJacksBonus();
+             form->round().WinAmount = Limit - 1;
+             testing::useMeter(*form, &BonusMeters::JacksBonus, 4);
+             form->round().PayJacksBonus();
          },
-         [this] { return form->WinAmount; }},
+         [this] { return form->state().WinAmount; }},
         {"the jackpot raised by a bonus",
          [this] {
-             form->Jackpot = Limit - 1;
-             form->meters.FourKindBonus = 10;
-             form->PayFourKindBonus();
+             testing::useJackpot(*form, Limit - 1);
+             testing::useMeter(*form, &BonusMeters::FourKindBonus, 10);
+             form->round().PayFourKindBonus();
          },
-         [this] { return form->Jackpot; }},
+         [this] { return form->state().Jackpot; }},
         {"credit bought",
          [this] {
-             form->StakedTotal = Limit - 10;
+             form->round().purse.StakedTotal = Limit - 10;
              click(QStringLiteral("BtnKred"), Qt::RightButton);
          },
-         [this] { return form->StakedTotal; }},
+         [this] { return form->state().purse.StakedTotal; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);
@@ -220,9 +239,9 @@ TEST_F(FormTest, MoneyStopsAtTheLimit)
     }
     // The label shows the whole amount too.
     SetUp();
-    form->Credit = Limit - 1;
-    form->WinAmount = 3;
-    form->CollectWin();
+    form->round().purse.Credit = Limit - 1;
+    form->round().WinAmount = 3;
+    form->round().CollectWin();
     EXPECT_EQ(text(QStringLiteral("LabelKred")), QStringLiteral("2147483647"));
 }
 

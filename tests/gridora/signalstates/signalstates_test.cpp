@@ -46,7 +46,6 @@ struct NoTable final : DealView {
     void showBack(int) override {}
     void showFace(int) override {}
     void clearPicture(int) override {}
-    bool showsPicture(int) const override { return false; }
     void hideLineMarkers() override {}
     void cardCue() override {}
     void pause(int) override {}
@@ -196,7 +195,7 @@ void playARound(Player& p, bool highBets)
 void aWinOffered(Player& p, bool highBets)
 {
     playARound(p, highBets);
-    EXPECT_EQ(p.table->round().stage(), RoundStage::OfferingDoubleUp) << "the seed's grid did not win";
+    EXPECT_EQ(p.table->state().stage(), RoundStage::OfferingDoubleUp) << "the seed's grid did not win";
     EXPECT_TRUE(p.looksLike({QStringLiteral("Panel2"), QStringLiteral("ButTake")}));
 }
 
@@ -244,7 +243,7 @@ const State States[] = {
     {"TakesCountRunning", SIGHUP, State::AWin,
      [](Player& p) {
          aWinOffered(p, true);
-         EXPECT_GT(p.table->WinAmount, 40) << "too short a count to catch";
+         EXPECT_GT(p.table->state().WinAmount, 40) << "too short a count to catch";
          p.press(QStringLiteral("ButTake"));
          QThread::msleep(300);
      },
@@ -252,7 +251,7 @@ const State States[] = {
     {"FindTheJokerWaitingForAPick", SIGTERM, State::FiveOfAKind,
      [](Player& p) {
          playARound(p, false);
-         if (p.table->round().stage() == RoundStage::OfferingDoubleUp) {
+         if (p.table->state().stage() == RoundStage::OfferingDoubleUp) {
              EXPECT_TRUE(p.looksLike({QStringLiteral("ButTake")}));
              p.press(QStringLiteral("ButTake"));
          }
@@ -260,9 +259,9 @@ const State States[] = {
          // then three cards lie face down (this table passes both at once).
          QElapsedTimer shuffle;
          shuffle.start();
-         while (!p.table->JokerPickPending && shuffle.elapsed() < 5000)
+         while (!p.table->state().jokerPickAwaited() && shuffle.elapsed() < 5000)
              QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-         EXPECT_TRUE(p.table->JokerPickPending) << "the seed's grid started no bonus";
+         EXPECT_TRUE(p.table->state().jokerPickAwaited()) << "the seed's grid started no bonus";
          EXPECT_TRUE(p.looksLike({QStringLiteral("i12"), QStringLiteral("i13"), QStringLiteral("i14")}, 40000));
      },
      {{"jbon", 23456}}},
