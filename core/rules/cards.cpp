@@ -77,6 +77,18 @@ CardCode cardCode(int rank, int suit, RankOrder order)
     return (suit - 1) * 13 + i + 1;
 }
 
+std::optional<CardCode> cardOfName(std::string_view name, RankOrder order)
+{
+    if (name == "PP")
+        return JokerCode;
+    if (name.size() != 2)
+        return std::nullopt;
+    const int rank = rankValue(name[0]), suit = suitValue(name[1]);
+    if (rank < 2 || rank > 14 || suit < 1 || suit > 4)
+        return std::nullopt;
+    return cardCode(rank, suit, order);
+}
+
 CardValue cardValueOfName(std::string_view name)
 {
     if (name.size() < 2)

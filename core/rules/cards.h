@@ -11,6 +11,7 @@
 // its picture name, so a picture table is also the source of rank and suit.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,9 @@ enum class RankOrder {
 std::string cardName(CardCode code, RankOrder order);
 // Code of the card with this rank value (2..14) and suit value (1..4).
 CardCode cardCode(int rankValue, int suitValue, RankOrder order);
+// Code of the card of a two-letter name ("AH", "1B", "PP" the joker), as
+// cardName writes it; nothing for any other text.
+std::optional<CardCode> cardOfName(std::string_view name, RankOrder order);
 
 // Rank and suit values as read from a picture name's first two letters.
 struct CardValue {

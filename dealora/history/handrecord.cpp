@@ -13,16 +13,6 @@ using core::historytext::split;
 
 constexpr int Columns = 17;
 
-const char* variantName(core::Variant variant)
-{
-    switch (variant) {
-    case core::Variant::JacksOrBetter: return "jacks";
-    case core::Variant::DeucesWild: return "deuces";
-    case core::Variant::JokerPoker: break;
-    }
-    return "joker";
-}
-
 std::optional<core::Variant> variantOf(std::string_view name)
 {
     if (name == "joker")
@@ -36,14 +26,7 @@ std::optional<core::Variant> variantOf(std::string_view name)
 
 std::optional<core::CardCode> cardOf(std::string_view name)
 {
-    if (name == "PP")
-        return core::JokerCode;
-    if (name.size() != 2)
-        return std::nullopt;
-    const int rank = core::rankValue(name[0]), suit = core::suitValue(name[1]);
-    if (rank < 2 || rank > 14 || suit < 1 || suit > 4)
-        return std::nullopt;
-    return core::cardCode(rank, suit, core::RankOrder::AceFirst);
+    return core::cardOfName(name, core::RankOrder::AceFirst);
 }
 
 std::optional<std::array<core::CardCode, 5>> handOf(std::string_view text)
@@ -80,6 +63,16 @@ std::optional<unsigned> maskOf(std::string_view text, const std::array<core::Car
 }
 
 }  // namespace
+
+const char* variantName(core::Variant variant)
+{
+    switch (variant) {
+    case core::Variant::JacksOrBetter: return "jacks";
+    case core::Variant::DeucesWild: return "deuces";
+    case core::Variant::JokerPoker: break;
+    }
+    return "joker";
+}
 
 std::string versionLine() { return core::historytext::versionLine(Program, Version); }
 

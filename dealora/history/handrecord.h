@@ -73,6 +73,9 @@ constexpr int Version = 1;
 constexpr std::string_view Program = "dealora history";
 constexpr std::size_t MaxLine = 1024;
 
+// The variant as the file names it: joker, jacks, deuces.
+const char* variantName(core::Variant variant);
+
 std::string versionLine();
 std::string headerLine();
 std::string toLine(const HandRecord& record);

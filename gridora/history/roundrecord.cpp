@@ -32,14 +32,7 @@ std::optional<int> cardOf(std::string_view name)
 {
     if (name == "--")
         return EmptyCell;
-    if (name == "PP")
-        return core::JokerCode;
-    if (name.size() != 2)
-        return std::nullopt;
-    const int rank = core::rankValue(name[0]), suit = core::suitValue(name[1]);
-    if (rank < 2 || rank > 14 || suit < 1 || suit > 4)
-        return std::nullopt;
-    return core::cardCode(rank, suit, core::RankOrder::AceLast);
+    return core::cardOfName(name, core::RankOrder::AceLast);
 }
 
 template <std::size_t N>

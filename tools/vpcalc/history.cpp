@@ -40,16 +40,6 @@ std::filesystem::path newestRun(const std::filesystem::path& folder)
     return newest;
 }
 
-const char* variantName(core::Variant variant)
-{
-    switch (variant) {
-    case core::Variant::JacksOrBetter: return "jacks";
-    case core::Variant::DeucesWild: return "deuces";
-    case core::Variant::JokerPoker: break;
-    }
-    return "joker";
-}
-
 void printRecord(const dealora::HandRecord& r)
 {
     const std::string held = dealora::history::cardList(r.dealt, r.held);
@@ -62,7 +52,7 @@ void printRecord(const dealora::HandRecord& r)
         additional += " " + std::to_string(r.additionalResult);
     if (r.jackPot > 0)
         additional += (additional.empty() ? "" : ", ") + std::string("jack pot ") + std::to_string(r.jackPot);
-    std::printf("%5d  %-6s %4d  %-14s  %-14s  %-14s  %7s  %6d  %7d  %s\n", r.round, variantName(r.variant), r.bet,
+    std::printf("%5d  %-6s %4d  %-14s  %-14s  %-14s  %7s  %6d  %7d  %s\n", r.round, dealora::history::variantName(r.variant), r.bet,
                 dealora::history::cardList(r.dealt).c_str(), held.empty() ? "-" : held.c_str(),
                 best.empty() ? "-" : best.c_str(), cost, r.win, r.creditAfter, additional.c_str());
 }

@@ -37,7 +37,11 @@ TEST(Cards, EveryCodeHasADistinctNameAndRoundTrips)
             EXPECT_LE(v.rank, 14);
             EXPECT_EQ(v.suit, (c - 1) / 13 + 1);
             EXPECT_EQ(cardCode(v.rank, v.suit, order), c);
+            EXPECT_EQ(cardOfName(name, order), c) << name;
         }
+        EXPECT_EQ(cardOfName("PP", order), JokerCode);
+        for (const char* text : {"", "A", "AH2", "AX", "XH", "PH", "ah", "10H"})
+            EXPECT_FALSE(cardOfName(text, order)) << text;
     }
 }
 
