@@ -1,6 +1,9 @@
 // Ctrl+C and kill end the real program by itself, as its closing steps do:
 // without a question or a window left open, and with the kept values saved
 // for the next run.
+#include "tests/core/signalsready.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -26,10 +29,18 @@ namespace {
     game.start(QStringLiteral(GRIDORA_BINARY), {});
     if (!game.waitForStarted(5000))
         return ::testing::AssertionFailure() << "did not start";
-    // Give the game time to show its table and enter its event loop.
-    game.waitForFinished(1000);
+    // Wait until the game has taken its signals (a busy machine may need
+    // more than a second for that), and a little longer for its table.
+    QElapsedTimer waited;
+    waited.start();
+    while (game.state() == QProcess::Running && !core::testing::catchesTerminationSignals(game.processId()) &&
+           waited.elapsed() < 20000)
+        game.waitForFinished(50);
+    game.waitForFinished(300);
     if (game.state() != QProcess::Running)
         return ::testing::AssertionFailure() << "ended by itself: " << game.readAll().toStdString();
+    if (!core::testing::catchesTerminationSignals(game.processId()))
+        return ::testing::AssertionFailure() << "never took its signals";
     ::kill(static_cast<pid_t>(game.processId()), signal);
     if (!game.waitForFinished(5000)) {
         game.kill();
