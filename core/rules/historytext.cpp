@@ -14,6 +14,18 @@ std::vector<std::string_view> split(std::string_view text, char separator)
     }
 }
 
+std::optional<std::vector<std::string_view>> fields(std::string_view row, std::size_t columns, std::size_t maxLength)
+{
+    if (row.size() > maxLength)
+        return std::nullopt;
+    if (!row.empty() && row.back() == '\r')
+        row.remove_suffix(1);
+    std::vector<std::string_view> parts = split(row, ',');
+    if (parts.size() != columns)
+        return std::nullopt;
+    return parts;
+}
+
 std::string fixed(double value, int decimals)
 {
     char buffer[64];

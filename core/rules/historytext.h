@@ -24,6 +24,10 @@ std::optional<T> number(std::string_view text)
     return value;
 }
 
+// The fields of a row (without a trailing "\r"): exactly `columns` of
+// them from a row of at most `maxLength` characters, or nothing.
+std::optional<std::vector<std::string_view>> fields(std::string_view row, std::size_t columns, std::size_t maxLength);
+
 // A value with `decimals` decimals: "1.5361".
 std::string fixed(double value, int decimals);
 

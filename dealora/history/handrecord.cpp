@@ -112,13 +112,10 @@ std::string toLine(const HandRecord& r)
 
 std::optional<HandRecord> fromLine(std::string_view line)
 {
-    if (line.size() > MaxLine)
+    const auto found = core::historytext::fields(line, Columns, MaxLine);
+    if (!found)
         return std::nullopt;
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    const std::vector<std::string_view> f = split(line, ',');
-    if (f.size() != Columns)
-        return std::nullopt;
+    const std::vector<std::string_view>& f = *found;
     HandRecord r;
     const auto round = number<int>(f[0]);
     const auto variant = variantOf(f[2]);

@@ -104,13 +104,10 @@ std::string toLine(const RoundRecord& r)
 
 std::optional<RoundRecord> fromLine(std::string_view line)
 {
-    if (line.size() > MaxLine)
+    const auto found = core::historytext::fields(line, Columns, MaxLine);
+    if (!found)
         return std::nullopt;
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    const std::vector<std::string_view> f = split(line, ',');
-    if (f.size() != Columns)
-        return std::nullopt;
+    const std::vector<std::string_view>& f = *found;
     const auto round = number<int>(f[0]);
     const auto bets = parsed<12>(f[2], false);
     const auto total = number<int>(f[3]);
