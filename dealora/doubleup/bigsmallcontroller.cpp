@@ -65,11 +65,7 @@ void BigSmallController::prompt()
         show(BarButton::BtnHalf1, false);
         show(BarButton::BtnCash1, true);
         view_.hideMessage();
-        view_.runCashOut(false, true);
-        view_.setLadderFrame(7);
-        core::Delay(1000);
-        view_.setLadderFrame(0);
-        view_.runLadder(true);
+        ladderTopReached(false);
     } else {
         ladderStage(st.DoubleStage, true);
     }

@@ -73,11 +73,7 @@ void RedBlackController::prompt()
         for (BarButton b : {BarButton::BtnRed, BarButton::BtnBlack, BarButton::BtnNo, BarButton::Btn12})
             show(b, false);
         enable(BarButton::BtnCash, true);
-        view_.runCashOut(true, true);
-        view_.setLadderFrame(7);
-        core::Delay(1000);
-        view_.setLadderFrame(0);
-        view_.runLadder(true);
+        ladderTopReached(true);
     } else {
         ladderStage(st.DoubleStage, true);
     }

@@ -93,11 +93,7 @@ void RouletteController::pull()
             show(BarButton::BtnCash1, true);
             enable(BarButton::BtnCash1, true);
             view_.showMessage("Double Up?");
-            view_.runCashOut(false, true);
-            view_.setLadderFrame(7);
-            core::Delay(1000);
-            view_.setLadderFrame(0);
-            view_.runLadder(true);
+            ladderTopReached(false);
             startTopMusic();
         } else {
             showChoiceButtons(true);

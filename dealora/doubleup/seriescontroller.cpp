@@ -84,6 +84,15 @@ void SeriesController::showCardTable(bool redBlack)
     view_.showCardTable(redBlack);
 }
 
+void SeriesController::ladderTopReached(bool redBlackBar)
+{
+    view_.runCashOut(redBlackBar, true);
+    view_.setLadderFrame(7);
+    core::Delay(1000);
+    view_.setLadderFrame(0);
+    view_.runLadder(true);
+}
+
 void SeriesController::ladderStage(int stage, bool beat)
 {
     if (const auto frame = doubleup::ladderFrame(stage))

@@ -59,6 +59,10 @@ public:
     // The ladder below the top: the frame of the stage, the heartbeat on the
     // last two steps.
     void ladderStage(int stage, bool beat);
+    // The top of the ladder reached: the cash-out sign on the game's bar
+    // (Red-Black's or the choice bar), the top frame for a second, then the
+    // ladder's run.
+    void ladderTopReached(bool redBlackBar);
     // A half that leaves no stake ends the series: all of it is in the credit.
     void endIfStakeGone();
     // TAKE and HALF of the choice bar, which Big-Small and the roulette share.
