@@ -2,13 +2,17 @@
 // a cold cache, at the table's size on an 800 x 600 screen (115 x 156) and
 // full screen on a 4K screen (the 800 x 600 table scaled 3.6 times: 414 x
 // 562), for every deck installed, and the load of each deck. A figure to
-// watch, not a test.
+// watch, not a test. "4K shown" is how long the table waits for the hand
+// when the deck draws its slow cards in the background (stand-ins first),
+// "4K sharp" when the last sharp card is in.
 //   build/bin/bench_svgdecks [--save FOLDER] [deck id ...]
 // With --save, each deck's hand at the 4K size goes to FOLDER/<deck>.png.
 #include "core/platform/svgdeck.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -29,7 +33,8 @@ int main(int argc, char** argv)
     }
     const QStringList hand{"AH0", "KB0", "QV0", "JK0", "1H0"};
     const QSize sizes[] = {{115, 156}, {414, 562}};
-    std::printf("%-34s %9s %13s %13s\n", "deck", "load ms", "hand 800x600", "hand 4K");
+    std::printf("%-34s %9s %13s %13s %13s %13s\n", "deck", "load ms", "hand 800x600", "hand 4K", "4K shown",
+                "4K sharp");
     for (const core::DeckInfo& info : core::SvgDeck::find()) {
         if (!wanted.isEmpty() && !wanted.contains(info.id))
             continue;
@@ -41,6 +46,7 @@ int main(int argc, char** argv)
             std::printf("%-34s %9s\n", qPrintable(info.id), "no deck");
             continue;
         }
+        deck->setMsPerMegapixel(0);   // every card drawn in full at once
         double drawn[2] = {};
         for (int s = 0; s < 2; ++s) {
             timer.restart();
@@ -57,7 +63,22 @@ int main(int argc, char** argv)
             painter.end();
             sheet.save(save + u'/' + QString(info.id).replace(u'/', u'-') + QStringLiteral(".png"));
         }
-        std::printf("%-34s %9.1f %10.1f ms %10.1f ms\n", qPrintable(info.id), load, drawn[0], drawn[1]);
+        // As the table meets it: a fresh deck that learns its own pace.
+        const std::unique_ptr<core::SvgDeck> table = core::SvgDeck::load(info);
+        bool sharp = false;
+        table->setRedrawn([&] { sharp = table->drawing() == 0; });
+        timer.restart();
+        for (const QString& name : hand)
+            table->picture(name, sizes[1]);
+        const double shown = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        sharp = table->drawing() == 0;
+        while (!sharp) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+        const double allSharp = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        std::printf("%-34s %9.1f %10.1f ms %10.1f ms %10.1f ms %10.1f ms\n", qPrintable(info.id), load, drawn[0],
+                    drawn[1], shown, allSharp);
     }
     return 0;
 }

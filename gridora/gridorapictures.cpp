@@ -4,6 +4,8 @@
 #include "doubleup/handview.h"
 #include "pictureshow/pictureshowview.h"
 
+#include "core/platform/svgdeck.h"
+
 #include <QPainter>
 
 namespace gridora {
@@ -19,6 +21,16 @@ bool paintOwn(QPainter& p, const QRectF& area, const QString& name)
 }
 }  // namespace
 
+GridoraPictures::GridoraPictures() = default;
+GridoraPictures::~GridoraPictures() = default;
+
+void GridoraPictures::setDeck(std::unique_ptr<core::SvgDeck> deck)
+{
+    deck_ = std::move(deck);
+    if (deck_)
+        deck_->setRedrawn([this] { redrawn(); });
+}
+
 bool GridoraPictures::ours(const QString& name) const
 {
     QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -30,6 +42,11 @@ bool GridoraPictures::has(const QString& name) const { return cards_.has(name) |
 
 QPixmap GridoraPictures::picture(const QString& name, QSize size) const
 {
+    if (deck_ && deck_->has(name)) {
+        const QPixmap face = deck_->picture(name, size);
+        if (!face.isNull())
+            return face;
+    }
     if (cards_.has(name))
         return cards_.picture(name, size);
     const QString key = QStringLiteral("%1@%2x%3").arg(name).arg(size.width()).arg(size.height());

@@ -1,6 +1,7 @@
 #include "core/platform/cardpack.h"
 
 #include "core/platform/cardart.h"
+#include "core/platform/svgdeck.h"
 #include "core/rules/cardpacks.h"
 #include "core/rules/cards.h"
 
@@ -292,7 +293,16 @@ void PackPictures::setPack(std::unique_ptr<CardPack> pack)
     // The cached pictures go first: they belong to the pack being released.
     missing_.clear();
     scaled_.clear();
+    deck_.reset();
     pack_ = std::move(pack);
+}
+
+void PackPictures::setDeck(std::unique_ptr<SvgDeck> deck)
+{
+    setPack(nullptr);
+    deck_ = std::move(deck);
+    if (deck_)
+        deck_->setRedrawn([this] { redrawn(); });
 }
 
 bool PackPictures::isPackFace(const QString& name)
@@ -304,6 +314,10 @@ bool PackPictures::isPackFace(const QString& name)
 
 QPixmap PackPictures::picture(const QString& name, QSize size) const
 {
+    if (deck_ && isPackFace(name)) {
+        const QPixmap face = deck_->picture(name, size);
+        return face.isNull() ? own_.picture(name, size) : face;
+    }
     if (!pack_ || !isPackFace(name))
         return own_.picture(name, size);
     if (size.isEmpty() || size.width() > CardArt::MaxSide || size.height() > CardArt::MaxSide)

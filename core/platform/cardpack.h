@@ -120,18 +120,28 @@ std::unique_ptr<CardPack> openListedPack(const QString& listedName, const QStrin
 // "AH2"). The internal faces ("AH2" ...), the backs and everything else
 // always come from our own pictures, as does everything while no pack is set.
 //
+// A desktop deck (SvgDeck) set in place of a pack plays the same part: the
+// other pack's faces come from it, drawn at the size asked; its wild deuces
+// are ours, as the deck draws none.
+//
 // One PackPictures serves the table for the whole run: setPack() switches
 // the pack (or back to none, for the internal pack, whose wild deuces are
 // then ours too) and takes the pack over; the previous pack is released
 // there, and may be the same file opened anew. Cards already on the screen show the new pictures at
 // their next repaint (update the scene after switching). GUI thread only.
+class SvgDeck;
+
 class PackPictures final : public PictureSource {
 public:
     PackPictures();
     ~PackPictures() override;
 
+    // Either a pack or a deck is in use, or neither: setting one releases
+    // the other.
     void setPack(std::unique_ptr<CardPack> pack);
     const CardPack* pack() const { return pack_.get(); }
+    void setDeck(std::unique_ptr<SvgDeck> deck);
+    const SvgDeck* deck() const { return deck_.get(); }
 
     QPixmap picture(const QString& name, QSize size) const override;
     bool has(const QString& name) const override;
@@ -142,6 +152,7 @@ public:
 private:
     OwnPictures own_;
     std::unique_ptr<CardPack> pack_;
+    std::unique_ptr<SvgDeck> deck_;
     // Names the pack lacks or holds damaged: asked once, then drawn by us.
     mutable QSet<QString> missing_;
     // Scaled faces by name and size.

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 namespace core {
 
 class PictureSource {
@@ -15,6 +17,21 @@ public:
     // source does not have it.
     virtual QPixmap picture(const QString& name, QSize size) const = 0;
     virtual bool has(const QString& name) const = 0;
+
+    // Called on the GUI thread when pictures handed out earlier as quick
+    // stand-ins have been drawn in full: whoever shows them repaints. A
+    // source that draws everything at once never calls it.
+    void setRedrawn(std::function<void()> redrawn) { redrawn_ = std::move(redrawn); }
+
+protected:
+    void redrawn() const
+    {
+        if (redrawn_)
+            redrawn_();
+    }
+
+private:
+    std::function<void()> redrawn_;
 };
 
 // Pictures drawn by our own code.

@@ -3,11 +3,21 @@
 #include "core/rules/cards.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QMetaObject>
+#include <QObject>
 #include <QPainter>
 #include <QSet>
 #include <QSvgRenderer>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include <zlib.h>
 
@@ -229,11 +239,124 @@ std::unique_ptr<SvgDeck> SvgDeck::load(const DeckInfo& info)
             anyFace = renderer->elementExists(faceElement(rank, suit, info.layout));
     if (!anyFace)
         return nullptr;
-    return std::unique_ptr<SvgDeck>(new SvgDeck(info, std::move(renderer)));
+    return std::unique_ptr<SvgDeck>(new SvgDeck(info, svg, std::move(renderer)));
 }
 
-SvgDeck::SvgDeck(DeckInfo info, std::unique_ptr<QSvgRenderer> renderer)
-    : info_(std::move(info)), renderer_(std::move(renderer))
+namespace {
+double countedMegapixels(QSize size)
+{
+    return std::max(0.1, static_cast<double>(size.width()) * size.height() / 1e6);
+}
+}  // namespace
+
+// ------------------------------------------------------------------ Painter
+// The deck's background: one thread with a renderer of its own (a renderer
+// is not shared between threads), made at the first card it draws, taking
+// cards in the order asked. What it draws goes back to the GUI thread
+// through the deck's receiver; a deck that goes away first takes what was
+// still on the way with it.
+
+class SvgDeck::Painter {
+public:
+    struct Job {
+        QString key;
+        QString element;
+        QSize size;
+    };
+
+    Painter(QByteArray svg, QObject* receiver, SvgDeck* deck)
+        : svg_(std::move(svg)), receiver_(receiver), deck_(deck), thread_([this] { run(); })
+    {
+    }
+
+    ~Painter()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+            jobs_.clear();
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    // False when the card is already asked for.
+    bool ask(Job job)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            if (asked_.contains(job.key))
+                return false;
+            asked_.insert(job.key);
+            jobs_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+        return true;
+    }
+
+    void done(const QString& key)
+    {
+        std::lock_guard lock(mutex_);
+        asked_.remove(key);
+    }
+
+    int drawing() const
+    {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(asked_.size());
+    }
+
+private:
+    void run()
+    {
+        std::unique_ptr<QSvgRenderer> renderer;
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+                if (stop_)
+                    return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            if (!renderer) {
+                renderer = std::make_unique<QSvgRenderer>();
+                renderer->load(svg_);
+            }
+            QElapsedTimer clock;
+            clock.start();
+            QImage image(job.size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            {
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                renderer->render(&painter, job.element, QRectF(QPointF(0, 0), QSizeF(job.size)));
+            }
+            const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            SvgDeck* deck = deck_;
+            QMetaObject::invokeMethod(
+                receiver_, [deck, job, image, ms] { deck->drawn(job.key, image, ms, job.size); },
+                Qt::QueuedConnection);
+        }
+    }
+
+    const QByteArray svg_;
+    QObject* const receiver_;
+    SvgDeck* const deck_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    QSet<QString> asked_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+// ------------------------------------------------------------------ SvgDeck
+
+SvgDeck::SvgDeck(DeckInfo info, QByteArray svg, std::unique_ptr<QSvgRenderer> renderer)
+    : info_(std::move(info)), svg_(std::move(svg)), renderer_(std::move(renderer)), receiver_(std::make_unique<QObject>())
 {
     const bool kde = info_.layout == DeckInfo::Layout::RankSuit;
     const QStringList jokers = kde ? QStringList{"red_joker", "black_joker", "joker"}
@@ -245,7 +368,14 @@ SvgDeck::SvgDeck(DeckInfo info, std::unique_ptr<QSvgRenderer> renderer)
         }
 }
 
-SvgDeck::~SvgDeck() = default;
+SvgDeck::~SvgDeck()
+{
+    // The background stops before the receiver goes: nothing it drew after
+    // this reaches the deck.
+    painter_.reset();
+}
+
+int SvgDeck::drawing() const { return painter_ ? painter_->drawing() : 0; }
 
 QString SvgDeck::elementOf(const QString& pictureName) const
 {
@@ -284,6 +414,38 @@ QPixmap SvgDeck::draw(const QString& element, QSize size) const
     const QString key = element + u'@' + QString::number(size.width()) + u'x' + QString::number(size.height());
     if (auto it = cache_.constFind(key); it != cache_.constEnd())
         return *it;
+    // A deck known to be quick enough draws the card at once. One not yet
+    // known learns its pace from the background's first cards.
+    if (msPerMegapixel_ >= 0 && msPerMegapixel_ * countedMegapixels(size) <= FrameMs) {
+        QPixmap pixmap = drawNow(element, size);
+        keep(key, pixmap);
+        return pixmap;
+    }
+    if (!painter_)
+        painter_ = std::make_unique<Painter>(svg_, receiver_.get(), const_cast<SvgDeck*>(this));
+    painter_->ask({key, element, size});
+    return standIn(element, size);
+}
+
+// The card as it can be shown at once: the largest picture of it already
+// drawn, scaled to the size asked; none when there is none yet (the table
+// shows its own picture of the card meanwhile).
+QPixmap SvgDeck::standIn(const QString& element, QSize size) const
+{
+    const QString prefix = element + u'@';
+    QPixmap best;
+    for (auto it = cache_.constBegin(); it != cache_.constEnd(); ++it)
+        if (it.key().startsWith(prefix) && it.value().height() > best.height())
+            best = it.value();
+    if (best.isNull() || best.size() == size)
+        return best;
+    return best.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QPixmap SvgDeck::drawNow(const QString& element, QSize size) const
+{
+    QElapsedTimer clock;
+    clock.start();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -294,11 +456,38 @@ QPixmap SvgDeck::draw(const QString& element, QSize size) const
         // narrower or wider than ours, never so much that it shows.
         renderer_->render(&painter, element, QRectF(QPointF(0, 0), QSizeF(size)));
     }
+    learn(static_cast<double>(clock.nsecsElapsed()) / 1e6, size);
+    return QPixmap::fromImage(std::move(image));
+}
+
+void SvgDeck::keep(const QString& key, const QPixmap& pixmap) const
+{
     if (cache_.size() >= CacheCards)
         cache_.clear();
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     cache_.insert(key, pixmap);
-    return pixmap;
+}
+
+// The cost of the latest card, per million pixels. Small cards count as a
+// tenth of a million pixels at least (in the forecast too): their fixed
+// cost would otherwise predict far too much for a large one.
+void SvgDeck::learn(double ms, QSize size) const
+{
+    if (learning_)
+        msPerMegapixel_ = ms / countedMegapixels(size);
+}
+
+void SvgDeck::drawn(const QString& key, const QImage& image, double ms, QSize size)
+{
+    if (painter_)
+        painter_->done(key);
+    learn(ms, size);
+    keep(key, QPixmap::fromImage(image));
+    // One repaint for a hand drawn quickly, one every tenth of a second
+    // while a slow deck is at work.
+    if (drawing() == 0 || !lastRepaint_.isValid() || lastRepaint_.elapsed() >= 100) {
+        lastRepaint_.start();
+        redrawn();
+    }
 }
 
 }  // namespace core

@@ -20,10 +20,19 @@
 // deck; nor is one whose cards use pieces Qt SVG cannot find (it would draw
 // them with pips missing). A card the deck lacks is not drawn by it: the table shows our own
 // picture of that card, as it does for card packs.
+//
+// A detailed deck drawn large (a full-screen table on a 4K screen) can take
+// half a second a card. A card whose drawing the deck expects to take longer
+// than a frame is drawn on a thread of the deck's own: until it is ready the
+// table gets the card at a size drawn before, scaled, or else nothing (and
+// shows its own picture of the card), then setRedrawn()'s call tells it to
+// repaint. The deck learns how long it takes from the cards it has drawn;
+// until it knows, it draws in the background.
 
 #include "core/platform/picturesource.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QSize>
@@ -32,6 +41,7 @@
 
 #include <memory>
 
+class QObject;
 class QSvgRenderer;
 
 namespace core {
@@ -53,6 +63,8 @@ public:
     static constexpr qint64 MaxIndexBytes = 64 * 1024;
     static constexpr int MaxSide = 4096;   // the largest card drawn, a side
     static constexpr int CacheCards = 256;
+    // A card expected to take longer than this is drawn in the background.
+    static constexpr double FrameMs = 25;
 
     // The desktop's data folders, the user's first: $XDG_DATA_HOME (else
     // ~/.local/share), then $XDG_DATA_DIRS (else /usr/local/share:/usr/share).
@@ -88,14 +100,39 @@ public:
     // 1..4 (hearts, diamonds, spades, clubs).
     static QString faceElement(int rankValue, int suitValue, DeckInfo::Layout layout);
 
+    // How long the deck expects a card to take, in ms per million pixels;
+    // negative before its first card. Setting it fixes it (tests send every
+    // card to the background with a large value, or draw all at once with 0).
+    double msPerMegapixel() const { return msPerMegapixel_; }
+    void setMsPerMegapixel(double ms)
+    {
+        msPerMegapixel_ = ms;
+        learning_ = false;
+    }
+    // Cards being drawn in the background now.
+    int drawing() const;
+
 private:
-    SvgDeck(DeckInfo info, std::unique_ptr<QSvgRenderer> renderer);
+    class Painter;
+
+    SvgDeck(DeckInfo info, QByteArray svg, std::unique_ptr<QSvgRenderer> renderer);
     QPixmap draw(const QString& element, QSize size) const;
+    QPixmap drawNow(const QString& element, QSize size) const;
+    QPixmap standIn(const QString& element, QSize size) const;
+    void keep(const QString& key, const QPixmap& pixmap) const;
+    void learn(double ms, QSize size) const;
+    void drawn(const QString& key, const QImage& image, double ms, QSize size);
+    QElapsedTimer lastRepaint_;
 
     DeckInfo info_;
+    QByteArray svg_;   // the deck's bytes, for the background's own renderer
     std::unique_ptr<QSvgRenderer> renderer_;
     QString joker_;   // the deck's joker element, empty for none
     mutable QHash<QString, QPixmap> cache_;   // element + size
+    mutable double msPerMegapixel_ = -1;
+    bool learning_ = true;
+    std::unique_ptr<QObject> receiver_;   // the GUI thread's end of the background
+    mutable std::unique_ptr<Painter> painter_;
 };
 
 // The bytes of an SVG or SVGZ file, inflated; empty when the file is

@@ -2,10 +2,13 @@
 // drawn by element name at the size asked, and bad decks turned away.
 #include "core/platform/svgdeck.h"
 
+#include "core/platform/cardpack.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <zlib.h>
@@ -210,6 +213,7 @@ TEST_F(SvgDecks, ADeckDrawsItsCardsAtTheSizeAskedAndLeavesTheRestToUs)
     writeFile(user.path() + "/aisleriot/cards/small.svgz", gzip(smallSvg(false)));
     const std::unique_ptr<SvgDeck> deck = SvgDeck::load(SvgDeck::find(folders()).value(0));
     ASSERT_NE(deck, nullptr);
+    deck->setMsPerMegapixel(0);   // every card at once
     struct Case {
         const char* name;
         QRgb colour;   // 0: not the deck's to draw
@@ -237,6 +241,83 @@ TEST_F(SvgDecks, ADeckDrawsItsCardsAtTheSizeAskedAndLeavesTheRestToUs)
     EXPECT_TRUE(deck->picture("AK2", QSize(SvgDeck::MaxSide + 1, 10)).isNull());
 }
 
+// A deck too slow to draw a card within a frame draws it in the
+// background and calls for a repaint when it is in; meanwhile it hands out
+// the card at a size drawn before, scaled, or nothing. A card asked again
+// on the way is drawn once; the deck may go away with cards on the way.
+TEST_F(SvgDecks, SlowCardsAreDrawnInTheBackground)
+{
+    writeFile(user.path() + "/aisleriot/cards/small.svgz", gzip(smallSvg(false)));
+    const DeckInfo info = SvgDeck::find(folders()).value(0);
+    std::unique_ptr<SvgDeck> slow = SvgDeck::load(info);
+    const std::unique_ptr<SvgDeck> quick = SvgDeck::load(info);
+    ASSERT_NE(slow, nullptr);
+    slow->setMsPerMegapixel(1e6);
+    quick->setMsPerMegapixel(0);
+    int repaints = 0;
+    slow->setRedrawn([&] { ++repaints; });
+
+    const QSize large(414, 562);
+    EXPECT_TRUE(slow->has("KH0"));
+    EXPECT_TRUE(slow->picture("KH0", large).isNull());
+    EXPECT_TRUE(slow->picture("KH0", large).isNull());
+    EXPECT_EQ(slow->drawing(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return repaints == 1; }, 10000));
+    EXPECT_EQ(slow->drawing(), 0);
+    EXPECT_EQ(slow->picture("KH0", large).toImage(), quick->picture("KH0", large).toImage());
+    // Larger still: the picture drawn before, scaled, until the new one is in.
+    const QPixmap scaled = slow->picture("KH0", QSize(600, 800));
+    EXPECT_EQ(scaled.size(), QSize(600, 800));
+    EXPECT_EQ(scaled.toImage().pixel(300, 400), qRgb(255, 0, 0));
+
+    slow->picture("AK0", large);
+    slow->picture("PP0", large);
+    slow.reset();
+    QCoreApplication::processEvents();
+    EXPECT_LE(repaints, 2);
+}
+
+// A deck learns its pace from its first cards: a quick one then draws at
+// once.
+TEST_F(SvgDecks, ADeckLearnsItsPace)
+{
+    writeFile(user.path() + "/aisleriot/cards/small.svgz", gzip(smallSvg(false)));
+    const std::unique_ptr<SvgDeck> deck = SvgDeck::load(SvgDeck::find(folders()).value(0));
+    ASSERT_NE(deck, nullptr);
+    EXPECT_LT(deck->msPerMegapixel(), 0);
+    deck->picture("KH0", QSize(115, 156));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deck->drawing() == 0; }, 10000));
+    ASSERT_GE(deck->msPerMegapixel(), 0);
+    ASSERT_LT(deck->msPerMegapixel() * 0.1, SvgDeck::FrameMs) << "a few rectangles drawn slowly";
+    EXPECT_FALSE(deck->picture("AK0", QSize(115, 156)).isNull());
+    EXPECT_EQ(deck->drawing(), 0);
+}
+
+// In place of a pack, a deck draws the other pack's faces (ours until the
+// deck's are drawn); the wild deuces, our own set and the backs stay ours,
+// and its repaints reach the table.
+TEST_F(SvgDecks, ADeckPlaysThePartOfAPack)
+{
+    writeFile(user.path() + "/aisleriot/cards/small.svgz", gzip(smallSvg(false)));
+    std::unique_ptr<SvgDeck> deck = SvgDeck::load(SvgDeck::find(folders()).value(0));
+    ASSERT_NE(deck, nullptr);
+    deck->setMsPerMegapixel(1e6);
+    SvgDeck* drawing = deck.get();
+    core::PackPictures table;
+    core::OwnPictures own;
+    table.setDeck(std::move(deck));
+    int repaints = 0;
+    table.setRedrawn([&] { ++repaints; });
+    const QSize size(115, 156);
+    for (const char* name : {"KH0", "KH2", "2H4", "R1", "QH0"})
+        EXPECT_EQ(table.picture(name, size).toImage(), own.picture(name, size).toImage()) << name;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return repaints == 1 && drawing->drawing() == 0; }, 10000));
+    EXPECT_EQ(table.picture("KH0", size).toImage().pixel(57, 78), qRgb(255, 0, 0));
+    table.setPack(nullptr);
+    EXPECT_EQ(table.deck(), nullptr);
+    EXPECT_EQ(table.picture("KH0", size).toImage(), own.picture("KH0", size).toImage());
+}
+
 // Our own deck, in the desktop's layout: every card, both jokers and the
 // back, each drawn in its own place and its suit's colour.
 TEST(SvgDeckOwn, TheFourColourDeckDrawsEveryCard)
@@ -247,6 +328,7 @@ TEST(SvgDeckOwn, TheFourColourDeckDrawsEveryCard)
     ASSERT_EQ(info.name, "Four Colours");
     const std::unique_ptr<SvgDeck> deck = SvgDeck::load(info);
     ASSERT_NE(deck, nullptr);
+    deck->setMsPerMegapixel(0);
     const QRgb colours[] = {qRgb(0xc8, 0x14, 0x1e), qRgb(0x17, 0x61, 0xc9), qRgb(0x15, 0x15, 0x15),
                             qRgb(0x11, 0x7a, 0x35)};
     const char* const suits = "HBVK";
@@ -277,6 +359,7 @@ TEST(SvgDeckInstalled, RealDecksDrawEveryFace)
         ASSERT_NE(it, decks.end()) << id << " is not installed";
         const std::unique_ptr<SvgDeck> deck = SvgDeck::load(*it);
         ASSERT_NE(deck, nullptr) << id;
+        deck->setMsPerMegapixel(0);
         for (const char* suit : {"H", "B", "V", "K"})
             for (const char* rank : {"A", "2", "3", "4", "5", "6", "7", "8", "9", "1", "J", "Q", "K"}) {
                 const QString name = QString::fromLatin1(rank) + QString::fromLatin1(suit) + u'0';
