@@ -101,13 +101,14 @@ public:
     static QString faceElement(int rankValue, int suitValue, DeckInfo::Layout layout);
 
     // How long the deck expects a card to take, in ms per million pixels;
-    // negative before its first card. Setting it fixes it (tests send every
-    // card to the background with a large value, or draw all at once with 0).
+    // negative before its first card. Setting it fixes it (a preview draws
+    // all at once with 0; tests send every card to the background with a
+    // large value); a negative value lets the deck learn again.
     double msPerMegapixel() const { return msPerMegapixel_; }
     void setMsPerMegapixel(double ms)
     {
-        msPerMegapixel_ = ms;
-        learning_ = false;
+        msPerMegapixel_ = ms < 0 ? -1 : ms;
+        learning_ = ms < 0;
     }
     // Cards being drawn in the background now.
     int drawing() const;

@@ -3,6 +3,8 @@
 // the options dialog edits it, the rules only read it. The values below are
 // the ones every run starts with.
 
+#include <string>
+
 namespace gridora {
 
 // The additional games: 1 coin in hand, 2 Big-Small, 3 Red-Black, 4 a
@@ -24,6 +26,9 @@ struct Options {
     bool HintShow = true;
     // The card back '5'..'9' ("R1".."R5"), also the hand cursor of a deal by hand.
     char BackDesign = '5';
+    // The faces: a desktop deck's id ("kde/svg-oxygen"), empty for our own
+    // cards; kept between runs.
+    std::string Deck;
     // Whether the window mode goes into the store as it is (else full screen).
     bool StoreViewOptions = true;
     // The options dialog, the bill and the about box open and close with an

@@ -4,7 +4,10 @@
 #include "gridora/round/dealing.h"
 #include "gridora/round/grid.h"
 
+#include "core/platform/svgdeck.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -85,6 +88,12 @@ Toptions::Toptions(const Options& start, const core::PictureSource& pictures, QW
     PageControl1->addTab(gamePage(pictures, start.AdditionalGame), QStringLiteral("Additional game"));
     PageControl1->addTab(viewPage(), QStringLiteral("View"));
     PageControl1->addTab(deckPage(pictures, start.BackDesign), QStringLiteral("Deck"));
+    // The desktop's decks are looked for when the page is first shown, not
+    // at every start of the game.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
+        if (PageControl1->currentWidget() == deckPage_)
+            listDecks();
+    });
     load(start);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -202,8 +211,78 @@ QWidget* Toptions::deckPage(const core::PictureSource& pictures, char back)
         layout->addWidget(picture, 0, k);
         layout->addWidget(cd_[k], 1, k, Qt::AlignHCenter);
     }
-    layout->setRowStretch(2, 1);
+    auto* caption = new QLabel(QStringLiteral("Cards "), page);
+    caption->setObjectName(QStringLiteral("CardsLabel"));
+    Cards = new QComboBox(page);
+    Cards->setObjectName(QStringLiteral("Cards"));
+    Cards->setToolTip(QStringLiteral("The card faces: ours, or a deck of the desktop's card games"));
+    Cards->setAccessibleName(QStringLiteral("Cards"));
+    Cards->addItem(QStringLiteral("Our own cards"), QString());
+    caption->setBuddy(Cards);
+    cardsPreview_ = new QLabel(page);
+    cardsPreview_->setObjectName(QStringLiteral("CardsPreview"));
+    cardsPreview_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(caption, 2, 0);
+    layout->addWidget(Cards, 2, 1, 1, 4);
+    layout->addWidget(cardsPreview_, 3, 0, 1, 5);
+    layout->setRowStretch(4, 1);
+    deckPage_ = page;
     return page;
+}
+
+Toptions::~Toptions() = default;
+
+void Toptions::listDecks()
+{
+    if (decksListed_)
+        return;
+    decksListed_ = true;
+    QSignalBlocker quiet(Cards);
+    for (const core::DeckInfo& info : core::SvgDeck::find())
+        Cards->addItem(info.name, info.id);
+    const int chosen = Cards->findData(QString::fromStdString(deck_));
+    Cards->setCurrentIndex(std::max(0, chosen));
+    connect(Cards, &QComboBox::currentIndexChanged, this, &Toptions::showDeck);
+    showDeck(Cards->currentIndex());
+}
+
+// Two faces of the deck the list shows. A deck that cannot be drawn is
+// taken off the list, and our own cards are shown.
+void Toptions::showDeck(int entry)
+{
+    const QString id = Cards->itemData(entry).toString();
+    previewDeck_.reset();
+    if (!id.isEmpty()) {
+        previewDeck_ = core::SvgDeck::load(core::SvgDeck::findById(id));
+        if (!previewDeck_) {
+            QSignalBlocker quiet(Cards);
+            Cards->removeItem(entry);
+            Cards->setCurrentIndex(0);
+        } else {
+            previewDeck_->setMsPerMegapixel(0);   // the preview waits for its two cards
+        }
+    }
+    const QSize card(64, 92);
+    QPixmap pair(2 * card.width() + 8, card.height());
+    pair.fill(Qt::transparent);
+    QPainter p(&pair);
+    const core::OwnPictures own;
+    const char* const faces[] = {"AH", "KV"};
+    for (int k = 0; k < 2; ++k) {
+        const QString name = QString::fromLatin1(faces[k]);
+        const QPixmap face = previewDeck_ ? previewDeck_->picture(name, card) : own.picture(name, card);
+        p.drawPixmap(k * (card.width() + 8), 0, face);
+    }
+    p.end();
+    cardsPreview_->setPixmap(pair);
+}
+
+std::unique_ptr<core::SvgDeck> Toptions::takeDeck(const std::string& id)
+{
+    if (!previewDeck_ || previewDeck_->info().id.toStdString() != id)
+        return nullptr;
+    previewDeck_->setMsPerMegapixel(-1);
+    return std::move(previewDeck_);
 }
 
 void Toptions::load(const Options& o)
@@ -217,6 +296,11 @@ void Toptions::load(const Options& o)
     additionalGameClick(o.AdditionalGame);
     backClick(o.BackDesign - '5' + 1);
     CheckBox1->setChecked(o.StoreViewOptions);
+    deck_ = o.Deck;
+    if (decksListed_) {
+        const int chosen = Cards->findData(QString::fromStdString(deck_));
+        Cards->setCurrentIndex(std::max(0, chosen));
+    }
 }
 
 void Toptions::showScreenMode(int screenMode)
@@ -243,6 +327,7 @@ Options Toptions::options() const
         if (cd_[k]->isChecked())
             o.BackDesign = static_cast<char>('5' + k);
     o.StoreViewOptions = CheckBox1->isChecked();
+    o.Deck = decksListed_ ? Cards->currentData().toString().toStdString() : deck_;
     return o;
 }
 

@@ -37,6 +37,8 @@ KeptValues sanitized(KeptValues v)
     v.bonj = std::clamp(v.bonj, 0, core::MoneyLimit);
     v.bonk = std::clamp(v.bonk, 0, core::MoneyLimit);
     v.jbon = std::clamp(v.jbon, 0, core::MoneyLimit);
+    if (v.deck.size() > MaxDeckId || v.deck.find_first_of("\r\n") != std::string::npos)
+        v.deck.clear();
     return v;
 }
 

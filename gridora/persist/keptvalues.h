@@ -5,6 +5,7 @@
 // with them.
 
 #include <array>
+#include <string>
 
 namespace gridora {
 
@@ -19,7 +20,15 @@ struct KeptValues {
     int bonkl = 0;         // "linep"/"bonkl": its meter level
     int jbon = 10000;      // "linep"/"jbon": the "5 of a kind" jackpot
     int volume = 100;      // "linep"/"volume": effects and music, 0..100 % (the video poker game keeps its own)
+    // "linep"/"deck": the desktop deck of the faces by its id, empty for our
+    // own cards (a text, so not among the numbered entries below).
+    std::string deck;
 };
+
+inline constexpr const char* DeckSection = "linep";
+inline constexpr const char* DeckIdent = "deck";
+// The longest deck id kept; a longer one reads as our own cards.
+inline constexpr std::size_t MaxDeckId = 256;
 
 struct KeptEntry {
     const char* section;
@@ -33,8 +42,8 @@ const std::array<KeptEntry, 10>& keptEntries();
 
 // What a run starts with when the store holds `stored`: bonus meters keep
 // their lowest eight bits, the deal speed stays on its spinner's 1..10, the
-// volume within 0..100, and amounts stay within 0..the largest amount the
-// game holds.
+// volume within 0..100, amounts stay within 0..the largest amount the
+// game holds, and a deck id with a line break or too long reads as none.
 KeptValues sanitized(KeptValues stored);
 
 // What is written for the screen mode: the mode itself when the player

@@ -17,6 +17,7 @@ KeptValues readKeptValues()
     const core::SettingsStore store;
     for (const KeptEntry& e : entries)
         read(store, e);
+    values.deck = store.readString(QString::fromLatin1(DeckSection), QString::fromLatin1(DeckIdent), QString()).toStdString();
     return sanitized(values);
 }
 
@@ -25,6 +26,10 @@ bool writeKeptValues(const KeptValues& values)
     core::SettingsStore store;
     for (const KeptEntry& e : keptEntries())
         store.writeInteger(QString::fromLatin1(e.section), QString::fromLatin1(e.ident), values.*e.field);
+    // Only a player who chose a deck once has the key.
+    const QString section = QString::fromLatin1(DeckSection), ident = QString::fromLatin1(DeckIdent);
+    if (!values.deck.empty() || store.valueExists(section, ident))
+        store.writeString(section, ident, QString::fromStdString(values.deck));
     return store.sync();
 }
 
