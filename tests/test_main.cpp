@@ -1,7 +1,9 @@
 // One main for every test program: no display, no sound card, pauses that
-// take no time, and settings that never touch the player's own file.
+// take no time, settings that never touch the player's own file, and no
+// desktop card decks in the games' lists unless a test puts them there.
 #include "core/platform/pause.h"
 #include "core/platform/settingsstore.h"
+#include "core/platform/svgdeck.h"
 #include "core/platform/termination.h"
 
 #include <QApplication>
@@ -29,6 +31,7 @@ int main(int argc, char** argv)
     core::Pause::setTimeScale(0.0);
     QTemporaryDir settingsDir;
     core::SettingsStore::setLocation(settingsDir.path());
+    core::SvgDeck::setSearchFolders({});
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
     return RUN_ALL_TESTS();

@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <zlib.h>
@@ -166,6 +167,14 @@ QByteArray readSvgFile(const QString& path)
         return inflateGzip(bytes);
     return bytes.size() <= SvgDeck::MaxSvgBytes ? bytes : QByteArray();
 }
+
+namespace {
+std::optional<QStringList> searchOverride;
+}
+
+QStringList SvgDeck::searchFolders() { return searchOverride ? *searchOverride : dataFolders(); }
+
+void SvgDeck::setSearchFolders(const QStringList& folders) { searchOverride = folders; }
 
 QStringList SvgDeck::dataFolders()
 {

@@ -72,9 +72,13 @@ public:
     static QStringList dataFolders();
     // Every deck in those folders, in the order found; a deck found twice
     // (the same id) counts where it was found first. Nothing is loaded.
-    static QList<DeckInfo> find(const QStringList& folders = dataFolders());
+    static QList<DeckInfo> find(const QStringList& folders = searchFolders());
     // The deck of this id among those found; an empty info when it is gone.
-    static DeckInfo findById(const QString& id, const QStringList& folders = dataFolders());
+    static DeckInfo findById(const QString& id, const QStringList& folders = searchFolders());
+    // Where the games look for decks: the data folders, unless set (the
+    // tests keep the machine's decks out of the games' lists this way).
+    static QStringList searchFolders();
+    static void setSearchFolders(const QStringList& folders);
     // The deck, read and parsed; nothing when the file is missing, too
     // large, not SVG, has none of the cards' elements or links to pieces it
     // lacks. GUI thread only.

@@ -3,6 +3,7 @@
 #include "picturepanel.h"
 
 #include "core/platform/picturesource.h"
+#include "core/platform/svgdeck.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -16,7 +17,7 @@
 
 namespace dealora {
 
-CardsPanel::CardsPanel(const core::PictureSource& pictures, QWidget* parent) : QWidget(parent)
+CardsPanel::CardsPanel(const core::PictureSource& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures)
 {
     setObjectName(QStringLiteral("Cards"));
     auto face = [&pictures](const QString& name, QSize size) { return pictures.picture(name, size); };
@@ -89,27 +90,81 @@ CardsPanel::CardsPanel(const core::PictureSource& pictures, QWidget* parent) : Q
     connect(image9, &PicturePanel::clicked, this, [this] { Image9Click(); });
     connect(image10, &PicturePanel::clicked, this, [this] { Image10Click(); });
     connect(RxSpeedButton1, &QPushButton::clicked, this, [this] { emit downloadRequested(); });
-    connect(ComboBox2, &QComboBox::currentTextChanged, this, [this](const QString& entry) { emit packShown(entry); });
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] {
+        const QString deck = shownDeck();
+        if (deck.isEmpty())
+            emit packShown(ComboBox2->currentText());
+        else
+            showDeckPreview(deck);
+    });
 }
+
+CardsPanel::~CardsPanel() = default;
 
 void CardsPanel::load(const Options& o)
 {
     if (o.InternalPack)
         p2->setChecked(true);
+    keptDeck_ = o.InternalPack ? std::string() : o.Deck;
+    if (const int entry = ComboBox2->findData(QString::fromStdString(keptDeck_)); !keptDeck_.empty() && entry >= 0) {
+        ComboBox2->setCurrentIndex(entry);
+        p3->setChecked(true);
+    }
     RBD[std::clamp(o.CardBack, 1, 5) - 1]->setChecked(true);
 }
 
 void CardsPanel::store(Options& o) const
 {
     o.InternalPack = p2->isChecked();
+    o.Deck = o.InternalPack ? std::string() : shownDeck().toStdString();
     o.CardBack = CardBack();
 }
 
 void CardsPanel::addPacks(const QStringList& names)
 {
     for (const QString& name : names)
-        if (name != ComboBox2->currentText() && ComboBox2->findText(name, Qt::MatchExactly) < 0)
-            ComboBox2->addItem(name);
+        if (name != ComboBox2->currentText() && ComboBox2->findText(name, Qt::MatchExactly) < 0) {
+            // Before the first deck: the packs come first.
+            int at = 0;
+            while (at < ComboBox2->count() && ComboBox2->itemData(at).toString().isEmpty())
+                ++at;
+            ComboBox2->insertItem(at, name);
+        }
+}
+
+void CardsPanel::addDecks(const QList<core::DeckInfo>& decks)
+{
+    for (const core::DeckInfo& deck : decks)
+        if (ComboBox2->findData(deck.id) < 0)
+            ComboBox2->addItem(deck.name, deck.id);
+    if (const int entry = ComboBox2->findData(QString::fromStdString(keptDeck_)); !keptDeck_.empty() && entry >= 0) {
+        ComboBox2->setCurrentIndex(entry);
+        p3->setChecked(true);
+    }
+}
+
+QString CardsPanel::shownDeck() const { return ComboBox2->currentData().toString(); }
+
+// Two faces of the deck, drawn by it (ours where it has none); a deck that
+// cannot be drawn shows ours and is not taken.
+void CardsPanel::showDeckPreview(const QString& id)
+{
+    previewDeck_ = core::SvgDeck::load(core::SvgDeck::findById(id));
+    if (previewDeck_)
+        previewDeck_->setMsPerMegapixel(0);   // the preview waits for its two cards
+    auto face = [this](const QString& name, QSize size) {
+        const QPixmap drawn = previewDeck_ ? previewDeck_->picture(name, size) : QPixmap();
+        return drawn.isNull() ? pictures_.picture(QString(name).replace(2, 1, u'2'), size) : drawn;
+    };
+    showPackPreview(cardPairPicture(QStringLiteral("QB0"), QStringLiteral("JK0"), face));
+}
+
+std::unique_ptr<core::SvgDeck> CardsPanel::takeDeck(const QString& id)
+{
+    if (!previewDeck_ || previewDeck_->info().id != id)
+        return nullptr;
+    previewDeck_->setMsPerMegapixel(-1);   // the table's cards: learn the deck's pace
+    return std::move(previewDeck_);
 }
 
 bool CardsPanel::otherPack() const { return p3->isChecked(); }

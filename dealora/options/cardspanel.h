@@ -1,11 +1,14 @@
 #pragma once
-// The page "Cards": our own pack or a card pack installed beside the
-// program, and the back of the cards.
+// The page "Cards": our own pack, a card pack installed beside the program
+// or one of the desktop's card decks (listed after the packs), and the back
+// of the cards.
 
 #include "dealora/options/options.h"
 
+#include <QList>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QGroupBox;
@@ -15,6 +18,8 @@ class QRadioButton;
 
 namespace core {
 class PictureSource;
+class SvgDeck;
+struct DeckInfo;
 }
 
 namespace dealora {
@@ -23,12 +28,20 @@ class CardsPanel : public QWidget {
     Q_OBJECT
 public:
     CardsPanel(const core::PictureSource& pictures, QWidget* parent = nullptr);
+    ~CardsPanel() override;
 
     void load(const Options& options);
     void store(Options& options) const;
     // The packs found beside the program, added to the list unless the list
     // has them already or one of them is the text shown now.
     void addPacks(const QStringList& names);
+    // The desktop's decks, after the packs, each once.
+    void addDecks(const QList<core::DeckInfo>& decks);
+    // The deck the list shows, by its id; empty for a pack.
+    QString shownDeck() const;
+    // The deck of this id as its preview loaded it, for the table; null when
+    // the preview shows another.
+    std::unique_ptr<core::SvgDeck> takeDeck(const QString& id);
     bool otherPack() const;
     void selectInternalPack();
     int CardBack() const;   // 1..5
@@ -59,6 +72,13 @@ signals:
     // The list shows another pack (or none).
     void packShown(const QString& entry);
     void downloadRequested();
+
+private:
+    void showDeckPreview(const QString& id);
+
+    const core::PictureSource& pictures_;
+    std::string keptDeck_;   // the deck of the options loaded, until listed
+    std::unique_ptr<core::SvgDeck> previewDeck_;
 };
 
 }  // namespace dealora

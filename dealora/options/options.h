@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include <string>
+
 namespace dealora {
 
 // Which additional game the options choose after a win.
@@ -35,6 +37,7 @@ struct Options {
     // Kept between runs.
     int CardBack = 1;                 // 1..5, the backs of the "Deck" page
     bool InternalPack = true;         // the program's own card pictures
+    std::string Deck;                 // a desktop deck in place of a pack: its id; empty for none
     bool OfferAnotherGame = false;    // "When leaving the game, offer to play again"
     bool StoreViewOptions = true;     // the next run starts in this run's screen mode
     // The "save" boxes of the statistics groups: winning combinations,

@@ -1,5 +1,7 @@
 #include "optionsdialog.h"
 
+#include "core/platform/svgdeck.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -81,6 +83,7 @@ void TForm2::FormActivate(const QStringList& packs, const std::optional<Statisti
 {
     applied_ = false;
     cards->addPacks(packs);
+    cards->addDecks(core::SvgDeck::find());
     TabbedNotebook1->setCurrentIndex(0);
     if (figures && StatisticsEnabled())
         statistics->refresh(*figures);
@@ -88,7 +91,12 @@ void TForm2::FormActivate(const QStringList& packs, const std::optional<Statisti
 
 void TForm2::BitBtn1Click()
 {
-    if (cards->otherPack()) {
+    if (cards->otherPack() && !cards->shownDeck().isEmpty()) {
+        if (!activateDeck_ || !activateDeck_(cards->shownDeck())) {
+            cards->selectInternalPack();
+            return;
+        }
+    } else if (cards->otherPack()) {
         const QString entry = cards->ComboBox2->currentText();
         if (entry.isEmpty() || !activatePack_ || !activatePack_(entry)) {
             cards->selectInternalPack();

@@ -53,6 +53,9 @@ public:
     // the internal pack is chosen again and the dialog stays open.
     void BitBtn1Click();
     void setPackActivation(std::function<bool(const QString& entry)> activate) { activatePack_ = std::move(activate); }
+    // A desktop deck chosen in place of a pack, by its id; false when it
+    // could not be loaded (our own pack is chosen then).
+    void setDeckActivation(std::function<bool(const QString& id)> activate) { activateDeck_ = std::move(activate); }
     // True when the last closing went through Ok to the end.
     bool applied() const { return applied_; }
     // Closes without Ok: the game is ending without the player, and what
@@ -75,6 +78,7 @@ protected:
 
 private:
     std::function<bool(const QString&)> activatePack_;
+    std::function<bool(const QString&)> activateDeck_;
     bool applied_ = false;
 };
 

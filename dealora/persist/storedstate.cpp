@@ -43,6 +43,13 @@ Options readOptions(const ValueStore& store, Options options)
     options.OfferAnotherGame = store.read(stored::OfferAnotherGame) == 1;
     options.Trainer = store.read(stored::Trainer) == 1;
     options.Volume = std::clamp(store.read(stored::Volume), 0, 100);
+    // A deck chosen last time plays in place of a pack; an id no deck could
+    // have (too long, a line break) reads as none.
+    options.Deck = store.readText(stored::Deck).value_or(std::string());
+    if (options.Deck.size() > MaxDeckId || options.Deck.find_first_of("\r\n") != std::string::npos)
+        options.Deck.clear();
+    if (!options.Deck.empty())
+        options.InternalPack = false;
     return options;
 }
 
@@ -57,6 +64,11 @@ void writeOptions(ValueStore& store, const Options& options)
     }
     if (options.InternalPack)
         store.write(stored::Pack, 2);
+    // Only a player who chose a deck once has the key; another choice
+    // clears it.
+    const std::string deck = options.InternalPack ? std::string() : options.Deck;
+    if (!deck.empty() || store.readText(stored::Deck))
+        store.writeText(stored::Deck, deck);
     store.write(stored::CardBack, std::clamp(options.CardBack, 1, 5));
     store.write(stored::OfferAnotherGame, options.OfferAnotherGame ? 1 : 0);
     store.write(stored::Trainer, options.Trainer ? 1 : 0);

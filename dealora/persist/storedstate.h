@@ -13,6 +13,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace dealora {
 
@@ -22,6 +24,12 @@ struct StoredKey {
     int defaultValue;
 };
 
+// A value kept as text; missing reads as empty.
+struct StoredText {
+    const char* section;
+    const char* ident;
+};
+
 namespace stored {
 inline constexpr StoredKey Screen{"vol", "screen", 0};
 inline constexpr std::array<StoredKey, 4> Bonus{{{"vol", "bon", 0}, {"vol", "bon1", 0}, {"vol", "bon2", 0}, {"vol", "bon3", 0}}};
@@ -29,6 +37,8 @@ inline constexpr StoredKey Jackpot{"vol", "format", 10000};
 inline constexpr StoredKey CardBack{"vol", "3", 0};
 inline constexpr StoredKey DoubleUp{"vol", "1", 0};
 inline constexpr StoredKey Pack{"vol", "2", 0};
+// The desktop deck in use, by its id; the key exists once a deck was chosen.
+inline constexpr StoredText Deck{"vol", "deck"};
 inline constexpr StoredKey OfferAnotherGame{"vol", "exit", 0};
 inline constexpr StoredKey Trainer{"vol", "trainer", 0};   // 1: the hold trainer is on
 // The volume of effects and music, 0..100; the twelve-lines game keeps its
@@ -59,6 +69,8 @@ public:
     virtual ~ValueStore() = default;
     virtual int read(const StoredKey& key) const = 0;
     virtual void write(const StoredKey& key, int value) = 0;
+    virtual std::optional<std::string> readText(const StoredText& key) const = 0;
+    virtual void writeText(const StoredText& key, const std::string& value) = 0;
 };
 
 // The values read while the main form is created.
@@ -78,6 +90,8 @@ StartValues readStartValues(const ValueStore& store);
 // "volume") laid over the others. A volume outside 0..100 is taken as the
 // nearer end.
 Options readOptions(const ValueStore& store, Options options);
+// The longest deck id kept.
+inline constexpr std::size_t MaxDeckId = 256;
 // What the options dialog writes when it closes: the additional game unless
 // there is none, the internal pack when it is chosen, the back, the offer,
 // the trainer, the volume.

@@ -24,6 +24,16 @@ public:
         return it == values.end() ? key.defaultValue : it->second;
     }
     void write(const StoredKey& key, int value) override { values[name(key)] = value; }
+    std::map<std::string, std::string> texts;
+    std::optional<std::string> readText(const StoredText& key) const override
+    {
+        const auto it = texts.find(std::string(key.section) + "/" + key.ident);
+        return it == texts.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    void writeText(const StoredText& key, const std::string& value) override
+    {
+        texts[std::string(key.section) + "/" + key.ident] = value;
+    }
     bool has(const char* section, const char* ident) const { return values.count(std::string(section) + "/" + ident); }
     int at(const char* section, const char* ident) const { return values.at(std::string(section) + "/" + ident); }
     static std::string name(const StoredKey& key) { return std::string(key.section) + "/" + key.ident; }
@@ -82,6 +92,48 @@ TEST(StoredState, NoAdditionalGameLeavesTheStoredChoiceAndOtherPackWritesNothing
     EXPECT_EQ(back.DoubleUp, DoubleUpChoice::RussianRoulette);
     EXPECT_EQ(back.CardBack, 4);
     EXPECT_TRUE(back.OfferAnotherGame);
+}
+
+// A desktop deck is kept by its id and plays in place of a pack at the next
+// start, whatever the pack key says; choosing our pack or another pack
+// clears it; a player who never chose a deck has no key; an id no deck
+// could have reads as none.
+TEST(StoredState, TheDeckIsKeptByItsIdUntilAnotherChoice)
+{
+    MapStore store;
+    Options o;
+    writeOptions(store, o);
+    EXPECT_TRUE(store.texts.empty());
+
+    store.write(stored::Pack, 2);
+    o.InternalPack = false;
+    o.Deck = "kde/svg-oxygen";
+    writeOptions(store, o);
+    EXPECT_EQ(store.texts.at("vol/deck"), "kde/svg-oxygen");
+    Options back = readOptions(store, Options{});
+    EXPECT_FALSE(back.InternalPack);
+    EXPECT_EQ(back.Deck, "kde/svg-oxygen");
+
+    struct Case {
+        const char* what;
+        bool internal;
+        std::string deck;
+    };
+    const Case choices[] = {{"our own pack", true, ""}, {"a pack", false, ""}};
+    for (const Case& c : choices) {
+        SCOPED_TRACE(c.what);
+        store.texts["vol/deck"] = "kde/svg-oxygen";
+        o.InternalPack = c.internal;
+        o.Deck = c.deck;
+        writeOptions(store, o);
+        EXPECT_EQ(store.texts.at("vol/deck"), "");
+        EXPECT_EQ(readOptions(store, Options{}).Deck, "");
+    }
+
+    store.texts["vol/deck"] = std::string(MaxDeckId + 1, 'd');
+    EXPECT_EQ(readOptions(store, Options{}).Deck, "");
+    store.texts["vol/deck"] = "kde/a\nb";
+    EXPECT_EQ(readOptions(store, Options{}).Deck, "");
 }
 
 // The trainer is kept as 1 (on) or 0 (off); anything else reads as off.
