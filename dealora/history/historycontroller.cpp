@@ -1,0 +1,76 @@
+#include "historycontroller.h"
+
+#include "historywindow.h"
+
+#include <QDateTime>
+
+#include <cstdio>
+
+namespace dealora {
+
+namespace {
+std::string localTime() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString(); }
+}  // namespace
+
+HistoryController::HistoryController(HandHistory::AnalyzerSource analyzers, const core::PictureSource& pictures,
+                                     QString folder, QWidget* windowParent)
+    : recorder_([this](HandRecord record) {
+                    history_.played(std::move(record));
+                    if (history_.waiting() > 0 && !poll_.isActive())
+                        poll_.start();
+                },
+                localTime),
+      history_(std::move(analyzers), [this](const HandRecord& record) { keep(record); }),
+      folder_(std::move(folder)), pictures_(pictures), windowParent_(windowParent)
+{
+    // Hands that wait for the analysis are judged as it becomes ready.
+    poll_.setInterval(500);
+    connect(&poll_, &QTimer::timeout, this, [this] {
+        history_.poll();
+        if (history_.waiting() == 0)
+            poll_.stop();
+    });
+}
+
+HistoryController::~HistoryController() = default;
+
+void HistoryController::finish()
+{
+    poll_.stop();
+    history_.finish();
+}
+
+void HistoryController::keep(const HandRecord& record)
+{
+    if (!started_) {
+        started_ = true;
+        file_.start(folder_, {QString::fromStdString(history::versionLine()), QString::fromStdString(history::headerLine())},
+                    QDateTime::currentDateTime());
+    }
+    if (!file_.failed())
+        file_.append(history::toLine(record));
+    if (file_.failed() && !told_) {
+        told_ = true;
+        std::fprintf(stderr, "dealora: this run's history is not kept: %s\n", qPrintable(file_.problem()));
+    }
+    if (window_ && window_->isVisible())
+        window_->setRun(startCredit_, history_.rounds(), file_.problem());
+    emit roundKept(record);
+}
+
+HistoryWindow& HistoryController::window()
+{
+    if (!window_)
+        window_ = std::make_unique<HistoryWindow>(pictures_, windowParent_);
+    return *window_;
+}
+
+void HistoryController::showWindow()
+{
+    HistoryWindow& w = window();
+    w.setRun(startCredit_, history_.rounds(), file_.problem());
+    w.show();
+    w.raise();
+}
+
+}  // namespace dealora
