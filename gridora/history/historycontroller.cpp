@@ -1,0 +1,57 @@
+#include "historycontroller.h"
+
+#include "historywindow.h"
+
+#include <QDateTime>
+
+#include <cstdio>
+
+namespace gridora {
+
+namespace {
+std::string localTime() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString(); }
+}  // namespace
+
+HistoryController::HistoryController(const core::PictureSource& pictures, QString folder, QWidget* windowParent)
+    : recorder_([this](RoundRecord record) { keep(std::move(record)); }, localTime), folder_(std::move(folder)),
+      pictures_(pictures), windowParent_(windowParent)
+{
+}
+
+HistoryController::~HistoryController() = default;
+
+void HistoryController::keep(RoundRecord record)
+{
+    if (!started_) {
+        started_ = true;
+        file_.start(folder_, {QString::fromStdString(history::versionLine()), QString::fromStdString(history::headerLine())},
+                    QDateTime::currentDateTime());
+    }
+    if (!file_.failed())
+        file_.append(history::toLine(record));
+    if (file_.failed() && !told_) {
+        told_ = true;
+        std::fprintf(stderr, "gridora: this run's history is not kept: %s\n", qPrintable(file_.problem()));
+    }
+    rounds_.push_back(std::move(record));
+    if (window_ && window_->isVisible())
+        window_->setRun(startCredit_, rounds_, file_.problem());
+    emit roundKept(rounds_.back());
+}
+
+HistoryWindow& HistoryController::window()
+{
+    if (!window_)
+        window_ = std::make_unique<HistoryWindow>(pictures_, windowParent_);
+    return *window_;
+}
+
+void HistoryController::showWindow()
+{
+    HistoryWindow& w = window();
+    w.setRun(startCredit_, rounds_, file_.problem());
+    w.show();
+    w.raise();
+}
+
+}  // namespace gridora
