@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPushButton>
 
 namespace dealora {
 
@@ -39,6 +40,19 @@ TForm4::TForm4(int runNumber, QWidget* parent)
     Label5->setText(QString::number(runNumber_));
     Label6->hide();
     Label7->hide();
+    History = new QPushButton(QStringLiteral("History"), this);
+    History->setObjectName(QStringLiteral("History"));
+    History->setToolTip(QStringLiteral("The run's rounds and its credit over time"));
+    History->setGeometry(282, 12, 82, 26);
+    History->setFocusPolicy(Qt::NoFocus);
+    History->setStyleSheet(QStringLiteral(
+        "QPushButton { color: rgb(255, 226, 130); background: rgb(90, 14, 14); border: 1px solid rgb(214, 170, 60);"
+        " border-radius: 4px; font: bold 11pt 'Sans'; }"
+        "QPushButton:hover { background: rgb(130, 28, 28); }"));
+    connect(History, &QPushButton::clicked, this, [this] {
+        accept();
+        emit historyRequested();
+    });
 }
 
 void TForm4::showTrainer(bool on, int mistakes, double cost)

@@ -1,11 +1,13 @@
 #pragma once
 // The totals of the run: credit set on stake, taken off, the advantage and
 // the loss, and the run's number; while the trainer is on, its mistakes of
-// the run and what they cost. A click or any key but Y closes it.
+// the run and what they cost. A click or any key but Y closes it; the
+// History button closes it and asks for the run's History window.
 
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 
 namespace dealora {
 
@@ -26,10 +28,14 @@ public:
     QLabel* Label5 = nullptr;   // run number
     QLabel* Label6 = nullptr;   // the trainer's mistakes of this run
     QLabel* Label7 = nullptr;   // ... and their cost in credits
+    QPushButton* History = nullptr;
 
     // The trainer's two rows, shown below the others while the trainer is on.
     void showTrainer(bool on, int mistakes, double cost);
     bool trainerShown() const { return trainerShown_; }
+
+signals:
+    void historyRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

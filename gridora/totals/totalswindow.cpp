@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QPainterPath>
 
 namespace gridora {
@@ -120,6 +121,19 @@ Ttotal::Ttotal(QWidget* parent) : FadeWindow(parent)
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         labels_[row.label - 1] = label;
     }
+    History = new QPushButton(QStringLiteral("History"), this);
+    History->setObjectName(QStringLiteral("History"));
+    History->setToolTip(QStringLiteral("The run's rounds and its credit over time"));
+    History->setGeometry(280, 290, 86, 24);
+    History->setFocusPolicy(Qt::NoFocus);
+    History->setStyleSheet(QStringLiteral(
+        "QPushButton { color: rgb(240, 210, 120); background: rgb(60, 30, 12); border: 1px solid rgb(210, 170, 60);"
+        " border-radius: 4px; font: bold 11pt 'Sans'; }"
+        "QPushButton:hover { background: rgb(96, 52, 24); }"));
+    connect(History, &QPushButton::clicked, this, [this] {
+        Image2Click();
+        emit historyRequested();
+    });
 }
 
 void Ttotal::setRunNumber(int runNumber)

@@ -2,11 +2,13 @@
 // Ttotal: the bill of the run. The bill number, the credits put in with the
 // credit button, the credit taken away ("0" while playing; the final credit
 // when the game ends) and what the player won or lost against the credits
-// put in. A click on the bill closes it.
+// put in. A click on the bill closes it; the History button closes it and
+// asks for the run's History window.
 
 #include "fadewindow.h"
 
 class QLabel;
+class QPushButton;
 
 namespace gridora {
 
@@ -25,6 +27,10 @@ public:
     void Image2Click();
 
     QLabel* label(int k) const { return labels_[k - 1]; }
+    QPushButton* History = nullptr;
+
+signals:
+    void historyRequested();
 
 private:
     QLabel* labels_[5] = {};
