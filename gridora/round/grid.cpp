@@ -1,6 +1,6 @@
 #include "grid.h"
 
-#include "picturetable.h"
+#include "picturenames.h"
 
 #include <algorithm>
 

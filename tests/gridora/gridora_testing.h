@@ -3,7 +3,7 @@
 // that drives the real main form offscreen.
 
 #include "core/rules/cards.h"
-#include "gridora/round/picturetable.h"
+#include "gridora/round/picturenames.h"
 #include "core/platform/pause.h"
 #include "core/platform/settingsstore.h"
 #include "gridora/lifecycle/askerdialog.h"

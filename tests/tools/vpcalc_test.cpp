@@ -153,7 +153,7 @@ protected:
     {
         char path[] = "/tmp/vpcalc_history_XXXXXX";
         folder = mkdtemp(path);
-        std::system(("mkdir -p '" + folder + "/dealora/history'").c_str());
+        std::system(("mkdir -p '" + folder + "/dealora/history' '" + folder + "/gridora/history'").c_str());
     }
     void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
     std::string write(const std::string& name, const std::string& text)
@@ -210,7 +210,8 @@ TEST_F(VpcalcHistory, WhatIsNoHistoryIsSaidOnOneLine)
 {
     const std::string cases[] = {
         write("later.csv", "dealora history,9\nheader\n1,2,3\n"),
-        write("other.csv", "gridora history,1\n"),
+        write("other.csv", "gridora history,one\n"),
+        write("later-grid.csv", "gridora history,2\nheader\n"),
         write("empty.csv", ""),
         folder + "/dealora/history/missing.csv",
         folder,   // a folder, not a file
@@ -223,6 +224,42 @@ TEST_F(VpcalcHistory, WhatIsNoHistoryIsSaidOnOneLine)
     }
     EXPECT_EQ(vpcalc("history a.csv b.csv").status, 2);
     EXPECT_EQ(vpcalc("history --all").status, 2);
+}
+
+// A twelve-lines run, named or the newest with --gridora: a line a round
+// and the totals; it has no holds, so --mistakes is refused.
+TEST_F(VpcalcHistory, ReadsATwelveLinesRunToo)
+{
+    const std::string grid =
+        "gridora history,1\n"
+        "round,time,bets,total bet,dealt,drawn,lines won,win,jacks bonus,four kind bonus,jack pot,credit after,"
+        "additional game,additional result\n"
+        "1,2026-12-14T02:30:05,1 1 1 1 1 0 0 0 0 0 0 0,5," + std::string(25 * 3 - 1, ' ') + "," +
+        std::string(25 * 3 - 1, ' ') + ",3:Two Pair:2;7:Flush:10,12,0,0,0,107,coin,24\n";
+    std::string dealt;
+    for (int i = 0; i < 25; ++i)
+        dealt += (i ? " " : "") + std::string(i % 2 ? "AH" : "--");
+    std::string text = grid;
+    for (std::size_t at; (at = text.find(std::string(25 * 3 - 1, ' '))) != std::string::npos;)
+        text.replace(at, 25 * 3 - 1, dealt);
+    const std::string path = folder + "/gridora/history/run-20261214-023000.csv";
+    std::ofstream(path) << text;
+
+    const Outcome run = vpcalc("history " + path);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.outLines.size(), 4u) << run.out;   // file, header, 1 round, total
+    EXPECT_EQ(wordsOf(run.outLines[2])[0], "1");
+    EXPECT_EQ(run.outLines.back(), "1 round, 5 credits bet, 12 won on the lines");
+    EXPECT_EQ(vpcalc("history --mistakes " + path).status, 2);
+
+    const std::string command = "XDG_DATA_HOME='" + folder + "' '" + VPCALC_BINARY + "' history --gridora";
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    std::string out;
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(linesOf(out).front(), path);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "history.h"
 
 #include "dealora/history/handrecord.h"
+#include "gridora/history/roundrecord.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr std::uintmax_t MaxFileBytes = 16 * 1024 * 1024;
 
-std::filesystem::path historyFolder()
+std::filesystem::path historyFolder(const char* program)
 {
     const char* data = std::getenv("XDG_DATA_HOME");
     std::filesystem::path base;
@@ -23,7 +24,7 @@ std::filesystem::path historyFolder()
         base = data;
     else if (const char* home = std::getenv("HOME"))
         base = std::filesystem::path(home) / ".local/share";
-    return base / "dealora/history";
+    return base / program / "history";
 }
 
 // The newest run-*.csv of the folder; empty when there is none.
@@ -57,15 +58,56 @@ void printRecord(const dealora::HandRecord& r)
                 best.empty() ? "-" : best.c_str(), cost, r.win, r.creditAfter, additional.c_str());
 }
 
+// A twelve-lines run: a line a round.
+int printGridora(const std::filesystem::path& file, const std::string& text)
+{
+    const gridora::history::ReadResult result = gridora::history::read(text);
+    using Outcome = gridora::history::ReadResult::Outcome;
+    if (result.outcome == Outcome::NotAHistory) {
+        std::fprintf(stderr, "vpcalc: %s is not a dealora or gridora history\n", file.string().c_str());
+        return 1;
+    }
+    if (result.outcome == Outcome::LaterVersion) {
+        std::fprintf(stderr, "vpcalc: %s is a history of version %d; this vpcalc reads version %d\n",
+                     file.string().c_str(), result.version, gridora::history::Version);
+        return 1;
+    }
+    std::printf("%s\n", file.string().c_str());
+    std::printf("%5s  %5s  %-34s  %6s  %7s  %7s  %s\n", "Round", "Bet", "Lines won", "Win", "Bonuses", "Credit",
+                "Additional game");
+    long long staked = 0, won = 0;
+    for (const gridora::RoundRecord& r : result.records) {
+        std::string lines;
+        for (const gridora::LineWin& l : r.linesWon)
+            lines += (lines.empty() ? "" : ", ") + std::to_string(l.line) + " " + l.hand;
+        std::string additional = r.additionalGame;
+        if (!additional.empty())
+            additional += " " + std::to_string(r.additionalResult);
+        std::printf("%5d  %5d  %-34s  %6d  %7d  %7d  %s\n", r.round, r.totalBet(), lines.empty() ? "-" : lines.c_str(),
+                    r.win, r.jacksBonus + r.fourKindBonus + r.jackPot, r.creditAfter, additional.c_str());
+        staked += r.totalBet();
+        won += r.win;
+    }
+    std::printf("%zu round%s, %lld credits bet, %lld won on the lines", result.records.size(),
+                result.records.size() == 1 ? "" : "s", staked, won);
+    if (result.damagedLines > 0)
+        std::printf(", %d damaged line%s skipped", result.damagedLines, result.damagedLines == 1 ? "" : "s");
+    std::printf("\n");
+    return 0;
+}
+
 }  // namespace
 
 int history(const std::vector<std::string>& arguments)
 {
     bool mistakesOnly = false;
+    const char* program = "dealora";
     std::filesystem::path file;
     for (const std::string& argument : arguments) {
         if (argument == "--mistakes") {
             mistakesOnly = true;
+        } else if (argument == "--gridora") {
+            program = "gridora";
         } else if (argument.size() > 1 && argument[0] == '-') {
             std::fprintf(stderr, "vpcalc: unknown option '%s'\n", argument.c_str());
             return 2;
@@ -77,9 +119,9 @@ int history(const std::vector<std::string>& arguments)
         }
     }
     if (file.empty()) {
-        file = newestRun(historyFolder());
+        file = newestRun(historyFolder(program));
         if (file.empty()) {
-            std::fprintf(stderr, "vpcalc: no run in %s\n", historyFolder().string().c_str());
+            std::fprintf(stderr, "vpcalc: no run in %s\n", historyFolder(program).string().c_str());
             return 1;
         }
     }
@@ -99,7 +141,14 @@ int history(const std::vector<std::string>& arguments)
     const dealora::history::ReadResult result = dealora::history::read(text.str());
     using Outcome = dealora::history::ReadResult::Outcome;
     if (result.outcome == Outcome::NotAHistory) {
-        std::fprintf(stderr, "vpcalc: %s is not a dealora history\n", file.string().c_str());
+        if (text.str().rfind(std::string(gridora::history::Program) + ",", 0) == 0) {
+            if (mistakesOnly) {
+                std::fprintf(stderr, "vpcalc: %s is a twelve-lines run: it has no holds to judge\n", file.string().c_str());
+                return 2;
+            }
+            return printGridora(file, text.str());
+        }
+        std::fprintf(stderr, "vpcalc: %s is not a dealora or gridora history\n", file.string().c_str());
         return 1;
     }
     if (result.outcome == Outcome::LaterVersion) {

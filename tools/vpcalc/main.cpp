@@ -21,7 +21,7 @@
 // charged per dealt hand. Without it, one bet pays for the whole round, as
 // video poker is usually counted.
 //
-//   vpcalc history [FILE] [--mistakes]
+//   vpcalc history [FILE] [--mistakes] [--gridora]
 //       a run's history (the newest run without FILE) as a table and the
 //       total cost of the holds that were not the best (history.h)
 //
@@ -49,7 +49,7 @@ constexpr int BadArguments = 2;
 constexpr const char* Usage =
     "usage: vpcalc return VARIANT [--pays P1,P2,...] [--dealora-charges] | "
     "vpcalc holds VARIANT C1 C2 C3 C4 C5 [--pays P1,P2,...] [--dealora-charges] | "
-    "vpcalc history [FILE] [--mistakes]";
+    "vpcalc history [FILE] [--mistakes] [--gridora]";
 
 struct Failure {
     std::string message;

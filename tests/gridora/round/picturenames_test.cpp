@@ -1,8 +1,8 @@
-#include "gridora/round/picturetable.h"
+#include "gridora/round/picturenames.h"
 
 #include <gtest/gtest.h>
 
-namespace picturetable_test {
+namespace picturenames_test {
 
 TEST(GridoraPictureTable, FixedEntries)
 {
@@ -18,4 +18,4 @@ TEST(GridoraPictureTable, FixedEntries)
     EXPECT_EQ(t[58], "F0");
 }
 
-}  // namespace picturetable_test
+}  // namespace picturenames_test

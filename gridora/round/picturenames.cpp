@@ -1,4 +1,4 @@
-#include "picturetable.h"
+#include "picturenames.h"
 
 namespace gridora {
 
