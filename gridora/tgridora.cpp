@@ -83,6 +83,8 @@ TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     total_ = new Ttotal(this);
     total_->setRunNumber(RunNumber);
     about_ = new Tabout([this](const QUrl& url) { session_.asker().openUrl(url); }, this);
+    for (QDialog* window : std::initializer_list<QDialog*>{options_, total_, about_})
+        session_.fade().watch(*window);
     view_->installEventFilter(this);
 
     timer1_.setInterval(500);
@@ -718,8 +720,7 @@ void TGridora::applyOptions(bool accepted)
     table_->deck->setPicture(QString::fromLatin1(backPicture(round_.options.BackDesign)));
     sound_->SoundOn = round_.options.SoundOn;
     sound_->setVolume(round_.options.Volume);
-    for (FadeWindow* window : std::initializer_list<FadeWindow*>{options_, total_, about_})
-        window->setAnimated(round_.options.AnimateForms);
+    session_.fade().setEnabled(round_.options.AnimateForms);
     if (accepted) {
         screen_->ScreenMode = options_->screenMode();
         screen_->applyMode();

@@ -4,13 +4,13 @@
 // when the game ends) and what the player won or lost against the credits
 // put in. A click on the bill closes it.
 
-#include "fadewindow.h"
+#include "modalwindow.h"
 
 class QLabel;
 
 namespace gridora {
 
-class Ttotal : public FadeWindow {
+class Ttotal : public ModalWindow {
     Q_OBJECT
 public:
     explicit Ttotal(QWidget* parent = nullptr);

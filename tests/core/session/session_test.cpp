@@ -3,6 +3,7 @@
 // clock, and an asker that answers by script.
 #include "core/session/session.h"
 
+#include "core/platform/pause.h"
 #include "core/platform/termination.h"
 #include "core/ui/helpwindow.h"
 #include "core/ui/tableitems.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
@@ -206,6 +208,28 @@ TEST_F(SessionTest, RepeatsActWhereTheGameSaysSo)
     program.session.keyDown(Qt::Key_F1, false);
     program.session.keyDown(Qt::Key_F1, true);
     EXPECT_EQ(program.did, (QStringList{"help", "help"}));
+}
+
+// The game's windows fade in as they open while the fade is on (at a time
+// scale where time passes), and open at full strength while it is off.
+TEST_F(SessionTest, WindowsFadeInOnlyWhileTheFadeIsOn)
+{
+    const double scale = core::Pause::timeScale();
+    core::Pause::setTimeScale(1);
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        QDialog window(&program);
+        program.session.fade().watch(window);
+        program.session.fade().setEnabled(on);
+        window.setWindowOpacity(on ? 1.0 : 0.5);   // what the fade must change
+        window.show();
+        if (on)
+            EXPECT_LT(window.windowOpacity(), 1.0);
+        else
+            EXPECT_EQ(window.windowOpacity(), 1.0);
+        window.close();
+    }
+    core::Pause::setTimeScale(scale);
 }
 
 // The games' own boxes: the button Enter presses, the icon, the window they
