@@ -36,7 +36,8 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       sound_(gameProfile().sounds, std::move(sound)),
       screen_(this),
-      round_(random, sound_, *this, *this)
+      round_(random, sound_, *this, *this),
+      session_(*this, core::AskerLook{true, nullptr}, question(Question::Exit))
 {
     setWindowTitle(QStringLiteral("Dealora"));
     setObjectName(QStringLiteral("TDealora"));
@@ -86,8 +87,6 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     core::setLayer(clock_, core::Layer::Shield);
     table_->scene.addItem(clock_);
     clock_->hide();
-    clockTimer_.setInterval(1000);
-    connect(&clockTimer_, &QTimer::timeout, this, [this] { updateClock(); });
 
     Timer2.setObjectName(QStringLiteral("Timer2"));
     Timer2.setSingleShot(true);
@@ -98,7 +97,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     connect(splash_, &SplashPanel::clicked, this, [this] { hideSplash(); });
     for (QObject* o : {static_cast<QObject*>(this), static_cast<QObject*>(view_), static_cast<QObject*>(splash_)})
         o->installEventFilter(this);
-    round_.setExitConfirmation([this] { return desktop_->ask(Question::Exit); });
+    wireSession();
 
     // The windows of the run, in the order they read each other: the about
     // box, the totals (the run number), the Jack Pot, the log (reads the number).
@@ -117,9 +116,9 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     options_->setPackActivation([this](const QString& entry) { return activatePack(entry); });
     connect(options_->general, &OptionsPanel::soundClicked, this, [this](bool on) { sound_.SoundOn = on; });
     connect(options_->general, &OptionsPanel::volumeChanged, this, [this](int percent) { sound_.setVolume(percent); });
-    connect(options_->general, &OptionsPanel::animateClicked, this, [this](bool on) { fade_.setEnabled(on); });
-    connect(options_->general, &OptionsPanel::logRequested, this, [this] { desktop_->showModal(*log_); });
-    connect(options_->view, &ViewPanel::screenTooSmall, this, [this] { desktop_->tell(Notice::ScreenResolution); });
+    connect(options_->general, &OptionsPanel::animateClicked, this, [this](bool on) { session_.fade().setEnabled(on); });
+    connect(options_->general, &OptionsPanel::logRequested, this, [this] { session_.asker().showModal(*log_); });
+    connect(options_->view, &ViewPanel::screenTooSmall, this, [this] { tell(Notice::ScreenResolution); });
     connect(options_->cards, &CardsPanel::packShown, this, [this](const QString& entry) {
         // Two faces of that pack, drawn by it (ours where it has none).
         core::PackPictures preview;
@@ -129,7 +128,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
                                                              return preview.picture(name, size);
                                                          }));
     });
-    connect(options_->cards, &CardsPanel::noPackSelected, this, [this] { desktop_->tell(Notice::SelectPack); });
+    connect(options_->cards, &CardsPanel::noPackSelected, this, [this] { tell(Notice::SelectPack); });
     connect(options_->cards, &CardsPanel::downloadRequested, this,
             [this] { openHelp(Tabout::packsPage(helpPath())); });
     // The return of the chosen variant's paytable, worked out in the background.
@@ -139,8 +138,8 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
         trainer_->requestReturns(variant);
     });
     for (QDialog* window : std::initializer_list<QDialog*>{options_.get(), about_.get(), totals_.get(), jackPot_.get(), log_.get()})
-        fade_.watch(*window);
-    fade_.setEnabled(round_.options().AnimateForms);
+        session_.fade().watch(*window);
+    session_.fade().setEnabled(round_.options().AnimateForms);
 }
 
 TDealora::~TDealora() { round_.setWatcher(nullptr); }
@@ -184,7 +183,7 @@ void TDealora::saveStoredState(bool ask)
     StoreController store;
     Options options = round_.options();
     writeCloseValues(store, v, options, [this, ask](StatisticsGroup group) {
-        return ask && desktop_->ask(resetQuestion(group));
+        return ask && this->ask(resetQuestion(group));
     });
     writeOptions(store, options);
     store.write(stored::RunNumber, totals_->RunNumber());
@@ -192,26 +191,50 @@ void TDealora::saveStoredState(bool ask)
     round_.setOptions(options);
 }
 
-void TDealora::closeEvent(QCloseEvent* event)
+// What the session does with this game's parts: the exit question, the
+// closing, Ctrl+C and kill, the keys, the clock and the help's notice.
+void TDealora::wireSession()
 {
-    if (!round_.closed()) {
-        // Closed from outside (the desktop, a logout): the round ends as
-        // for Ctrl+C, and the table closes itself when it has.
-        event->ignore();
-        QTimer::singleShot(0, this, [this] { requestExit(ExitKind::Signal); });
-        return;
-    }
-    closingSteps();
-    if (help_)
-        help_->close();
-    QWidget::closeEvent(event);
+    session_.setAsker(replacedAsker());
+    round_.setExitConfirmation([this] { return session_.askExit(); });
+    session_.setClosing({
+        [this] { return round_.closed(); },
+        // Closed from outside (the desktop, a logout): the round ends as for
+        // Ctrl+C, and the table closes itself when it has.
+        [this] { QTimer::singleShot(0, this, [this] { requestExit(ExitKind::Signal); }); },
+        [this] { closingSteps(); },
+    });
+    session_.setTermination({[this] { closeWindowsOnSignal(); }, [this] { round_.requestExit(ExitKind::Signal); }});
+    // Keys never touch the round: they act at any time. Any key but F1
+    // takes the splash away.
+    session_.setStartScreen({[this] { hideSplash(); }, Qt::Key_F1});
+    core::Session::Keys keys;
+    keys.escape = [this] {
+        screen_.LeaveFullScreen();
+        screen_.minimise();
+    };
+    keys.help = [this] { openHelp(); };
+    session_.setKeys(std::move(keys));
+    // The short date of the player's locale and the time, as h:mm.
+    session_.setClock({clock_,
+                       [] {
+                           const QDateTime now = QDateTime::currentDateTime();
+                           return QLocale().toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                                  now.time().toString(QStringLiteral("h:mm"));
+                       },
+                       1000});
+    session_.setHelpMissing(QStringLiteral("Information"), QString::fromLatin1(noticeText(Notice::HelpMissing)));
 }
+
+void TDealora::tell(Notice notice)
+{
+    session_.asker().tell(QStringLiteral("Information"), QString::fromLatin1(noticeText(notice)));
+}
+
+void TDealora::closeEvent(QCloseEvent* event) { session_.windowClosing(event); }
 
 void TDealora::closingSteps()
 {
-    if (closingDone_)
-        return;
-    closingDone_ = true;
     Timer2.stop();
     const bool player = round_.exitKind() != ExitKind::Signal;
     saveStoredState(player);
@@ -220,18 +243,18 @@ void TDealora::closingSteps()
     if (player) {
         totals_->FormActivate(options().StatisticsEnabled(), s.Credit, s.Money.ValidStaked, s.Money.ValidTaken);
         showTrainerTally();
-        desktop_->showModal(*totals_);
+        session_.asker().showModal(*totals_);
         core::Pause::processEvents();
     }
     log_->finish(s.Money.ValidStaked, s.Money.ValidTaken, s.Money.ValidCredit);
-    if (player && options().OfferAnotherGame && desktop_->ask(Question::TryAgain)) {
+    if (player && options().OfferAnotherGame && ask(Question::TryAgain)) {
         StoreController store;
         store.write(stored::StartWidth, screen_.StartWidth);
         store.write(stored::StartHeight, screen_.StartHeight);
         store.write(stored::StartBitsPerPixel, screen_.StartBitsPerPixel);
         store.sync();
         core::Pause::processEvents();
-        desktop_->startProgram(QCoreApplication::applicationFilePath());
+        session_.asker().startProgram(QCoreApplication::applicationFilePath());
         return;
     }
     screen_.RestoreDisplay();
@@ -247,32 +270,7 @@ void TDealora::hideSplash()
         splash_->hide();
 }
 
-bool TDealora::clockShown() const { return clock_->isVisible(); }
-
-// The short date of the player's locale and the time, as h:mm.
-void TDealora::updateClock()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    clock_->setText(QLocale().toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                    now.time().toString(QStringLiteral("h:mm")));
-}
-
-QString TDealora::helpPath()
-{
-    const QString name = QStringLiteral("help/index.html");
-    const QString found = core::dataFile(QStringLiteral("dealora"), name);
-    return found.isEmpty() ? core::programFolder() + QLatin1Char('/') + name : found;
-}
-
 void TDealora::openHelp() { openHelp(helpPath()); }
-
-void TDealora::openHelp(const QString& path)
-{
-    if (!help_)
-        help_ = new core::HelpWindow(this);
-    if (!help_->showDocument(path))
-        desktop_->tell(Notice::HelpMissing);
-}
 
 void TDealora::resizeEvent(QResizeEvent* event)
 {
@@ -285,49 +283,13 @@ bool TDealora::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        return keyDown(key->key(), key->isAutoRepeat());
+        return session_.keyDown(key->key(), key->isAutoRepeat());
     }
     if (event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
-        return keyUp(key->key(), key->isAutoRepeat());
+        return session_.keyUp(key->key(), key->isAutoRepeat());
     }
     return QWidget::eventFilter(watched, event);
-}
-
-// Keys never touch the round: they act at any time.
-bool TDealora::keyDown(int key, bool repeated)
-{
-    if (key != Qt::Key_F1)
-        hideSplash();
-    switch (key) {
-    case Qt::Key_Escape:
-        screen_.LeaveFullScreen();
-        screen_.minimise();
-        return true;
-    case Qt::Key_F1:
-        if (!repeated)
-            openHelp();
-        return true;
-    case Qt::Key_F2:
-        if (!repeated) {
-            clockTimer_.start();
-            updateClock();
-            clock_->show();
-        }
-        return true;
-    default: return false;
-    }
-}
-
-bool TDealora::keyUp(int key, bool repeated)
-{
-    if (key != Qt::Key_F2)
-        return false;
-    if (!repeated) {
-        clock_->hide();
-        clockTimer_.stop();
-    }
-    return true;
 }
 
 void TDealora::btntotalClick()
@@ -340,7 +302,7 @@ void TDealora::btntotalClick()
         const RoundState& s = state();
         totals_->FormActivate(options().StatisticsEnabled(), s.Credit, s.Money.ValidStaked, s.Money.ValidTaken);
         showTrainerTally();
-        desktop_->showModal(*totals_);
+        session_.asker().showModal(*totals_);
     });
 }
 
@@ -356,7 +318,7 @@ void TDealora::btnaboutClick()
     if (!round_.admit(Input::Menu))
         return;
     sound_.play(cue::Click);
-    round_.runWindow([this] { desktop_->showModal(*about_); });
+    round_.runWindow([this] { session_.asker().showModal(*about_); });
 }
 
 void TDealora::btnhelpClick()
@@ -369,7 +331,7 @@ void TDealora::btnhelpClick()
 
 void TDealora::showLogWindow()
 {
-    round_.runWindow([this] { desktop_->showModal(*log_); });
+    round_.runWindow([this] { session_.asker().showModal(*log_); });
 }
 
 void TDealora::setPlayTimeLimit(int minutes)
@@ -455,7 +417,7 @@ void TDealora::btnoptionsClick()
             options_->FormActivate(listPacks(), statisticsFigures());
             options_->general->showReturnPending();
             trainer_->requestReturns(options_->general->GameVariant());
-            desktop_->showModal(*options_);
+            session_.asker().showModal(*options_);
         },
         Input::Options);
     if (options_->applied())
@@ -585,26 +547,30 @@ void TDealora::requestExit(ExitKind kind)
     // Jack Pot window ends with what it has paid, and the windows of the
     // menu and of the end close. The step that runs then ends, and the
     // closing steps follow.
-    if (kind == ExitKind::Signal) {
-        core::setTerminationRequested(true);
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || !w->isModal())
-                continue;
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                if (QAbstractButton* no = box->button(QMessageBox::No))
-                    no->click();
-                else
-                    box->done(QMessageBox::Cancel);
-            } else if (w == jackPot_.get()) {
-                jackPot_->endNow();
-            } else if (w == options_.get()) {
-                options_->dismiss();
-            } else if (w == totals_.get() || w == about_.get() || w == log_.get() || w == help_) {
-                w->close();
-            }
+    if (kind == ExitKind::Signal)
+        session_.terminate();
+    else
+        round_.requestExit(kind);
+}
+
+void TDealora::closeWindowsOnSignal()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !w->isModal())
+            continue;
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            if (QAbstractButton* no = box->button(QMessageBox::No))
+                no->click();
+            else
+                box->done(QMessageBox::Cancel);
+        } else if (w == jackPot_.get()) {
+            jackPot_->endNow();
+        } else if (w == options_.get()) {
+            options_->dismiss();
+        } else if (w == totals_.get() || w == about_.get() || w == log_.get() || w == helpWindow()) {
+            w->close();
         }
     }
-    round_.requestExit(kind);
 }
 
 void TDealora::openJackPot() { jackPot_->run(state().Jackpot); }
@@ -646,7 +612,7 @@ void TDealora::setOptions(const Options& options)
     round_.setOptions(options);
     sound_.SoundOn = round_.options().SoundOn;
     sound_.setVolume(round_.options().Volume);
-    fade_.setEnabled(round_.options().AnimateForms);
+    session_.fade().setEnabled(round_.options().AnimateForms);
     if (options_ && !options_->isVisible())
         options_->load(round_.options());
     if (state().tableCleared())

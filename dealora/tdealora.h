@@ -14,7 +14,7 @@
 #include "dealora/analysis/trainercontroller.h"
 #include "dealora/doubleup/doubleupview.h"
 #include "dealora/jackpot/jackpotwindow.h"
-#include "dealora/lifecycle/desktopview.h"
+#include "dealora/lifecycle/questionview.h"
 #include "dealora/lifecycle/splashpanel.h"
 #include "dealora/options/optionsdialog.h"
 #include "dealora/persist/storedstate.h"
@@ -34,8 +34,8 @@
 #include "core/ui/screen.h"
 #include "core/platform/sound.h"
 #include "core/ui/gameview.h"
+#include "core/session/session.h"
 #include "core/ui/helpwindow.h"
-#include "core/ui/windowfade.h"
 
 #include <QGraphicsScene>
 #include <QTimer>
@@ -107,12 +107,13 @@ public:
     TForm6& logWindow() { return *log_; }
     TForm2& optionsWindow() { return *options_; }
     // The windows' fade, switched by "Animate forms effect".
-    core::WindowFade& windowFade() { return fade_; }
+    core::WindowFade& windowFade() { return session_.fade(); }
 
-    // Questions, modal windows, the help document and the restart go
-    // through this desktop (Desktop::standard() unless replaced).
-    void setDesktop(Desktop& desktop) { desktop_ = &desktop; }
-    Desktop& desktop() { return *desktop_; }
+    // Questions, modal windows and the restart go through this asker (the
+    // game's message boxes, or the one replaceAsker() put in, unless
+    // replaced here).
+    void setDesktop(core::Asker& asker) { session_.setAsker(&asker); }
+    core::Asker& desktop() { return session_.asker(); }
 
     // What the store held when the table was created.
     const StartValues& storedAtStart() const { return stored_; }
@@ -120,15 +121,15 @@ public:
     // Start-up and keys.
     bool splashShown() const;
     void hideSplash();
-    bool clockShown() const;
+    bool clockShown() const { return session_.clockShown(); }
     // The help document: beside the program, else where the game is
     // installed (the path beside the program when neither has it).
-    static QString helpPath();
+    static QString helpPath() { return core::Session::helpDocument(QStringLiteral("dealora")); }
     // Shows the help document at `path` (a page anchor may follow a "#") in
     // the help window, or says that it is missing.
-    void openHelp(const QString& path);
+    void openHelp(const QString& path) { session_.openHelp(path); }
     // The game's help window, made at the first help.
-    core::HelpWindow* helpWindow() const { return help_; }
+    core::HelpWindow* helpWindow() const { return session_.helpWindow(); }
 
     // Handlers of the menu.
     void btnoptionsClick();
@@ -174,10 +175,11 @@ private:
     void readStoredState();
     void closingSteps();
     void saveStoredState(bool ask);
-    bool keyDown(int key, bool repeated);
-    bool keyUp(int key, bool repeated);
+    void wireSession();
+    void closeWindowsOnSignal();
+    bool ask(Question question) { return session_.asker().ask(dealora::question(question)); }
+    void tell(Notice notice);
     void openHelp();
-    void updateClock();
     void restoreScreenMode();
     void applyOptions();
     std::optional<StatisticsFigures> statisticsFigures() const;
@@ -255,7 +257,6 @@ private:
     RoundController round_;
     std::unique_ptr<TrainerController> trainer_;
     std::unique_ptr<TAboutBox4> jackPot_;
-    Desktop* desktop_ = &Desktop::standard();
     StartValues stored_;
     SplashPanel* splash_ = nullptr;
     // What the round shows (the cards' cursor, Deal and the bets enabled),
@@ -266,15 +267,14 @@ private:
     std::array<bool, BarButtonCount> barEnabled_{true, true, true, true, true, true, true, true};
     Gate gate_;
     core::TextItem* clock_ = nullptr;
-    QTimer clockTimer_;
     QTimer Timer2;
     std::unique_ptr<Tabout> about_;
-    core::HelpWindow* help_ = nullptr;   // a child window of the table
     std::unique_ptr<TForm4> totals_;
     std::unique_ptr<TForm6> log_;
     std::unique_ptr<TForm2> options_;
-    core::WindowFade fade_;
-    bool closingDone_ = false;
+    // The start screen, "Exit?", the closing, signals, keys, clock, help
+    // and the windows' fade.
+    core::Session session_;
 };
 
 }  // namespace dealora

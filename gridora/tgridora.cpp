@@ -5,7 +5,6 @@
 #include "core/platform/pause.h"
 #include "core/platform/termination.h"
 #include "core/ui/gameview.h"
-#include "gridora/lifecycle/keys.h"
 #include "gridora/lifecycle/startscreenview.h"
 #include "gridora/options/optionsdialog.h"
 #include "gridora/persist/keptvaluescontroller.h"
@@ -30,7 +29,8 @@ TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
                    QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint),
       round_(random, *this),
-      table_(std::make_unique<GridoraTable>(&pictures_))
+      table_(std::make_unique<GridoraTable>(&pictures_)),
+      session_(*this, core::AskerLook{false, this}, core::Question{QStringLiteral("Confirm"), QStringLiteral("Exit?")})
 {
     setObjectName(QStringLiteral("TGridora"));
     setWindowTitle(QStringLiteral("Gridora"));
@@ -82,7 +82,9 @@ TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     options_ = new Toptions(round_.options, pictures_, this);
     total_ = new Ttotal(this);
     total_->setRunNumber(RunNumber);
-    about_ = new Tabout([this](const QUrl& url) { asker_->openUrl(url); }, this);
+    about_ = new Tabout([this](const QUrl& url) { session_.asker().openUrl(url); }, this);
+    for (QDialog* window : std::initializer_list<QDialog*>{options_, total_, about_})
+        session_.fade().watch(*window);
     view_->installEventFilter(this);
 
     timer1_.setInterval(500);
@@ -90,7 +92,52 @@ TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     timer1_.start();
 
     wire();
+    wireSession();
     view_->show();   // the play area, Panel1
+}
+
+// What the session does with this game's parts: the exit question, the
+// closing, Ctrl+C and kill, the keys, the clock and the help's notice.
+void TGridora::wireSession()
+{
+    session_.setClosing({
+        // A close from the window system during a step waits for the step's
+        // end, like the game's own buttons.
+        [this] { return !stepRunning(round_.stage()); },
+        [this] { round_.requestExit(exitCause_); },
+        [this] {
+            round_.payStakeNow();   // an exit by the buttons has dropped it already
+            FormClose();
+        },
+    });
+    session_.setTermination({
+        // The bill of the end is up: a signal closes it, and the game ends.
+        [this] {
+            if (session_.closed()) {
+                exitCause_ = ExitCause::Signal;
+                closeModalWindows();
+            }
+        },
+        [this] { requestRoundExit(ExitCause::Signal); },
+    });
+    // Keys act only where the gate lets them. Esc leaves the start screen
+    // up; every key but F1 takes Panel4 away.
+    core::Session::Keys keys;
+    keys.admitted = [this] { return round_.admits(Input::Keys); };
+    keys.escape = [this] {
+        if (round_.admits(Input::WindowButtons))
+            screen_->minimise();
+    };
+    keys.help = [this] { BtnHelpClick(); };
+    keys.other = [this](int key) {
+        if (key != Qt::Key_F1)
+            Panel4_->setVisible(false);
+    };
+    keys.repeatsAct = true;
+    session_.setKeys(std::move(keys));
+    session_.setStartScreen({[this] { Panel3_->setVisible(false); }, Qt::Key_Escape});
+    session_.setClock({abcClockLabel1_, [] { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")); }, 0});
+    session_.setHelpMissing(QStringLiteral("Information"), QString::fromLatin1(HelpMissingText));
 }
 
 TGridora::~TGridora()
@@ -496,7 +543,7 @@ void TGridora::showEmptyTable()
 // The round is at rest and the game is to end.
 void TGridora::closeGame()
 {
-    if (closed_)
+    if (session_.closed())
         return;
     if (exitCause_ == ExitCause::Signal || exitCause_ == ExitCause::WindowSystem) {
         // Nobody is asked: a window left open would keep the program alive,
@@ -506,8 +553,8 @@ void TGridora::closeGame()
         close();
         return;
     }
-    const bool yes = asker_->confirm(this, QStringLiteral("Confirm"), QStringLiteral("Exit?"));
-    if (closed_)
+    const bool yes = session_.askExit();
+    if (session_.closed())
         return;   // a signal ended the game while the question was up
     exitCause_ = ExitCause::WindowSystem;
     if (!yes)
@@ -598,33 +645,9 @@ void TGridora::Panel4Click()
         Panel4_->setVisible(false);
 }
 
-void TGridora::FormKeyDown(int key)
-{
-    const KeyActions actions = keyActions(key == Qt::Key_Escape ? Key::Escape
-                                          : key == Qt::Key_F1   ? Key::F1
-                                          : key == Qt::Key_F2   ? Key::F2
-                                                                : Key::Other);
-    if (!round_.admits(Input::Keys))
-        return;
-    if (actions.hidePanel4)
-        Panel4_->setVisible(false);
-    if (actions.leaveAndMinimise && round_.admits(Input::WindowButtons))
-        screen_->minimise();
-    if (actions.hideStartScreen)
-        Panel3_->setVisible(false);
-    if (actions.openHelp)
-        BtnHelpClick();
-    if (actions.showClock) {
-        abcClockLabel1_->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
-        abcClockLabel1_->setVisible(true);
-    }
-}
+void TGridora::FormKeyDown(int key) { session_.keyDown(key, false); }
 
-void TGridora::FormKeyUp(int key)
-{
-    if (key == Qt::Key_F2)
-        abcClockLabel1_->setVisible(false);
-}
+void TGridora::FormKeyUp(int key) { session_.keyUp(key, false); }
 
 void TGridora::keyPressEvent(QKeyEvent* event) { FormKeyDown(event->key()); }
 
@@ -648,59 +671,44 @@ bool TGridora::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-QString TGridora::helpFile()
-{
-    const QString name = QStringLiteral("help/index.html");
-    const QString found = core::dataFile(QStringLiteral("gridora"), name);
-    return found.isEmpty() ? QDir(core::programFolder()).absoluteFilePath(name) : found;
-}
-
 void TGridora::BtnHelpClick()
 {
-    if (closed_)
+    if (session_.closed())
         return;   // the game has ended; its windows stay shut
     if (round_.admits(Input::Windows))
         openHelp(helpFile());
 }
 
-void TGridora::openHelp(const QString& path)
-{
-    if (!help_)
-        help_ = new core::HelpWindow(this);
-    if (!help_->showDocument(path))
-        asker_->tell(this, QStringLiteral("Information"), QString::fromLatin1(HelpMissingText));
-}
-
 void TGridora::tarvelClick()
 {
-    if (closed_)
+    if (session_.closed())
         return;   // the game has ended; its windows stay shut
     if (!round_.admits(Input::Windows))
         return;
     about_->centreOnScreen();
-    asker_->showModal(*about_);
+    session_.asker().showModal(*about_);
 }
 
 void TGridora::BtnTotalClick()
 {
-    if (closed_)
+    if (session_.closed())
         return;   // the game has ended; its windows stay shut
     if (!round_.admits(Input::Windows))
         return;
     total_->FormActivate(round_.purse.Credit, round_.purse.StakedTotal);
-    asker_->showModal(*total_);
+    session_.asker().showModal(*total_);
 }
 
 void TGridora::BtnOptioClick()
 {
-    if (closed_)
+    if (session_.closed())
         return;   // the game has ended; its windows stay shut
     if (!round_.admits(Input::Options))
         return;
     options_->load(round_.options);
     options_->showScreenMode(screen_->ScreenMode);
     options_->centreOnScreen();
-    const int result = asker_->showModal(*options_);
+    const int result = session_.asker().showModal(*options_);
     applyOptions(result == QDialog::Accepted);
 }
 
@@ -712,8 +720,7 @@ void TGridora::applyOptions(bool accepted)
     table_->deck->setPicture(QString::fromLatin1(backPicture(round_.options.BackDesign)));
     sound_->SoundOn = round_.options.SoundOn;
     sound_->setVolume(round_.options.Volume);
-    for (FadeWindow* window : std::initializer_list<FadeWindow*>{options_, total_, about_})
-        window->setAnimated(round_.options.AnimateForms);
+    session_.fade().setEnabled(round_.options.AnimateForms);
     if (accepted) {
         screen_->ScreenMode = options_->screenMode();
         screen_->applyMode();
@@ -799,41 +806,19 @@ void TGridora::BtnExitClick() { requestExit(ExitCause::ExitButton); }
 void TGridora::requestExit(ExitCause cause)
 {
     if (cause == ExitCause::Signal)
-        core::setTerminationRequested(true);
-    if (closed_) {
-        // The bill of the end is up: a signal closes it, and the game ends.
-        if (cause == ExitCause::Signal) {
-            exitCause_ = cause;
-            closeModalWindows();
-        }
+        session_.terminate();
+    else
+        requestRoundExit(cause);
+}
+
+void TGridora::requestRoundExit(ExitCause cause)
+{
+    if (session_.closed())
         return;
-    }
     // A signal stays a signal even while a button's question is up.
     if (exitCause_ != ExitCause::Signal)
         exitCause_ = cause;
     round_.requestExit(exitCause_);
-}
-
-void TGridora::closeEvent(QCloseEvent* event)
-{
-    if (closed_) {
-        if (help_)
-            help_->close();
-        event->accept();
-        return;
-    }
-    // A close from the window system during a step waits for the step's end,
-    // like the game's own buttons.
-    if (stepRunning(round_.stage())) {
-        event->ignore();
-        round_.requestExit(exitCause_);
-        return;
-    }
-    round_.payStakeNow();   // an exit by the buttons has dropped it already
-    FormClose();
-    if (help_)
-        help_->close();
-    event->accept();
 }
 
 // The game ends: the kept values go into the store, then the bill shows the
@@ -841,7 +826,6 @@ void TGridora::closeEvent(QCloseEvent* event)
 // close it).
 void TGridora::FormClose()
 {
-    closed_ = true;
     round_.setGameClosed();
     showWindowButtons();
     creditAtClose_ = round_.purse.Credit;
@@ -851,7 +835,7 @@ void TGridora::FormClose()
         return;
     total_->setTakenOff(round_.purse.Credit);
     total_->FormActivate(round_.purse.Credit, round_.purse.StakedTotal);
-    asker_->showModal(*total_);
+    session_.asker().showModal(*total_);
     pump();
 }
 

@@ -14,9 +14,9 @@
 #include "core/platform/picturesource.h"
 #include "core/platform/sound.h"
 #include "core/rules/random.h"
+#include "core/session/session.h"
 #include "core/ui/helpwindow.h"
 #include "core/ui/screen.h"
-#include "gridora/lifecycle/askerdialog.h"
 #include "gridora/persist/keptvalues.h"
 #include "gridora/round/roundcontroller.h"
 #include "gridorapictures.h"
@@ -119,26 +119,26 @@ public:
     const std::optional<KeptValues>& keptAtClose() const { return keptAtClose_; }
     // Questions, modal windows and the desktop go through the asker (tests
     // answer at once); the form does not own it.
-    void setAsker(Asker* asker) { asker_ = asker ? asker : &systemAsker_; }
+    void setAsker(core::Asker* asker) { session_.setAsker(asker); }
     Toptions& optionsDialog() { return *options_; }
     Ttotal& totalsWindow() { return *total_; }
     Tabout& aboutBox() { return *about_; }
     StartScreenView& startScreen() { return *Panel3_; }
     // The help document: beside the program, else where the game is
     // installed (the path beside the program when neither has it).
-    static QString helpFile();
+    static QString helpFile() { return core::Session::helpDocument(QStringLiteral("gridora")); }
     // Shows the help document at `path` in the help window, or says that it
     // is missing.
-    void openHelp(const QString& path);
+    void openHelp(const QString& path) { session_.openHelp(path); }
     // The game's help window, made at the first help.
-    core::HelpWindow* helpWindow() const { return help_; }
+    core::HelpWindow* helpWindow() const { return session_.helpWindow(); }
     static constexpr const char* HelpMissingText =
         "The help document is missing (help/index.html, beside the game or in its installed data folder).";
     // Every pause of the game goes through here (tests record them).
     void setPauseFunction(std::function<void(int)> pause);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override { session_.windowClosing(event); }
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -215,6 +215,10 @@ private:
     void applyOptions(bool accepted);
     void FormClose();
     void closeModalWindows();
+    void wireSession();
+    // An exit by the player or the window system (a signal goes through
+    // the session first).
+    void requestRoundExit(ExitCause cause);
 
     GridoraPictures pictures_;
     std::unique_ptr<GridoraTable> table_;
@@ -226,19 +230,17 @@ private:
     bool creditRed_ = false;   // the credit's colour in its blink (lime between blinks)
     std::function<void(int)> pause_;
     std::optional<int> creditAtClose_;
-    bool closed_ = false;
     bool savedAtClose_ = false;
     std::optional<KeptValues> keptAtClose_;
     ExitCause exitCause_ = ExitCause::WindowSystem;
-    SystemAsker systemAsker_;
-    Asker* asker_ = &systemAsker_;
     StartScreenView* Panel3_ = nullptr;
     core::TextItem* Panel4_ = nullptr;
     core::TextItem* abcClockLabel1_ = nullptr;
     Toptions* options_ = nullptr;
     Ttotal* total_ = nullptr;
     Tabout* about_ = nullptr;
-    core::HelpWindow* help_ = nullptr;   // a child window of the table
+    // The start screen, "Exit?", the closing, signals, keys, clock, help.
+    core::Session session_;
 };
 
 }  // namespace gridora

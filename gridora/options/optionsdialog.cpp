@@ -78,7 +78,7 @@ QCheckBox* box(const char* name, const char* caption, bool checked, QWidget* par
 }  // namespace
 
 Toptions::Toptions(const Options& start, const core::PictureSource& pictures, QWidget* parent)
-    : FadeWindow(parent, Qt::Dialog)
+    : ModalWindow(parent, Qt::Dialog)
 {
     setObjectName(QStringLiteral("Toptions"));
     setWindowTitle(QStringLiteral("Options"));

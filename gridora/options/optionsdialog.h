@@ -11,7 +11,7 @@
 
 #include "core/platform/picturesource.h"
 #include "gridora/options/options.h"
-#include "gridora/totals/fadewindow.h"
+#include "gridora/totals/modalwindow.h"
 
 #include <memory>
 #include <string>
@@ -29,7 +29,7 @@ class QTabWidget;
 
 namespace gridora {
 
-class Toptions : public FadeWindow {
+class Toptions : public ModalWindow {
     Q_OBJECT
 public:
     Toptions(const Options& start, const core::PictureSource& pictures, QWidget* parent = nullptr);

@@ -58,7 +58,7 @@ private:
 }  // namespace
 
 Tabout::Tabout(std::function<void(const QUrl&)> openUrl, QWidget* parent)
-    : FadeWindow(parent), openUrl_(std::move(openUrl))
+    : ModalWindow(parent), openUrl_(std::move(openUrl))
 {
     setObjectName(QStringLiteral("Tabout"));
     setWindowTitle(QStringLiteral("About"));
@@ -121,7 +121,7 @@ void Tabout::done(int result)
 {
     counter_ = 0;
     showCounterPicture();
-    FadeWindow::done(result);
+    ModalWindow::done(result);
 }
 
 }  // namespace gridora

@@ -3,7 +3,7 @@
 // open the maker's web site and a new e-mail to the maker. Y pages through
 // two hidden pictures (and back to none); any other key closes the box.
 
-#include "fadewindow.h"
+#include "modalwindow.h"
 #include "gridora/gridorapictures.h"
 
 #include <functional>
@@ -13,7 +13,7 @@ class QUrl;
 
 namespace gridora {
 
-class Tabout : public FadeWindow {
+class Tabout : public ModalWindow {
     Q_OBJECT
 public:
     static const char* const WebSite;

@@ -97,7 +97,7 @@ protected:
 
 }  // namespace
 
-Ttotal::Ttotal(QWidget* parent) : FadeWindow(parent)
+Ttotal::Ttotal(QWidget* parent) : ModalWindow(parent)
 {
     setObjectName(QStringLiteral("Ttotal"));
     setWindowTitle(QStringLiteral("Total"));

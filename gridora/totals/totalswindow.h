@@ -5,14 +5,14 @@
 // put in. A click on the bill closes it; the History button closes it and
 // asks for the run's History window.
 
-#include "fadewindow.h"
+#include "modalwindow.h"
 
 class QLabel;
 class QPushButton;
 
 namespace gridora {
 
-class Ttotal : public FadeWindow {
+class Ttotal : public ModalWindow {
     Q_OBJECT
 public:
     explicit Ttotal(QWidget* parent = nullptr);

@@ -6,7 +6,7 @@
 #include "dealora/analysis/trainer.h"
 #include "dealora/round/roundcontroller.h"
 #include "dealora/tdealora.h"
-#include "tests/dealora/scripteddesktop.h"
+#include "tests/dealora/quietdesktop.h"
 #include "tests/dealora/tabledriver.h"
 
 #include "core/ui/driver/viewpresser.h"
@@ -56,9 +56,9 @@ public:
     void run(int actions)
     {
         // Questions answered at random, windows pressed at random.
-        desktop_.whileAsking = [this](Question q) {
-            desktop_.answers[q] = chance(2) == 0;
-            ++questions_[static_cast<int>(q)][desktop_.answers[q] ? 1 : 0];
+        desktop_.whileAsking = [this](const core::Question& q) {
+            desktop_.answers[q.text] = chance(2) == 0;
+            ++questions_[q.text][desktop_.answers[q.text] ? 1 : 0];
         };
         desktop_.whileShown = [this](QDialog& window) { pressWindow(window); };
         newTable();
@@ -456,8 +456,8 @@ private:
         EXPECT_GT(splashesHidden_, 0);
         for (Question q : {Question::Exit, Question::ResetWins, Question::ResetCredit, Question::ResetRedBlack,
                            Question::ResetBigSmall, Question::TryAgain}) {
-            EXPECT_GT(questions_[static_cast<int>(q)][0], 0) << questionText(q) << " No";
-            EXPECT_GT(questions_[static_cast<int>(q)][1], 0) << questionText(q) << " Yes";
+            EXPECT_GT(questions_[testing::asked(q)][0], 0) << questionText(q) << " No";
+            EXPECT_GT(questions_[testing::asked(q)][1], 0) << questionText(q) << " Yes";
         }
     }
 
@@ -465,11 +465,11 @@ private:
     std::mt19937 trainerPick_;
     core::ScriptedRandom random_;
     std::shared_ptr<core::RecordingSoundBackend> sound_ = std::make_shared<core::RecordingSoundBackend>();
-    testing::ScriptedDesktop desktop_;
+    core::testing::ScriptedAsker desktop_;
     std::unique_ptr<TDealora> form_;
     std::unique_ptr<core::ViewPresser> hand_;
     std::map<QString, int> windowsSeen_;
-    int questions_[6][2] = {};
+    std::map<QString, std::array<int, 2>> questions_;   // by question: No, Yes
     int splashesHidden_ = 0;
     QStringList controls_;
     int action_ = 0;

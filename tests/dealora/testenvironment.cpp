@@ -1,9 +1,8 @@
 // Every test of the video poker game starts in a folder of its own, which
-// holds its settings file and (under "state") its run log, and with a
-// desktop that answers
-// by script: a table that closes never waits for a player, and no test sees
-// what another one stored.
-#include "tests/dealora/scripteddesktop.h"
+// holds its settings file and (under "state") its run log, and with an
+// asker that answers by script: a table that closes never waits for a
+// player, and no test sees what another one stored.
+#include "tests/dealora/quietdesktop.h"
 
 #include "core/platform/settingsstore.h"
 
@@ -15,10 +14,18 @@
 
 namespace dealora::testing {
 
-ScriptedDesktop& quietDesktop()
+core::testing::ScriptedAsker& quietDesktop()
 {
-    static ScriptedDesktop desktop;
+    static core::testing::ScriptedAsker desktop;
     return desktop;
+}
+
+void resetQuietDesktop()
+{
+    core::testing::ScriptedAsker& desktop = quietDesktop();
+    desktop = core::testing::ScriptedAsker{};
+    desktop.answer = false;
+    desktop.answers[asked(Question::Exit)] = true;
 }
 
 namespace {
@@ -32,8 +39,8 @@ class FolderPerTest : public ::testing::EmptyTestEventListener {
         QDir::setCurrent(folder_->path());
         previousState_ = qgetenv("XDG_STATE_HOME");
         qputenv("XDG_STATE_HOME", folder_->filePath(QStringLiteral("state")).toUtf8());
-        quietDesktop() = ScriptedDesktop{};
-        Desktop::setStandard(&quietDesktop());
+        resetQuietDesktop();
+        replaceAsker(&quietDesktop());
     }
     void OnTestEnd(const ::testing::TestInfo&) override
     {

@@ -7,7 +7,7 @@
 #include "dealora/analysis/trainercontroller.h"
 #include "dealora/analysis/trainerpanel.h"
 #include "dealora/tdealora.h"
-#include "tests/dealora/scripteddesktop.h"
+#include "tests/dealora/quietdesktop.h"
 #include "tests/dealora/tabledriver.h"
 
 #include "core/platform/sound.h"
@@ -287,7 +287,7 @@ TEST_F(TrainerTable, SwitchedOffInTheOptionsItForgetsTheHandButKeepsTheTally)
     draw({});
     ASSERT_EQ(form->trainer().trainer().stage(), Trainer::Stage::Judged);
     ASSERT_EQ(form->trainer().tally().mistakes, 1);
-    testing::ScriptedDesktop& desktop = testing::quietDesktop();
+    core::testing::ScriptedAsker& desktop = testing::quietDesktop();
     desktop.whileShown = [](QDialog& window) {
         if (auto* options = qobject_cast<TForm2*>(&window))
             options->general->Trainer->setChecked(false);

@@ -6,7 +6,7 @@
 #include "gridora/round/picturenames.h"
 #include "core/platform/pause.h"
 #include "core/platform/settingsstore.h"
-#include "gridora/lifecycle/askerdialog.h"
+#include "tests/core/scriptedasker.h"
 #include "core/rules/random.h"
 #include "core/platform/sound.h"
 #include "core/ui/tableitems.h"
@@ -146,39 +146,6 @@ void useMeter(TGridora& form, T BonusMeters::*meter, V value)
     form.round().restoreBonuses(kept, form.state().Jackpot);
 }
 
-// Answers every question at once and records it; a modal window is shown,
-// handed to `whileShown` (which may click in it) and closed, so nothing
-// waits for a player.
-class TestAsker final : public Asker {
-public:
-    bool answer = true;        // to every question
-    QStringList questions;     // "caption|text"
-    QStringList shown;         // the object names of the windows shown
-    QList<QUrl> opened;
-    std::function<bool()> decide;   // when set, answers instead of `answer`
-    std::function<void(QDialog&)> whileShown;
-
-    bool confirm(QWidget*, const QString& caption, const QString& text) override
-    {
-        questions << caption + QLatin1Char('|') + text;
-        return decide ? decide() : answer;
-    }
-    int showModal(QDialog& dialog) override
-    {
-        shown << dialog.objectName();
-        dialog.setResult(QDialog::Rejected);
-        dialog.show();
-        if (whileShown)
-            whileShown(dialog);
-        if (dialog.isVisible())
-            dialog.reject();
-        return dialog.result();
-    }
-    void openUrl(const QUrl& url) override { opened << url; }
-    QStringList told;   // "caption|text"
-    void tell(QWidget*, const QString& caption, const QString& text) override { told << caption + '|' + text; }
-};
-
 // Points the settings store at a fresh folder while it lives.
 class FreshStore {
 public:
@@ -196,7 +163,7 @@ private:
 class FormTest : public ::testing::Test {
 protected:
     std::unique_ptr<FreshStore> store;
-    TestAsker asker;
+    core::testing::ScriptedAsker asker;
     core::ScriptedRandom random;
     std::shared_ptr<core::RecordingSoundBackend> sound = std::make_shared<core::RecordingSoundBackend>();
     std::unique_ptr<TGridora> form;

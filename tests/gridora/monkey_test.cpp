@@ -380,7 +380,7 @@ private:
     core::ScriptedRandom cards_;
     QStringList names_;
     testing::FreshStore store_;
-    testing::TestAsker asker_;
+    core::testing::ScriptedAsker asker_;
     std::unique_ptr<TGridora> form_;
     bool inPause_ = false;
     std::string pauseFault_;

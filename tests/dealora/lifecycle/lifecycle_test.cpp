@@ -3,7 +3,7 @@
 // limit, the totals window and the about box.
 #include "dealora/persist/storecontroller.h"
 #include "dealora/tdealora.h"
-#include "tests/dealora/scripteddesktop.h"
+#include "tests/dealora/quietdesktop.h"
 #include "tests/dealora/tabledriver.h"
 #include "core/ui/driver/viewpresser.h"
 
@@ -33,7 +33,7 @@ class Lifecycle : public ::testing::Test {
 protected:
     core::ScriptedRandom random;
     std::shared_ptr<core::RecordingSoundBackend> sound = std::make_shared<core::RecordingSoundBackend>();
-    testing::ScriptedDesktop& desktop = testing::quietDesktop();
+    core::testing::ScriptedAsker& desktop = testing::quietDesktop();
     std::unique_ptr<testing::QuietJackPotTable> form = newTable();
 
     std::unique_ptr<testing::QuietJackPotTable> newTable()
@@ -66,23 +66,23 @@ TEST_F(Lifecycle, ExitAnsweredNoLeavesTheRoundUntouched)
     ASSERT_EQ(form->round().phase(), Phase::Holding);
     testing::press(*form, QStringLiteral("Im%1").arg(2));
     const RoundState before = form->state();
-    desktop.answers[Question::Exit] = false;
+    desktop.answers[testing::asked(Question::Exit)] = false;
     for (const char* button : {"btnexit", "btnClose"}) {
         click(button);
         EXPECT_EQ(form->round().phase(), Phase::Holding) << button;
     }
-    EXPECT_EQ(desktop.asked, (std::vector<Question>{Question::Exit, Question::Exit}));
+    EXPECT_EQ(desktop.asked, (QStringList{testing::asked(Question::Exit), testing::asked(Question::Exit)}));
     EXPECT_EQ(form->state().Credit, before.Credit);
     EXPECT_EQ(form->state().CurrentHand, before.CurrentHand);
     EXPECT_EQ(form->state().Held, before.Held);
-    EXPECT_TRUE(desktop.windows.isEmpty());
+    EXPECT_TRUE(desktop.shown.isEmpty());
     EXPECT_FALSE(sound->effectNames().contains("home"));
 
-    desktop.answers[Question::Exit] = true;
+    desktop.answers[testing::asked(Question::Exit)] = true;
     click("btnexit");
     EXPECT_EQ(form->round().phase(), Phase::Closed);
     EXPECT_EQ(form->state().Money.TakenTotal, before.Credit);
-    EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("TForm4")});
+    EXPECT_EQ(desktop.shown, QStringList{QStringLiteral("TForm4")});
 }
 
 // Exit pressed in the middle of a deal waits; the question comes when the
@@ -90,19 +90,19 @@ TEST_F(Lifecycle, ExitAnsweredNoLeavesTheRoundUntouched)
 TEST_F(Lifecycle, ExitDuringAStepAsksWhenTheStepHasEnded)
 {
     click("btnpay");
-    desktop.answers[Question::Exit] = false;
+    desktop.answers[testing::asked(Question::Exit)] = false;
     bool pressed = false;
     core::Pause::setHook([&](core::PauseKind, int) {
         if (pressed)
             return;
         pressed = true;
         click("btnexit");
-        EXPECT_TRUE(desktop.asked.empty()) << "asked in the middle of the deal";
+        EXPECT_TRUE(desktop.asked.isEmpty()) << "asked in the middle of the deal";
     });
     dealNothing();
     core::Pause::setHook(nullptr);
     ASSERT_TRUE(pressed);
-    EXPECT_EQ(desktop.timesAsked(Question::Exit), 1);
+    EXPECT_EQ(desktop.timesAsked(testing::asked(Question::Exit)), 1);
     EXPECT_EQ(form->round().phase(), Phase::Holding);
     EXPECT_FALSE(form->round().exitPending());
 }
@@ -115,17 +115,17 @@ TEST_F(Lifecycle, AnotherGameIsOfferedOnlyWhenTheOptionIsSet)
     } cases[] = {{false, true}, {true, false}, {true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.offer << c.yes);
-        desktop = testing::ScriptedDesktop{};
+        testing::resetQuietDesktop();
         form = newTable();
         Options o = form->options();
         o.OfferAnotherGame = c.offer;
         form->setOptions(o);
-        desktop.answers[Question::TryAgain] = c.yes;
+        desktop.answers[testing::asked(Question::TryAgain)] = c.yes;
         click("btnClose");
         ASSERT_TRUE(form->round().closed());
         // The totals come first, then the offer.
-        EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("TForm4")});
-        EXPECT_EQ(desktop.timesAsked(Question::TryAgain), c.offer ? 1 : 0);
+        EXPECT_EQ(desktop.shown, QStringList{QStringLiteral("TForm4")});
+        EXPECT_EQ(desktop.timesAsked(testing::asked(Question::TryAgain)), c.offer ? 1 : 0);
         if (c.offer && c.yes) {
             ASSERT_EQ(desktop.programs.size(), 1);
             EXPECT_TRUE(QFileInfo(desktop.programs[0]).isAbsolute());
@@ -151,8 +151,8 @@ TEST_F(Lifecycle, ResetQuestionsAtTheExitButNotAtASignal)
             s.write(stored::Deals, 30);
             s.sync();
         }
-        desktop = testing::ScriptedDesktop{};
-        desktop.answers[Question::ResetRedBlack] = true;
+        testing::resetQuietDesktop();
+        desktop.answers[testing::asked(Question::ResetRedBlack)] = true;
         form = newTable();
         Options o = form->options();
         o.SaveStatistics[0] = false;   // winning combinations: answered No
@@ -164,12 +164,13 @@ TEST_F(Lifecycle, ResetQuestionsAtTheExitButNotAtASignal)
             click("btnexit");
         ASSERT_TRUE(form->round().closed());
         if (signal) {
-            EXPECT_TRUE(desktop.asked.empty());
-            EXPECT_TRUE(desktop.windows.isEmpty());
+            EXPECT_TRUE(desktop.asked.isEmpty());
+            EXPECT_TRUE(desktop.shown.isEmpty());
             EXPECT_EQ(stored(stored::RedBlackAttempts), 9);
         } else {
             EXPECT_EQ(desktop.asked,
-                      (std::vector<Question>{Question::Exit, Question::ResetWins, Question::ResetRedBlack}));
+                      (QStringList{testing::asked(Question::Exit), testing::asked(Question::ResetWins),
+                                   testing::asked(Question::ResetRedBlack)}));
             EXPECT_EQ(stored(stored::RedBlackAttempts), 0);
         }
         EXPECT_EQ(stored(stored::Deals), 30);
@@ -239,8 +240,8 @@ TEST_F(Lifecycle, ASignalClosesTheOpenWindowThenTheTable)
     click("btnabout");
     EXPECT_TRUE(form->round().closed());
     EXPECT_EQ(form->state().Money.TakenTotal, 100);
-    EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("Tabout")});
-    EXPECT_TRUE(desktop.asked.empty());
+    EXPECT_EQ(desktop.shown, QStringList{QStringLiteral("Tabout")});
+    EXPECT_TRUE(desktop.asked.isEmpty());
 }
 
 // The same for every window of the menu: the options close as with Cancel,
@@ -255,7 +256,7 @@ TEST_F(Lifecycle, ASignalClosesEachWindowOfTheMenuThenTheTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         core::setTerminationRequested(false);
-        desktop = testing::ScriptedDesktop{};
+        testing::resetQuietDesktop();
         form = newTable();
         const int takenBefore = stored(stored::Taken);
         click("btnpay");
@@ -269,8 +270,8 @@ TEST_F(Lifecycle, ASignalClosesEachWindowOfTheMenuThenTheTable)
         click(c.button);
         EXPECT_FALSE(stillOpen);
         EXPECT_TRUE(form->round().closed());
-        EXPECT_EQ(desktop.windows, QStringList{QString::fromLatin1(c.window)});
-        EXPECT_TRUE(desktop.asked.empty());
+        EXPECT_EQ(desktop.shown, QStringList{QString::fromLatin1(c.window)});
+        EXPECT_TRUE(desktop.asked.isEmpty());
         EXPECT_EQ(stored(stored::Taken) - takenBefore, 100);
     }
 }
@@ -308,8 +309,8 @@ TEST_F(Lifecycle, TheDesktopsCloseEndsTheRunLikeASignal)
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->round().closed());
     EXPECT_EQ(form->round().exitKind(), RoundController::ExitKind::Signal);
-    EXPECT_TRUE(desktop.asked.empty());
-    EXPECT_TRUE(desktop.windows.isEmpty());
+    EXPECT_TRUE(desktop.asked.isEmpty());
+    EXPECT_TRUE(desktop.shown.isEmpty());
     EXPECT_TRUE(desktop.programs.isEmpty());
     EXPECT_EQ(stored(stored::Taken) - takenBefore, 100);
 }
@@ -390,11 +391,11 @@ TEST_F(Lifecycle, TheSettingsFileIsReadOnceAtTheStart)
 TEST_F(Lifecycle, AMissingHelpDocumentIsSaid)
 {
     form->openHelp(QFileInfo(TDealora::helpPath()).absolutePath() + QStringLiteral("/no-such-page.html"));
-    EXPECT_EQ(desktop.told, std::vector<Notice>{Notice::HelpMissing});
+    EXPECT_EQ(desktop.told, QStringList{testing::told(Notice::HelpMissing)});
     EXPECT_TRUE(shownHelp().isEmpty());
     form->openHelp(TDealora::helpPath());
     EXPECT_EQ(shownHelp(), QUrl::fromLocalFile(TDealora::helpPath()));
-    EXPECT_EQ(desktop.told.size(), 1u);
+    EXPECT_EQ(desktop.told.size(), 1);
 }
 
 TEST_F(Lifecycle, PlayTimeLimitClosesThroughTheClosingSteps)
@@ -405,9 +406,9 @@ TEST_F(Lifecycle, PlayTimeLimitClosesThroughTheClosingSteps)
     click("btnpay");
     form->Timer2Timer();
     EXPECT_TRUE(form->round().closed());
-    EXPECT_TRUE(desktop.asked.empty()) << "the limit asks nothing";
+    EXPECT_TRUE(desktop.asked.isEmpty()) << "the limit asks nothing";
     EXPECT_EQ(form->state().Money.TakenTotal, 100);
-    EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("TForm4")});
+    EXPECT_EQ(desktop.shown, QStringList{QStringLiteral("TForm4")});
     EXPECT_TRUE(sound->effectNames().endsWith("home"));
 
     form = newTable();
@@ -436,7 +437,7 @@ TEST_F(Lifecycle, SplashKeysAndHelp)
     click("btnhelp");
     EXPECT_EQ(shownHelp(), QUrl::fromLocalFile(TDealora::helpPath()));
     EXPECT_EQ(sound->effectNames(), QStringList{QStringLiteral("click")});
-    EXPECT_TRUE(desktop.told.empty());
+    EXPECT_TRUE(desktop.told.isEmpty());
 }
 
 // On a screen too small for the 800 x 600 window once scaled (1920 x 1080
@@ -589,7 +590,7 @@ TEST_F(Lifecycle, MenuWindowsAreStepsOfTheirOwn)
     EXPECT_EQ(form->round().phase(), Phase::Idle);
     click("btnabout");
     form->showLogWindow();
-    EXPECT_EQ(desktop.windows, (QStringList{"TForm4", "Tabout", "TForm6"}));
+    EXPECT_EQ(desktop.shown, (QStringList{"TForm4", "Tabout", "TForm6"}));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "dealora/options/optionsrules.h"
 #include "dealora/persist/storecontroller.h"
 #include "dealora/tdealora.h"
-#include "tests/dealora/scripteddesktop.h"
+#include "tests/dealora/quietdesktop.h"
 #include "tests/dealora/tabledriver.h"
 
 #include "core/platform/cardpack.h"
@@ -38,7 +38,7 @@ class OptionsDialog : public ::testing::Test {
 protected:
     core::ScriptedRandom random;
     std::shared_ptr<core::RecordingSoundBackend> sound = std::make_shared<core::RecordingSoundBackend>();
-    testing::ScriptedDesktop& desktop = testing::quietDesktop();
+    core::testing::ScriptedAsker& desktop = testing::quietDesktop();
     std::unique_ptr<testing::QuietJackPotTable> form = newTable();
 
     // A table as the next run starts it, from what the store kept.
@@ -238,14 +238,14 @@ TEST_F(OptionsDialog, OpensOnlyBetweenRounds)
     click("btnpay");
     deal({"2H", "7B", "9V", "JK", "4H"});
     ASSERT_EQ(form->round().phase(), Phase::Holding);
-    desktop.windows.clear();
+    desktop.shown.clear();
     testing::press(*form, QStringLiteral("btnoptions"));
-    EXPECT_TRUE(desktop.windows.isEmpty());
+    EXPECT_TRUE(desktop.shown.isEmpty());
     click("Im4");
     click("Deal");
     ASSERT_EQ(form->round().phase(), Phase::Idle);
     testing::press(*form, QStringLiteral("btnoptions"));
-    EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("TForm2")});
+    EXPECT_EQ(desktop.shown, QStringList{QStringLiteral("TForm2")});
 }
 
 // Ok shows the table's cards again in the pack now in use, each as it lay:
@@ -297,7 +297,7 @@ TEST_F(OptionsDialog, RefusedChoicesTellThePlayerAndFallBack)
         o.cards->p3->click();
         EXPECT_TRUE(o.cards->p2->isChecked());
     });
-    EXPECT_EQ(desktop.told, (std::vector<Notice>{Notice::ScreenResolution, Notice::SelectPack}));
+    EXPECT_EQ(desktop.told, (QStringList{testing::told(Notice::ScreenResolution), testing::told(Notice::SelectPack)}));
 }
 
 // A screen of 1920 x 1080 at 200 % is 960 x 540 scaled: "In Window" is a
@@ -309,7 +309,7 @@ TEST_F(OptionsDialog, InWindowOnAScaledScreenCountsDevicePixels)
         o.view->RadioButton5->click();
         EXPECT_TRUE(o.view->RadioButton5->isChecked());
     });
-    EXPECT_TRUE(desktop.told.empty());
+    EXPECT_TRUE(desktop.told.isEmpty());
 }
 
 // A pack entry that names no pack (characters 39 and 40 are no number) or a
@@ -448,9 +448,9 @@ TEST_F(OptionsDialog, OptionsPageControls)
     g.glCheckBox5->click();
     EXPECT_FALSE(form->sound().SoundOn);
     // The log window from the options page.
-    desktop.windows.clear();
+    desktop.shown.clear();
     g.Button1->click();
-    EXPECT_EQ(desktop.windows, QStringList{QStringLiteral("TForm6")});
+    EXPECT_EQ(desktop.shown, QStringList{QStringLiteral("TForm6")});
 }
 
 // The volume beside the sound box reaches the mixer at once, as the player

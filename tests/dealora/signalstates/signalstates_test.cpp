@@ -16,7 +16,7 @@
 // press.
 #include "dealora/round/dealing.h"
 #include "tests/core/realgame/realgame.h"
-#include "tests/dealora/scripteddesktop.h"
+#include "tests/dealora/quietdesktop.h"
 #include "tests/dealora/tabledriver.h"
 
 #include "core/platform/settingsstore.h"

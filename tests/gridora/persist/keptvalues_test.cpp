@@ -25,7 +25,6 @@ namespace gridora::keptvalues_test {
 namespace {
 
 using testing::FreshStore;
-using testing::TestAsker;
 
 QString storeFile() { return core::SettingsStore().fileName(); }
 
@@ -45,7 +44,7 @@ QString stored(const char* section, const char* ident)
 class Runs : public ::testing::Test {
 protected:
     FreshStore store;
-    TestAsker asker;
+    core::testing::ScriptedAsker asker;
     core::ScriptedRandom random;
     std::unique_ptr<TGridora> form;
     std::shared_ptr<core::RecordingSoundBackend> sound;

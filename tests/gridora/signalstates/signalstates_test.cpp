@@ -97,7 +97,7 @@ public:
     }
 
     RealGame real{QStringLiteral(GRIDORA_BINARY), QStringLiteral("Gridora")};
-    testing::TestAsker asker;
+    core::testing::ScriptedAsker asker;
     std::unique_ptr<TGridora> table;
 
     ::testing::AssertionResult start()

@@ -1,15 +1,13 @@
-#include "fadewindow.h"
-
-#include "core/ui/windowfade.h"
+#include "modalwindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace gridora {
 
-FadeWindow::FadeWindow(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) { setModal(true); }
+ModalWindow::ModalWindow(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) { setModal(true); }
 
-void FadeWindow::centreOnScreen()
+void ModalWindow::centreOnScreen()
 {
     const QScreen* screen = parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
                                                                        : QGuiApplication::primaryScreen();
@@ -17,15 +15,6 @@ void FadeWindow::centreOnScreen()
         return;
     const QRect area = screen->geometry();
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-}
-
-void FadeWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (animated_)
-        core::fadeIn(*this);
-    else
-        setWindowOpacity(1.0);
 }
 
 }  // namespace gridora
