@@ -7,6 +7,7 @@
 #include "gridora/doubleup/cardgames.h"
 #include "gridora/round/cues.h"
 #include "gridora/round/roundcontroller.h"
+#include "gridora/round/roundview.h"
 
 #include <cmath>
 
@@ -18,8 +19,9 @@ namespace {
 int scaled(int ms) { return static_cast<int>(std::lround(ms * core::Pause::timeScale())); }
 }  // namespace
 
-JokerBonusController::JokerBonusController(RoundController& round, RoundView& view, core::Random& random)
-    : round_(round), view_(view), random_(random)
+JokerBonusController::JokerBonusController(RoundController& round, RoundView& table, JokerBonusView& view,
+                                           core::Random& random)
+    : round_(round), table_(table), view_(view), random_(random)
 {
     timer3_.setSingleShot(true);
     QObject::connect(&timer2_, &QTimer::timeout, [this] { Timer2Timer(); });
@@ -29,11 +31,10 @@ JokerBonusController::JokerBonusController(RoundController& round, RoundView& vi
 void JokerBonusController::StartJokerBonus()
 {
     RoundController& r = round_;
-    RoundView& v = view_;
-    v.showJokerBonus(true);
+    view_.showJokerBonus(true);
     // Neither the deck nor the double-up panel can be used while it runs.
     r.LockTable();
-    v.showPanelShield(true);
+    view_.showShield(true);
     r.grid.card(11) = ShuffleAce;
     r.grid.card(12) = ShuffleJoker;
     r.restIn(RoundStage::JokerShuffle);
@@ -50,9 +51,9 @@ void JokerBonusController::Timer2Timer()
     r.ShufflePhase = nextShufflePhase(r.ShufflePhase);
     const int joker = jokerCellOfPhase(r.ShufflePhase);
     for (int cell = FirstJokerCell; cell <= LastJokerCell; ++cell)
-        view_.showCardAt(cell, cell == joker ? ShuffleJoker : ShuffleAce);
-    view_.playCue(cue::Card);
-    view_.pump();
+        table_.showCardAt(cell, cell == joker ? ShuffleJoker : ShuffleAce);
+    table_.playCue(Cue::Card);
+    table_.pump();
 }
 
 void JokerBonusController::Timer3Timer()
@@ -63,7 +64,7 @@ void JokerBonusController::Timer3Timer()
     if (!r.shuffling())
         return;
     for (int cell = FirstJokerCell; cell <= LastJokerCell; ++cell)
-        view_.showBack(cell);
+        table_.showBack(cell);
     view_.showInstruction(text::FindJoker);
     r.restIn(RoundStage::JokerPicking);
     // The shuffle ran at rest; the round now waits for the pick.
@@ -76,11 +77,11 @@ void JokerBonusController::JokerPick(int cell)
     if (!isJokerCell(cell) || !r.jokerPickAwaited() || !r.admits(Input::JokerPick))
         return;
     r.runStep(RoundStage::JokerPaying, [this, &r, cell] {
-        RoundView& v = view_;
-        v.hideInstruction();
+        RoundView& v = table_;
+        view_.hideInstruction();
         r.restIn(RoundStage::Idle);   // the pick is taken
         if (!jokerFound(random_)) {
-            v.playCue(cue::No);
+            v.playCue(Cue::No);
             v.showCardAt(cell, ShuffleAce);
             v.pump();
             v.pause(1000);
@@ -92,11 +93,11 @@ void JokerBonusController::JokerPick(int cell)
             endBonus();
             return;
         }
-        v.playCue(cue::Es);
+        v.playCue(Cue::Es);
         v.showCardAt(cell, ShuffleJoker);
         v.pump();
         r.LockTable();
-        v.showPanelShield(true);
+        view_.showShield(true);
         payFind();
     });
 }
@@ -104,9 +105,9 @@ void JokerBonusController::JokerPick(int cell)
 void JokerBonusController::payFind()
 {
     RoundController& r = round_;
-    RoundView& v = view_;
+    RoundView& v = table_;
     const int pay = jokerPayment(r.Jackpot, r.JackpotDivisor);
-    v.showJokerBonus(true);
+    view_.showJokerBonus(true);
     v.pump();
     v.pause(100);
     const int ms = jokerPaymentPauseMs(pay);
@@ -146,9 +147,9 @@ void JokerBonusController::payFind()
 void JokerBonusController::endBonus()
 {
     RoundController& r = round_;
-    RoundView& v = view_;
-    v.showJokerBonus(false);
-    v.showPanelShield(false);
+    RoundView& v = table_;
+    view_.showJokerBonus(false);
+    view_.showShield(false);
     r.JackpotDivisor = 3;
     const int raised = jackpotAfterBonus(r.Jackpot);
     r.ledger.jackpotRaised += raised - r.Jackpot;

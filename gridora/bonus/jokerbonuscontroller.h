@@ -13,17 +13,23 @@ namespace gridora {
 class RoundController;
 class RoundView;
 
-// What the bonus asks of the table, beyond the double-up's view.
+// What the bonus shows beyond the grid's cells, the credit and the jackpot
+// (RoundView). JokerBonusPanel implements it on the table.
 class JokerBonusView {
 public:
     virtual ~JokerBonusView() = default;
     // jpota and the "5 of a kind" caption lit while a bonus runs.
     virtual void showJokerBonus(bool running) = 0;
+    // The shield over the double-up panel: nothing there is pressed while the bonus runs.
+    virtual void showShield(bool shown) = 0;
+    // The instruction line (Label20).
+    virtual void showInstruction(const char* text) = 0;
+    virtual void hideInstruction() = 0;
 };
 
 class JokerBonusController {
 public:
-    JokerBonusController(RoundController& round, RoundView& view, core::Random& random);
+    JokerBonusController(RoundController& round, RoundView& table, JokerBonusView& view, core::Random& random);
 
     void StartJokerBonus();
     void Timer2Timer();   // a shuffle tick
@@ -38,7 +44,8 @@ private:
     void endBonus();
 
     RoundController& round_;
-    RoundView& view_;
+    RoundView& table_;
+    JokerBonusView& view_;
     core::Random& random_;
     QTimer timer2_;
     QTimer timer3_;

@@ -56,14 +56,14 @@ TEST(CoinGame, OutcomeCuesAndPictures)
         int roll, stepIfWon;
         Hand hand;
         bool won;
-        int cue;
+        Cue cue;
         const char *clicked, *other;
     };
     const Case cases[] = {
-        {0, 1, Hand::Right, false, cue::No, "HandRL", "HandLLM"},
-        {0, 5, Hand::Left, false, cue::No, "HandLL", "HandRLM"},
-        {1, 4, Hand::Right, true, cue::Eshand, "HandRLM", "HandLL"},
-        {1, 5, Hand::Left, true, cue::Oo, "HandLLM", "HandRL"},
+        {0, 1, Hand::Right, false, Cue::No, "HandRL", "HandLLM"},
+        {0, 5, Hand::Left, false, Cue::No, "HandLL", "HandRLM"},
+        {1, 4, Hand::Right, true, Cue::Eshand, "HandRLM", "HandLL"},
+        {1, 5, Hand::Left, true, Cue::Oo, "HandLLM", "HandRL"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clicked);
