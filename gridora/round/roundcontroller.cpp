@@ -119,6 +119,25 @@ void RoundController::restoreBonuses(const BonusMeters& kept, int jackpot)
     ledger.jackpotStart = Jackpot;
 }
 
+void RoundController::haveCredit(int credit)
+{
+    ledger.bought += static_cast<long long>(credit) - purse.Credit;
+    purse.Credit = credit;
+    view_.showCredit(purse.Credit);
+    BlockUnfundedDeal();
+    EnableFundedDeal();
+}
+
+void RoundController::haveStaked(int staked) { purse.StakedTotal = staked; }
+
+void RoundController::haveWin(int win)
+{
+    if (doubleUpOffered())
+        ledger.offered += static_cast<long long>(win) - WinAmount;
+    WinAmount = win;
+    view_.showWin(WinAmount);
+}
+
 // ---- bets and credit ------------------------------------------------------
 
 void RoundController::stepAllBets(bool raise, bool rightClick)

@@ -90,6 +90,22 @@ public:
     // The bonus meters and the jackpot a run starts from (kept from the last).
     void restoreBonuses(const BonusMeters& kept, int jackpot);
 
+    // ---- positions, for tests and the shot tool -------------------------
+    // Each sets the round up as play could have left it, keeping the books
+    // balanced and the table showing it.
+    // The credit, as if bought: the deck checks follow it.
+    void haveCredit(int credit);
+    // The staked total of a run that has bought that much.
+    void haveStaked(int staked);
+    // A win on the table, as if the round had won it (booked as offered
+    // while the double-up panel is up).
+    void haveWin(int win);
+    // The find-the-joker bonus as an earlier bonus or run left it: the
+    // shuffle's phase, the share of the next find, a "5 of a kind" scored.
+    void haveShufflePhase(int phase) { ShufflePhase = phase; }
+    void haveJackpotDivisor(int divisor) { JackpotDivisor = divisor; }
+    void haveFiveKind() { FiveKindFlag = true; }
+
     // ---- input, each through the gate --------------------------------
     void stepAllBets(bool raise, bool rightClick);
     void stepLineBet(int line, bool raise);

@@ -1,10 +1,13 @@
-// The double-up's rules without a window: the series and its ladder, the
-// choice of game, the coin and the two card games.
+// The double-up's rules without a window: the series and its ladder (the
+// pyramid and the picture show), the choice of game, the coin and the two
+// card games.
 #include "core/rules/money.h"
 #include "gridora/doubleup/cardgames.h"
 #include "gridora/doubleup/coingame.h"
+#include "gridora/doubleup/pyramid.h"
 #include "gridora/doubleup/series.h"
 #include "gridora/round/cues.h"
+#include "gridora/pictureshow/pictureshow.h"
 #include "gridora/round/grid.h"
 #include "gridora_testing.h"
 
@@ -125,6 +128,17 @@ TEST(CardGames, DrawsAvoidWhatTheyMust)
     core::ScriptedRandom fill({dealer, card("9K"), card("2B"), card("2B"), card("8H"), card("3B"), card("4B")});
     fillUnpickedCells(picks, dealer, fill);
     EXPECT_EQ(picks, (PickCards{card("8H"), card("2B"), card("9K"), card("3B"), card("4B")}));
+}
+
+TEST(Pyramid, TheTopFrameLingersAndThePicturesFollowSetAndStep)
+{
+    EXPECT_EQ(pyramidFrameMs(0), 0);
+    EXPECT_EQ(pyramidFrameMs(1), 100);
+    EXPECT_EQ(pyramidFrameMs(5), 500);
+    EXPECT_EQ(showPictureName(2, 3), "g23");
+    EXPECT_EQ(showPictureName(5, 5), "g55");
+    EXPECT_EQ(showPictureName(1, 0), "");
+    EXPECT_EQ(showPictureName(6, 1), "");
 }
 
 }  // namespace
