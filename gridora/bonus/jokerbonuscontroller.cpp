@@ -5,8 +5,6 @@
 #include "core/rules/money.h"
 #include "findjoker.h"
 #include "gridora/doubleup/cardgames.h"
-#include "gridora/round/cues.h"
-#include "gridora/round/roundcontroller.h"
 #include "gridora/round/roundview.h"
 
 #include <cmath>
@@ -19,7 +17,7 @@ namespace {
 int scaled(int ms) { return static_cast<int>(std::lround(ms * core::Pause::timeScale())); }
 }  // namespace
 
-JokerBonusController::JokerBonusController(RoundController& round, RoundView& table, JokerBonusView& view,
+JokerBonusController::JokerBonusController(BonusPort& round, TableView& table, JokerBonusView& view,
                                            core::Random& random)
     : round_(round), table_(table), view_(view), random_(random)
 {
@@ -30,26 +28,26 @@ JokerBonusController::JokerBonusController(RoundController& round, RoundView& ta
 
 void JokerBonusController::StartJokerBonus()
 {
-    RoundController& r = round_;
+    BonusPort& r = round_;
     view_.showJokerBonus(true);
     // Neither the deck nor the double-up panel can be used while it runs.
-    r.LockTable();
+    r.lockTable();
     view_.showShield(true);
-    r.grid.card(11) = ShuffleAce;
-    r.grid.card(12) = ShuffleJoker;
+    r.grid().card(11) = ShuffleAce;
+    r.grid().card(12) = ShuffleJoker;
     r.restIn(RoundStage::JokerShuffle);
     timer2_.start(scaled(ShuffleTickMs));
     timer3_.start(scaled(ShuffleMs));
-    r.FiveKindFlag = false;
+    r.bonusStarted();
 }
 
 void JokerBonusController::Timer2Timer()
 {
-    RoundController& r = round_;
+    BonusPort& r = round_;
     if (!r.shuffling())
         return;
-    r.ShufflePhase = nextShufflePhase(r.ShufflePhase);
-    const int joker = jokerCellOfPhase(r.ShufflePhase);
+    r.setShufflePhase(nextShufflePhase(r.shufflePhase()));
+    const int joker = jokerCellOfPhase(r.shufflePhase());
     for (int cell = FirstJokerCell; cell <= LastJokerCell; ++cell)
         table_.showCardAt(cell, cell == joker ? ShuffleJoker : ShuffleAce);
     table_.playCue(Cue::Card);
@@ -58,7 +56,7 @@ void JokerBonusController::Timer2Timer()
 
 void JokerBonusController::Timer3Timer()
 {
-    RoundController& r = round_;
+    BonusPort& r = round_;
     timer2_.stop();
     timer3_.stop();
     if (!r.shuffling())
@@ -73,11 +71,11 @@ void JokerBonusController::Timer3Timer()
 
 void JokerBonusController::JokerPick(int cell)
 {
-    RoundController& r = round_;
+    BonusPort& r = round_;
     if (!isJokerCell(cell) || !r.jokerPickAwaited() || !r.admits(Input::JokerPick))
         return;
-    r.runStep(RoundStage::JokerPaying, [this, &r, cell] {
-        RoundView& v = table_;
+    r.runBonusStep(RoundStage::JokerPaying, [this, &r, cell] {
+        TableView& v = table_;
         view_.hideInstruction();
         r.restIn(RoundStage::Idle);   // the pick is taken
         if (!jokerFound(random_)) {
@@ -96,7 +94,7 @@ void JokerBonusController::JokerPick(int cell)
         v.playCue(Cue::Es);
         v.showCardAt(cell, ShuffleJoker);
         v.pump();
-        r.LockTable();
+        r.lockTable();
         view_.showShield(true);
         payFind();
     });
@@ -104,9 +102,9 @@ void JokerBonusController::JokerPick(int cell)
 
 void JokerBonusController::payFind()
 {
-    RoundController& r = round_;
-    RoundView& v = table_;
-    const int pay = jokerPayment(r.Jackpot, r.JackpotDivisor);
+    BonusPort& r = round_;
+    TableView& v = table_;
+    const int pay = jokerPayment(r.jackpot(), r.jackpotDivisor());
     view_.showJokerBonus(true);
     v.pump();
     v.pause(100);
@@ -114,20 +112,10 @@ void JokerBonusController::payFind()
     for (int i = 0; i < pay; ++i) {
         if (core::countsAtOnce(pay) || core::terminationRequested()) {
             // Too long to watch, or the game is ending: the rest at once.
-            r.ledger.jackpotWon += core::addMoneyTo(r.purse.Credit, pay - i);
-            r.ledger.jackpotPaid += -core::addMoneyTo(r.Jackpot, -(pay - i));
-            v.showCredit(r.purse.Credit);
-            v.showJackpot(r.Jackpot);
-            r.EnableFundedDeal();
+            r.payFromJackpot(pay - i);
             break;
         }
-        r.ledger.jackpotWon += core::addMoneyTo(r.purse.Credit, 1);
-        v.showCredit(r.purse.Credit);
-        // Like every credited unit: once the credit covers the bet, the "X"
-        // leaves the deck.
-        r.EnableFundedDeal();
-        r.ledger.jackpotPaid += -core::addMoneyTo(r.Jackpot, -1);
-        v.showJackpot(r.Jackpot);
+        r.payFromJackpot(1);
         if (ms > 0) {
             v.pump();
             v.pause(ms);
@@ -137,8 +125,8 @@ void JokerBonusController::payFind()
     }
     v.pump();
     v.pause(2500);
-    r.JackpotDivisor -= 1;
-    if (r.JackpotDivisor > 0)
+    r.setJackpotDivisor(r.jackpotDivisor() - 1);
+    if (r.jackpotDivisor() > 0)
         StartJokerBonus();   // again, for the rest
     else
         endBonus();
@@ -146,16 +134,12 @@ void JokerBonusController::payFind()
 
 void JokerBonusController::endBonus()
 {
-    RoundController& r = round_;
-    RoundView& v = table_;
+    BonusPort& r = round_;
     view_.showJokerBonus(false);
     view_.showShield(false);
-    r.JackpotDivisor = 3;
-    const int raised = jackpotAfterBonus(r.Jackpot);
-    r.ledger.jackpotRaised += raised - r.Jackpot;
-    r.Jackpot = raised;
-    v.showJackpot(r.Jackpot);
-    r.ResetRound();
+    r.setJackpotDivisor(3);
+    r.setJackpot(jackpotAfterBonus(r.jackpot()));
+    r.finish();
 }
 
 }  // namespace gridora

@@ -2,19 +2,19 @@
 // JokerBonusController: the find-the-joker bonus after a round with a
 // "5 of a kind": the shuffle on its two timers, the pick, the payment of a
 // find unit by unit, and the bonus played again for the rest of the jackpot.
-// The rules are in findjoker.h.
+// The rules are in findjoker.h; the round is reached through BonusPort.
 
+#include "bonusport.h"
 #include "core/rules/random.h"
 
 #include <QTimer>
 
 namespace gridora {
 
-class RoundController;
-class RoundView;
+class TableView;
 
-// What the bonus shows beyond the grid's cells, the credit and the jackpot
-// (RoundView). JokerBonusPanel implements it on the table.
+// What the bonus shows beyond the grid's cells (TableView) and the credit
+// and jackpot the round shows. JokerBonusPanel implements it on the table.
 class JokerBonusView {
 public:
     virtual ~JokerBonusView() = default;
@@ -29,7 +29,7 @@ public:
 
 class JokerBonusController {
 public:
-    JokerBonusController(RoundController& round, RoundView& table, JokerBonusView& view, core::Random& random);
+    JokerBonusController(BonusPort& round, TableView& table, JokerBonusView& view, core::Random& random);
 
     void StartJokerBonus();
     void Timer2Timer();   // a shuffle tick
@@ -43,8 +43,8 @@ private:
     void payFind();
     void endBonus();
 
-    RoundController& round_;
-    RoundView& table_;
+    BonusPort& round_;
+    TableView& table_;
     JokerBonusView& view_;
     core::Random& random_;
     QTimer timer2_;

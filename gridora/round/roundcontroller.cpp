@@ -74,6 +74,49 @@ private:
     RoundController& r_;
 };
 
+// The round as the find-the-joker bonus reaches it.
+class RoundController::JackpotPort final : public BonusPort {
+public:
+    explicit JackpotPort(RoundController& round) : r_(round) {}
+
+    int jackpot() const override { return r_.Jackpot; }
+    int jackpotDivisor() const override { return r_.JackpotDivisor; }
+    void setJackpotDivisor(int divisor) override { r_.JackpotDivisor = divisor; }
+    int shufflePhase() const override { return r_.ShufflePhase; }
+    void setShufflePhase(int phase) override { r_.ShufflePhase = phase; }
+    Grid& grid() override { return r_.grid; }
+
+    bool admits(Input input) const override { return r_.admits(input); }
+    bool shuffling() const override { return r_.shuffling(); }
+    bool jokerPickAwaited() const override { return r_.jokerPickAwaited(); }
+    void runBonusStep(RoundStage stage, const std::function<void()>& step) override { r_.runStep(stage, step); }
+    void restIn(RoundStage stage) override { r_.restIn(stage); }
+    void enterRest() override { r_.enterRest(); }
+
+    void lockTable() override { r_.LockTable(); }
+    void bonusStarted() override { r_.FiveKindFlag = false; }
+    void payFromJackpot(int units) override
+    {
+        r_.ledger.jackpotWon += core::addMoneyTo(r_.purse.Credit, units);
+        r_.view_.showCredit(r_.purse.Credit);
+        // Like every credited unit: once the credit covers the bet, the "X"
+        // leaves the deck.
+        r_.EnableFundedDeal();
+        r_.ledger.jackpotPaid += -core::addMoneyTo(r_.Jackpot, -units);
+        r_.view_.showJackpot(r_.Jackpot);
+    }
+    void setJackpot(int jackpot) override
+    {
+        r_.ledger.jackpotRaised += jackpot - r_.Jackpot;
+        r_.Jackpot = jackpot;
+        r_.view_.showJackpot(r_.Jackpot);
+    }
+    void finish() override { r_.ResetRound(); }
+
+private:
+    RoundController& r_;
+};
+
 RoundController::RoundController(core::Random& random, RoundView& view, DoubleUpView& doubleUpView,
                                  JokerBonusView& bonusView, std::function<void()> leave)
     : random_(random),
@@ -82,8 +125,9 @@ RoundController::RoundController(core::Random& random, RoundView& view, DoubleUp
       leave_(std::move(leave)),
       dealer_(grid, random, view),
       port_(std::make_unique<Port>(*this)),
+      bonusPort_(std::make_unique<JackpotPort>(*this)),
       doubleUp_(*port_, doubleUpView, view, random),
-      bonus_(*this, view, bonusView, random),
+      bonus_(*bonusPort_, view, bonusView, random),
       engine_(admit, RoundStage::Idle, Input::Exit, std::nullopt,
               {.restPhase = [this] { return restingStage(); },
                .entered = [this](RoundStage stage) { view_.showStage(stage); },

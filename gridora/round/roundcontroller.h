@@ -11,10 +11,10 @@
 //
 // What the round shows, plays and pauses goes through RoundView (the grid
 // table's round view implements it); the double-up and the bonus have views
-// of their own. The double-up reaches the round only through RoundPort. The
-// controller keeps what it needs in its own state and never reads the
-// table back (a free cell is one without a card in the grid, not one that
-// shows no picture).
+// of their own. The double-up reaches the round only through RoundPort, the
+// find-the-joker bonus only through BonusPort. The controller keeps what it
+// needs in its own state and never reads the table back (a free cell is one
+// without a card in the grid, not one that shows no picture).
 
 #include "core/rules/evaluator.h"
 #include "core/rules/random.h"
@@ -140,7 +140,17 @@ public:
     void PayJacksBonus();
     void PayFourKindBonus();
 
-    // ---- the way the additional games and the bonus reach the round ----
+    // ---- the units the round plays: each reaches the round through its port ----
+    DoubleUpController& doubleUp() { return doubleUp_; }
+    const DoubleUpController& doubleUp() const { return doubleUp_; }
+    JokerBonusController& jokerBonus() { return bonus_; }
+
+private:
+    using Engine = core::RoundEngine<RoundStage, Input, ExitCause>;
+    // One step: the stage is `stage` while it runs; at its end the round
+    // rests in the stage its state says, and a deferred exit acts.
+    using Step = Engine::Step;
+    // ---- steps and rest, as the ports offer them to the units ----------
     // Runs `step` as one step of the round, in `stage`.
     template <class F>
     void runStep(RoundStage stage, F&& step)
@@ -156,15 +166,6 @@ public:
         if (!engine_.stepRunning())
             engine_.enter(rest_);
     }
-    DoubleUpController& doubleUp() { return doubleUp_; }
-    const DoubleUpController& doubleUp() const { return doubleUp_; }
-    JokerBonusController& jokerBonus() { return bonus_; }
-
-private:
-    using Engine = core::RoundEngine<RoundStage, Input, ExitCause>;
-    // One step: the stage is `stage` while it runs; at its end the round
-    // rests in the stage its state says, and a deferred exit acts.
-    using Step = Engine::Step;
     void charge();
     void EndOfScoring();
     void CellDealtByHand();
@@ -176,7 +177,8 @@ private:
     // thousand, at once from a thousand); `counted` learns of each unit.
     void creditIn(int amount, long long& counted);
 
-    class Port;   // the round as the double-up reaches it
+    class Port;          // the round as the double-up reaches it
+    class JackpotPort;   // the round as the find-the-joker bonus reaches it
 
     core::Random& random_;
     RoundView& view_;
@@ -184,6 +186,7 @@ private:
     std::function<void()> leave_;
     Dealer dealer_;
     std::unique_ptr<RoundPort> port_;
+    std::unique_ptr<BonusPort> bonusPort_;
     DoubleUpController doubleUp_;
     JokerBonusController bonus_;
     Engine engine_;
