@@ -215,7 +215,7 @@ void TDealora::closingSteps()
     Timer2.stop();
     const bool player = round_.exitKind() != ExitKind::Signal;
     saveStoredState(player);
-    sound_.play(cue::Home);
+    playCue(sound_, Cue::Home);
     const RoundState& s = state();
     if (player) {
         totals_->FormActivate(options().StatisticsEnabled(), s.Credit, s.Money.ValidStaked, s.Money.ValidTaken);
@@ -334,7 +334,7 @@ void TDealora::btntotalClick()
 {
     if (!round_.admit(Input::Menu))
         return;
-    sound_.play(cue::Click);
+    playCue(sound_, Cue::Click);
     round_.runWindow([this] {
         round_.keepValidMoney();
         const RoundState& s = state();
@@ -355,7 +355,7 @@ void TDealora::btnaboutClick()
 {
     if (!round_.admit(Input::Menu))
         return;
-    sound_.play(cue::Click);
+    playCue(sound_, Cue::Click);
     round_.runWindow([this] { desktop_->showModal(*about_); });
 }
 
@@ -363,7 +363,7 @@ void TDealora::btnhelpClick()
 {
     if (!round_.admit(Input::Menu))
         return;
-    sound_.play(cue::Click);
+    playCue(sound_, Cue::Click);
     openHelp();
 }
 
@@ -420,7 +420,7 @@ void TDealora::connectControls()
     connect(t.btnminimize, &core::ClickableItem::clicked, this, [this] {
         if (!round_.admit(Input::Window))
             return;
-        sound_.play(cue::Click);
+        playCue(sound_, Cue::Click);
         screen_.minimise();
     });
     connect(t.Imminim, &core::ClickableItem::clicked, this, [this] {
@@ -443,7 +443,7 @@ void TDealora::btnoptionsClick()
 {
     if (!round_.admit(Input::Options))
         return;
-    sound_.play(cue::Click);
+    playCue(sound_, Cue::Click);
     options_->view->showScreenMode(screen_.ScreenMode);
     // The snapshot: while the statistics count it follows the table; the
     // totals show it either way.

@@ -171,7 +171,7 @@ void TAboutBox4::Timer1Timer()
     if (ShufflePhase > 3)
         ShufflePhase = 1;
     showCards(ShufflePhase - 1, false);
-    sound_.play(cue::Card);
+    playCue(sound_, Cue::Card);
     ++ShufflePhase;
 }
 
@@ -222,7 +222,7 @@ void TAboutBox4::dealFaceDown()
     showCards(-1, true);
     RxLabel2->show();
     BitBtn1->show();
-    sound_.play(cue::Serdze);
+    playCue(sound_, Cue::Serdze);
     round_.setJackPotPhase(Phase::JackPotChoosing);
 }
 
@@ -264,7 +264,7 @@ void TAboutBox4::BitBtn1Click()
     showCards(JokerPlace, false);
     if (chosen && JokerPlace == chosenPlace) {
         round_.setJackPotPhase(Phase::JackPotPaying);
-        sound_.play(cue::Yes);
+        playCue(sound_, Cue::Yes);
         RxLabel2->hide();
         BitBtn1->hide();
         for (QLabel* l : yes)
@@ -276,7 +276,7 @@ void TAboutBox4::BitBtn1Click()
         payFind();
     } else {
         round_.setJackPotPhase(Phase::JackPotPaying);
-        sound_.play(cue::No);
+        playCue(sound_, Cue::No);
         core::Pause::processEvents();
         core::Pause::sleep(2000);
         finish();
