@@ -16,6 +16,7 @@ RoundController::RoundController(core::Random& random, core::SoundPlayer& sound,
     : random_(random),
       sound_(sound),
       view_(view),
+      games_(games),
       dealer_(random),
       doubleUp_(*this, random, sound, games),
       engine_(&gate, Phase::Idle, Input::Exit, Phase::Closed, engineHooks())
@@ -542,7 +543,8 @@ void RoundController::showGate(Phase phase)
 {
     const auto acts = [phase](Input input) { return gate(phase, input) == Verdict::Act; };
     view_.showGate({acts(Input::Menu), acts(Input::Options), acts(Input::Card) || acts(Input::Pick),
-                    acts(Input::Deal), acts(Input::Bet), acts(Input::Take)});
+                    acts(Input::Deal), acts(Input::Bet)});
+    games_.showGate(acts(Input::Take));
 }
 
 bool RoundController::runWindow(const std::function<void()>& show, Input input)

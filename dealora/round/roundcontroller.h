@@ -169,6 +169,7 @@ private:
     core::Random& random_;
     core::SoundPlayer& sound_;
     RoundView& view_;
+    DoubleUpView& games_;
     Dealer dealer_;
     core::CardPictureTable names_;
     RoundState s_;
