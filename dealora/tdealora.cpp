@@ -111,7 +111,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     about_ = std::make_unique<Tabout>([this](const QString& address) { openHelp(address); }, helpPath(), this);
     totals_ = std::make_unique<TForm4>(stored_.RunNumber, this);
     jackPot_ = std::make_unique<TAboutBox4>(cardPictures_, this);
-    jackPotGame_ = std::make_unique<JackPotController>(round_, random, sound_, *jackPot_);
+    jackPotGame_ = std::make_unique<JackPotController>(round_.jackPotPort(), random, sound_, *jackPot_);
     connect(jackPot_.get(), &TAboutBox4::keyPressed, jackPotGame_.get(), &JackPotController::pressKey);
     connect(jackPot_.get(), &TAboutBox4::cardPressed, jackPotGame_.get(), &JackPotController::pressCard);
     connect(jackPot_.get(), &TAboutBox4::confirmPressed, jackPotGame_.get(), &JackPotController::pressConfirm);

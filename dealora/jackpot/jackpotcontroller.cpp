@@ -12,10 +12,7 @@
 
 namespace dealora {
 
-using Phase = RoundController::Phase;
-using Input = RoundController::Input;
-
-JackPotController::JackPotController(RoundController& round, core::Random& random, core::SoundPlayer& sound,
+JackPotController::JackPotController(JackPotPort& round, core::Random& random, core::SoundPlayer& sound,
                                      JackPotView& view)
     : round_(round), random_(random), sound_(sound), view_(view)
 {
@@ -58,7 +55,7 @@ void JackPotController::showCards(int jokerAt, bool faceDown)
     const core::CardPictureTable& names = round_.pictureNames();
     std::array<QString, 3> pictures;
     for (int k = 0; k < 3; ++k) {
-        const int index = faceDown ? round_.state().BackIndex : (k == jokerAt ? core::JokerCode : 14);
+        const int index = faceDown ? round_.backIndex() : (k == jokerAt ? core::JokerCode : 14);
         pictures[k] = QString::fromStdString(names.name(index));
     }
     view_.showCards(pictures);

@@ -5,14 +5,15 @@
 // F12 ends the count); then the player finds the joker: a card, then "Yes!".
 // Each find pays a third, the third find the rest; a miss ends the game.
 //
-// The rules are JackPotGame; this controller keeps the game, its two timers
-// and the round's phase while it runs (counting, choosing, paying), asks the
-// round's gate for every press, and shows it all through JackPotView.
+// The rules are JackPotGame; this controller keeps the game and its two
+// timers, sets the round's phase while it runs (counting, choosing, paying),
+// asks the round's gate for every press (JackPotPort), and shows it all
+// through JackPotView.
 
 #include "jackpotgame.h"
 #include "jackpotview.h"
 
-#include "dealora/round/roundcontroller.h"
+#include "jackpotport.h"
 
 #include "core/platform/sound.h"
 #include "core/rules/random.h"
@@ -26,7 +27,7 @@ namespace dealora {
 class JackPotController : public QObject {
     Q_OBJECT
 public:
-    JackPotController(RoundController& round, core::Random& random, core::SoundPlayer& sound, JackPotView& view);
+    JackPotController(JackPotPort& round, core::Random& random, core::SoundPlayer& sound, JackPotView& view);
 
     // Plays the game with the meter's jackpot and returns once the window
     // has closed; once the game is ending without the player it does not
@@ -55,7 +56,7 @@ private:
     void showCards(int jokerAt, bool faceDown);
     int scaled(int ms) const;
 
-    RoundController& round_;
+    JackPotPort& round_;
     core::Random& random_;
     core::SoundPlayer& sound_;
     JackPotView& view_;
