@@ -19,6 +19,22 @@ void TableView::setHandOffs(std::function<void()> jackPot, std::function<void()>
     close_ = std::move(close);
 }
 
+void TableView::showStart(const RoundState& s)
+{
+    for (int i = 1; i <= 5; ++i)
+        showBack(i);
+    setCardCursors(false);
+    t_.rowCaption[9]->hide();
+    t_.rowValue[9]->hide();
+    showCredit(s.Credit);
+    showBet(s.Bet);
+    showBonusMeter(s.BonusMeter(), s.BonusThreshold);
+    showJackpot(s.Jackpot);
+    showWinAmount(s.WinAmount);
+    showPayHint(true);
+    setDealCaption(false);
+}
+
 void TableView::showVariant(core::Variant variant)
 {
     const auto& rows = core::payRows(variant);

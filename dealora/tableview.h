@@ -37,6 +37,9 @@ public:
     // Where the round hands off: the Jack Pot game, the table's end.
     void setHandOffs(std::function<void()> jackPot, std::function<void()> close);
 
+    // The table before the first round: five backs, rows 1..9, no HOLD,
+    // the round's numbers, the pay hint (no credit yet), "DEAL".
+    void showStart(const RoundState& s);
     // The variant's paytable captions, title and Jack Pot note.
     void showVariant(core::Variant variant);
     // Faces on the table take the names and pictures of the pack in use; a

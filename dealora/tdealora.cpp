@@ -61,23 +61,10 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     screen_.takeStartMetrics(metrics);
     screen_.ScreenMode = 0;
 
-    // Starting state: five backs, rows 1..9, no HOLD, the pay hint (no credit).
     sound_.SoundOn = round_.options().SoundOn;
     sound_.setVolume(round_.options().Volume);
-    for (int i = 1; i <= 5; ++i)
-        tableView_.showBack(i);
-    tableView_.setCardCursors(false);
-    table_->rowCaption[9]->hide();
-    table_->rowValue[9]->hide();
-    const RoundState& s = state();
-    tableView_.showCredit(s.Credit);
-    tableView_.showBet(s.Bet);
-    tableView_.showBonusMeter(s.BonusMeter(), s.BonusThreshold);
-    tableView_.showJackpot(s.Jackpot);
-    tableView_.showWinAmount(s.WinAmount);
+    tableView_.showStart(state());
     round_.recomputePaytable();
-    tableView_.showPayHint(true);
-    tableView_.setDealCaption(false);
     connectControls();
     readStoredState();
 
