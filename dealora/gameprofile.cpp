@@ -14,7 +14,7 @@ const core::GameProfile& gameProfile()
          QStringLiteral("Required color resolution: High Color 65536."), QStringLiteral("Change color resolution")},
         {{"", "click", "card", "rasd", "select", "bet", "yes", "no", "home", "pay", "zvon", "zvjak", "bonus",
           "bonus1", "halt", "serdze", "gun", "gunno", "gunyes"},
-         cue::Serdze,   // the heartbeat beats on until the next sound
+         cueNumber(Cue::Serdze),   // the heartbeat beats on until the next sound
          QStringLiteral("dealora"),
          152000}};
     return profile;

@@ -2,11 +2,9 @@
 #include "gameprofile.h"
 
 #include "dealora/round/cues.h"
-#include "dealora/round/variantrules.h"
 
 #include "dealora/persist/storecontroller.h"
 #include "dealora/totals/totals.h"
-#include "dealora/options/picturepanel.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -35,15 +33,23 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
                    std::optional<ScreenMetrics> metrics, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       sound_(gameProfile().sounds, std::move(sound)),
+      table_(std::make_unique<Table>(&cardPictures_)),
+      tableView_(*table_, cardNames()),
+      games_(*table_, tableView_, cardNames()),
       screen_(this),
-      round_(random, sound_, *this, *this),
+      round_(random, sound_, tableView_, games_),
       session_(*this, core::AskerLook{true, nullptr}, question(Question::Exit))
 {
     setWindowTitle(QStringLiteral("Dealora"));
     setObjectName(QStringLiteral("TDealora"));
     resize(core::PlayWidth, core::PlayHeight);
 
-    table_ = std::make_unique<Table>(&cardPictures_);
+    tableView_.setHandOffs(
+        [this] {
+            emit jackPotDue();
+            openJackPot();
+        },
+        [this] { close(); });
     trainer_ = std::make_unique<TrainerController>(*table_->trainer);
     round_.setWatcher(trainer_.get());
     view_ = new core::GameView(&table_->scene, this);
@@ -56,23 +62,10 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     screen_.takeStartMetrics(metrics);
     screen_.ScreenMode = 0;
 
-    // Starting state: five backs, rows 1..9, no HOLD, the pay hint (no credit).
     sound_.SoundOn = round_.options().SoundOn;
     sound_.setVolume(round_.options().Volume);
-    for (int i = 1; i <= 5; ++i)
-        showBack(i);
-    setCardCursors(false);
-    table_->rowCaption[9]->hide();
-    table_->rowValue[9]->hide();
-    const RoundState& s = state();
-    showCredit(s.Credit);
-    showBet(s.Bet);
-    showBonusMeter(s.BonusMeter(), s.BonusThreshold);
-    showJackpot(s.Jackpot);
-    showWinAmount(s.WinAmount);
+    tableView_.showStart(state());
     round_.recomputePaytable();
-    showPayHint(true);
-    setDealCaption(false);
     connectControls();
     readStoredState();
 
@@ -103,7 +96,12 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     // box, the totals (the run number), the Jack Pot, the log (reads the number).
     about_ = std::make_unique<Tabout>([this](const QString& address) { openHelp(address); }, helpPath(), this);
     totals_ = std::make_unique<TForm4>(stored_.RunNumber, this);
-    jackPot_ = std::make_unique<TAboutBox4>(round_, random, sound_, cardPictures_, this);
+    jackPot_ = std::make_unique<TAboutBox4>(cardPictures_, this);
+    jackPotGame_ = std::make_unique<JackPotController>(round_.jackPotPort(), random, sound_, *jackPot_);
+    connect(jackPot_.get(), &TAboutBox4::keyPressed, jackPotGame_.get(), &JackPotController::pressKey);
+    connect(jackPot_.get(), &TAboutBox4::cardPressed, jackPotGame_.get(), &JackPotController::pressCard);
+    connect(jackPot_.get(), &TAboutBox4::confirmPressed, jackPotGame_.get(), &JackPotController::pressConfirm);
+    connect(jackPot_.get(), &TAboutBox4::endRequested, jackPotGame_.get(), &JackPotController::endNow);
     log_ = std::make_unique<TForm6>(totals_->RunNumber(), this);
 
     // The options, made once with what the store kept.
@@ -113,21 +111,20 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     // of at most 600 device pixels (a scaled screen that is smaller than the
     // table gets a scaled-down window instead).
     options_->view->setSmallScreen(screen_.StartHeight > 0 && screen_.startDeviceHeight() <= 600);
-    options_->setPackActivation([this](const QString& entry) { return activatePack(entry); });
+    options_->setPackActivation([this](const QString& entry) {
+        if (packs_.activate(entry))
+            return true;
+        round_.setPackFromLibrary(false);
+        tableView_.reloadFaces(state().CurrentHand);
+        return false;
+    });
     connect(options_->general, &OptionsPanel::soundClicked, this, [this](bool on) { sound_.SoundOn = on; });
     connect(options_->general, &OptionsPanel::volumeChanged, this, [this](int percent) { sound_.setVolume(percent); });
     connect(options_->general, &OptionsPanel::animateClicked, this, [this](bool on) { session_.fade().setEnabled(on); });
     connect(options_->general, &OptionsPanel::logRequested, this, [this] { session_.asker().showModal(*log_); });
     connect(options_->view, &ViewPanel::screenTooSmall, this, [this] { tell(Notice::ScreenResolution); });
-    connect(options_->cards, &CardsPanel::packShown, this, [this](const QString& entry) {
-        // Two faces of that pack, drawn by it (ours where it has none).
-        core::PackPictures preview;
-        preview.setPack(entry.isEmpty() ? nullptr : core::openListedPack(entry, packFolder()));
-        options_->cards->showPackPreview(cardPairPicture(QStringLiteral("QB0"), QStringLiteral("JK0"),
-                                                         [&preview](const QString& name, QSize size) {
-                                                             return preview.picture(name, size);
-                                                         }));
-    });
+    connect(options_->cards, &CardsPanel::packShown, this,
+            [this](const QString& entry) { options_->cards->showPackPreview(PackController::preview(entry)); });
     connect(options_->cards, &CardsPanel::noPackSelected, this, [this] { tell(Notice::SelectPack); });
     connect(options_->cards, &CardsPanel::downloadRequested, this,
             [this] { openHelp(Tabout::packsPage(helpPath())); });
@@ -155,7 +152,7 @@ void TDealora::readStoredState()
     sound_.SoundOn = round_.options().SoundOn;
     sound_.setVolume(round_.options().Volume);
     for (int i = 1; i <= 5; ++i)
-        showBack(i);
+        tableView_.showBack(i);
     round_.restore(stored_);
 }
 
@@ -238,7 +235,7 @@ void TDealora::closingSteps()
     Timer2.stop();
     const bool player = round_.exitKind() != ExitKind::Signal;
     saveStoredState(player);
-    sound_.play(cue::Home);
+    playCue(sound_, Cue::Home);
     const RoundState& s = state();
     if (player) {
         totals_->FormActivate(options().StatisticsEnabled(), s.Credit, s.Money.ValidStaked, s.Money.ValidTaken);
@@ -296,7 +293,7 @@ void TDealora::btntotalClick()
 {
     if (!round_.admit(Input::Menu))
         return;
-    sound_.play(cue::Click);
+    playCue(sound_, Cue::Click);
     round_.runWindow([this] {
         round_.keepValidMoney();
         const RoundState& s = state();
@@ -317,7 +314,7 @@ void TDealora::btnaboutClick()
 {
     if (!round_.admit(Input::Menu))
         return;
-    sound_.play(cue::Click);
+    playCue(sound_, Cue::Click);
     round_.runWindow([this] { session_.asker().showModal(*about_); });
 }
 
@@ -325,7 +322,7 @@ void TDealora::btnhelpClick()
 {
     if (!round_.admit(Input::Menu))
         return;
-    sound_.play(cue::Click);
+    playCue(sound_, Cue::Click);
     openHelp();
 }
 
@@ -363,14 +360,9 @@ void TDealora::connectControls()
     for (int i = 0; i < 5; ++i)
         connect(t.Im[i], &core::ClickableItem::clicked, this, [this, i] { ImClick(i + 1); });
     connect(t.Image6, &core::ClickableItem::clicked, this, [this] { DealShowcase(); });
-    connect(t.BtnRed, &core::ClickableItem::clicked, this, [this] { BtnRedClick(); });
-    connect(t.BtnBlack, &core::ClickableItem::clicked, this, [this] { BtnBlackClick(); });
-    connect(t.BtnNo, &core::ClickableItem::clicked, this, [this] { BtnNoClick(); });
-    connect(t.BtnCash, &core::ClickableItem::clicked, this, [this] { BtnCashClick(); });
-    connect(t.Btn12, &core::ClickableItem::clicked, this, [this] { Btn12Click(); });
-    connect(t.BtnYes1, &core::ClickableItem::clicked, this, [this] { BtnYes1Click(); });
-    connect(t.BtnHalf1, &core::ClickableItem::clicked, this, [this] { BtnHalf1Click(); });
-    connect(t.BtnCash1, &core::ClickableItem::clicked, this, [this] { BtnCash1Click(); });
+    for (BarButton b : {BarButton::BtnRed, BarButton::BtnBlack, BarButton::BtnNo, BarButton::BtnCash, BarButton::Btn12,
+                        BarButton::BtnYes1, BarButton::BtnHalf1, BarButton::BtnCash1})
+        connect(games_.button(b), &core::ClickableItem::clicked, this, [this, b] { barClick(b); });
 
     connect(t.btnoptions, &core::ClickableItem::clicked, this, [this] { btnoptionsClick(); });
     connect(t.btntotal, &core::ClickableItem::clicked, this, [this] { btntotalClick(); });
@@ -382,7 +374,7 @@ void TDealora::connectControls()
     connect(t.btnminimize, &core::ClickableItem::clicked, this, [this] {
         if (!round_.admit(Input::Window))
             return;
-        sound_.play(cue::Click);
+        playCue(sound_, Cue::Click);
         screen_.minimise();
     });
     connect(t.Imminim, &core::ClickableItem::clicked, this, [this] {
@@ -405,7 +397,7 @@ void TDealora::btnoptionsClick()
 {
     if (!round_.admit(Input::Options))
         return;
-    sound_.play(cue::Click);
+    playCue(sound_, Cue::Click);
     options_->view->showScreenMode(screen_.ScreenMode);
     // The snapshot: while the statistics count it follows the table; the
     // totals show it either way.
@@ -414,7 +406,7 @@ void TDealora::btnoptionsClick()
     totals_->FormActivate(options().StatisticsEnabled(), s.Credit, s.Money.ValidStaked, s.Money.ValidTaken);
     round_.runWindow(
         [this] {
-            options_->FormActivate(listPacks(), statisticsFigures());
+            options_->FormActivate(packs_.list(options_->cards->ComboBox2->currentText()), statisticsFigures());
             options_->general->showReturnPending();
             trainer_->requestReturns(options_->general->GameVariant());
             session_.asker().showModal(*options_);
@@ -436,9 +428,9 @@ void TDealora::applyOptions()
     round_.updatePayHint();
     setPlayTimeLimit(o.PlayTimeLimit ? o.PlayTimeMinutes : 0);
     if (o.InternalPack)
-        releasePack();
+        packs_.release();
     round_.setPackFromLibrary(!o.InternalPack);
-    reloadFaces();
+    tableView_.reloadFaces(state().CurrentHand);
     const int mode = options_->screenMode();
     if (mode != screen_.ScreenMode) {
         screen_.ScreenMode = mode;
@@ -454,63 +446,13 @@ std::optional<StatisticsFigures> TDealora::statisticsFigures() const
     if (!options().StatisticsEnabled())
         return std::nullopt;
     StoreController store;
-    const StartValues kept = readStartValues(store);
-    const RoundState& s = state();
-    StatisticsFigures f;
-    f.storedWins = kept.Wins;
-    f.storedDeals = kept.Deals;
-    f.runningWins = s.Stats.wins;
-    f.runningDeals = s.Stats.deals;
-    f.run = runTotals(s.Credit, s.Money.ValidStaked, s.Money.ValidTaken);
-    f.storedStaked = kept.Staked;
-    f.redBlackAttempts = s.Stats.RedBlackAttempts;
-    f.redBlackVictories = s.Stats.RedBlackVictories;
-    f.bigSmallAttempts = s.Stats.BigSmallAttempts;
-    f.bigSmallVictories = s.Stats.BigSmallVictories;
-    f.storedRedBlackAttempts = store.read(stored::RedBlackAttempts);
-    f.storedRedBlackVictories = store.read(stored::RedBlackVictories);
-    f.storedBigSmallAttempts = store.read(stored::BigSmallAttempts);
-    f.storedBigSmallVictories = store.read(stored::BigSmallVictories);
-    return f;
+    return StatisticsFigures::of(state(), store);
 }
 
-QStringList TDealora::listPacks() const
+CardNames TDealora::cardNames()
 {
-    return core::listCardPacks(packFolder(), options_->cards->ComboBox2->currentText());
-}
-
-// The pack of a list entry, from the program's own folder. One that does not
-// load leaves our own pictures on the table.
-bool TDealora::activatePack(const QString& entry)
-{
-    releasePack();
-    std::unique_ptr<core::CardPack> pack = core::openListedPack(entry, packFolder());
-    if (!pack) {
-        round_.setPackFromLibrary(false);
-        reloadFaces();
-        return false;
-    }
-    cardPictures_.setPack(std::move(pack));
-    return true;
-}
-
-void TDealora::releasePack() { cardPictures_.setPack(nullptr); }
-
-// Faces on the table take the names and pictures of the pack in use.
-void TDealora::reloadFaces()
-{
-    for (QGraphicsItem* item : table_->scene.items())
-        if (auto* card = dynamic_cast<core::CardItem*>(item))
-            card->update();
-    const RoundState& s = state();
-    for (int i = 1; i <= 5; ++i) {
-        if (!faceLoaded_[i - 1])
-            showBack(i);
-        else {
-            loadPicture(i, s.CurrentHand[i - 1]);
-            showPicture(i);
-        }
-    }
+    return {[this]() -> const core::CardPictureTable& { return round_.pictureNames(); },
+            [this] { return round_.state().BackIndex; }};
 }
 
 // ---- handlers -----------------------------------------------------------
@@ -528,14 +470,7 @@ void TDealora::ImClick(int position)
         round_.toggleHold(position);
 }
 
-void TDealora::BtnRedClick() { round_.doubleUp().press(BarButton::BtnRed); }
-void TDealora::BtnBlackClick() { round_.doubleUp().press(BarButton::BtnBlack); }
-void TDealora::BtnNoClick() { round_.doubleUp().press(BarButton::BtnNo); }
-void TDealora::BtnCashClick() { round_.doubleUp().press(BarButton::BtnCash); }
-void TDealora::Btn12Click() { round_.doubleUp().press(BarButton::Btn12); }
-void TDealora::BtnYes1Click() { round_.doubleUp().press(BarButton::BtnYes1); }
-void TDealora::BtnHalf1Click() { round_.doubleUp().press(BarButton::BtnHalf1); }
-void TDealora::BtnCash1Click() { round_.doubleUp().press(BarButton::BtnCash1); }
+void TDealora::barClick(BarButton button) { round_.doubleUp().press(button); }
 void TDealora::DealShowcase() { round_.showcase(); }
 void TDealora::FinishRound() { round_.finishRound(); }
 void TDealora::requestExit(ExitKind kind)
@@ -573,17 +508,9 @@ void TDealora::closeWindowsOnSignal()
     }
 }
 
-void TDealora::openJackPot() { jackPot_->run(state().Jackpot); }
+void TDealora::openJackPot() { jackPotGame_->run(state().Jackpot); }
 
-void TDealora::startJackPot()
-{
-    emit jackPotDue();
-    openJackPot();
-}
-
-void TDealora::closeTable() { close(); }
-
-bool TDealora::payHintShown() const { return table_->dealx->isVisible(); }
+bool TDealora::payHintShown() const { return tableView_.payHintShown(); }
 
 bool TDealora::isHeld(int position) const { return position >= 1 && position <= 5 && state().Held[position - 1]; }
 
@@ -592,15 +519,7 @@ bool TDealora::isHeld(int position) const { return position >= 1 && position <= 
 void TDealora::setGameVariant(int variantIndex)
 {
     const int index = std::clamp(variantIndex, 0, 2);
-    const core::Variant v = static_cast<core::Variant>(index);
-    const auto& rows = core::payRows(v);
-    for (int i = 0; i < 10; ++i)
-        table_->rowCaption[i]->setText(QString::fromLatin1(rows[i].caption));
-    table_->rowCaption[9]->setVisible(core::row10Visible(v));
-    table_->rowValue[9]->setVisible(core::row10Visible(v));
-    const VariantRules& rules = variantRules(v);
-    table_->variantCaption->setText(QString::fromLatin1(rules.title));
-    table_->jackpotNote->setText(QString::fromUtf8(rules.jackPotNote));
+    tableView_.showVariant(static_cast<core::Variant>(index));
     round_.setVariant(index);
 }
 
@@ -617,7 +536,7 @@ void TDealora::setOptions(const Options& options)
         options_->load(round_.options());
     if (state().tableCleared())
         for (int i = 1; i <= 5; ++i)
-            showBack(i);
+            tableView_.showBack(i);
 }
 void TDealora::setCredit(int credit) { round_.setCredit(credit); }
 void TDealora::setBonusSlots(const std::array<int, 4>& meters) { round_.setBonusSlots(meters); }
@@ -648,308 +567,5 @@ void TDealora::restoreScreenMode()
     if (size() != screen_.windowSize())
         resize(screen_.windowSize());
 }
-
-// ---- what the round shows -----------------------------------------------
-
-void TDealora::showCredit(int credit) { table_->RxLabel7->setValue(credit); }
-
-void TDealora::showBet(int bet) { table_->RxLabel8->setValue(bet); }
-
-void TDealora::showBonusMeter(int meter, int threshold)
-{
-    table_->RxLabel5->setValue(meter);
-    table_->bonusCaption->setText(QStringLiteral("BONUS %1").arg(threshold));
-    table_->bonusBar->setMaximum(threshold);
-    table_->bonusBar->setValue(meter);
-}
-
-void TDealora::showJackpot(int jackpot) { table_->RxLabel6->setValue(jackpot); }
-
-void TDealora::showWinAmount(int amount) { table_->RxLabel23->setValue(amount); }
-
-void TDealora::showTopPrize(int amount) { table_->RxLabel25->setValue(amount); }
-
-void TDealora::showPaytableValues(const std::array<std::optional<int>, 10>& values)
-{
-    for (int i = 0; i < 10; ++i)
-        if (values[i])
-            table_->rowValue[i]->setValue(*values[i]);
-}
-
-// The pay hint: the plate over Deal and the arrows running to the pay button.
-void TDealora::showPayHint(bool shown)
-{
-    Table& t = *table_;
-    if (shown) {
-        t.dealx->show();
-        t.payment->show();
-        if (!t.payment->isRunning())
-            t.payment->start();
-    } else {
-        t.dealx->hide();
-        t.payment->stop();
-        t.payment->rewind();
-        t.payment->hide();
-    }
-    t.Deal->setClickable(!shown);
-}
-
-void TDealora::setDealEnabled(bool on)
-{
-    dealShown_ = on;
-    table_->Deal->setEnabled(on && gate_.deal);
-}
-
-void TDealora::setBetsEnabled(bool on)
-{
-    betsShown_ = on;
-    table_->btnbet1->setEnabled(on && gate_.bets);
-    table_->btnbet2->setEnabled(on && gate_.bets);
-}
-
-void TDealora::showGate(const Gate& gate)
-{
-    gate_ = gate;
-    for (core::PictureButton* b : {table_->btnhelp, table_->btnabout, table_->btntotal})
-        b->setEnabled(gate.menu);
-    table_->btnoptions->setEnabled(gate.options);
-    // A bar's buttons keep what the game set for each; a step shuts them all.
-    for (int b = 0; b < BarButtonCount; ++b)
-        enableButton(static_cast<BarButton>(b), barEnabled_[b]);
-    setCardCursors(cardHandCursor_);
-    setDealEnabled(dealShown_);
-    setBetsEnabled(betsShown_);
-}
-
-void TDealora::setDealCaption(bool drawing)
-{
-    table_->Deal->setCaption(drawing ? QStringLiteral("DRAW") : QStringLiteral("DEAL"));
-}
-
-void TDealora::loadPicture(int position, core::CardCode code)
-{
-    const auto& names = pictureNames();
-    const int index = std::clamp(code, 0, core::CardPictureTable::Size - 1);
-    pictures_[position - 1] = QString::fromStdString(names.name(index));
-    faceLoaded_[position - 1] = index < core::FirstBackIndex;
-}
-
-void TDealora::showPicture(int position)
-{
-    core::CardItem* card = table_->Im[position - 1];
-    const QString& name = pictures_[position - 1];
-    const bool back = !faceLoaded_[position - 1];
-    card->setPictureSize(back ? Table::BackSize : Table::FaceSize);
-    card->setPicture(name);
-}
-
-// A card shown face down forgets its face: reloading the faces (a new
-// pack, the options closed) leaves it face down.
-void TDealora::showBack(int position)
-{
-    core::CardItem* card = table_->Im[position - 1];
-    pictures_[position - 1] = QString::fromStdString(pictureNames().name(state().BackIndex));
-    faceLoaded_[position - 1] = false;
-    card->setPictureSize(Table::BackSize);
-    card->setPicture(pictures_[position - 1]);
-}
-
-void TDealora::setCardCursors(bool hand)
-{
-    // The hand shows only where a press on a card acts; in the middle of a
-    // step the cards wait with the forbidden cursor.
-    cardHandCursor_ = hand;
-    for (core::CardItem* card : table_->Im)
-        card->setCursor(hand && gate_.cards ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
-}
-
-void TDealora::setCardsEnabled(bool on)
-{
-    for (core::CardItem* card : table_->Im)
-        card->setEnabled(on);
-}
-
-void TDealora::showHold(int position, bool shown) { table_->lb[position - 1]->setVisible(shown); }
-
-void TDealora::frameRow(int redRow) { table_->frameRows(redRow); }
-
-void TDealora::setWinCaption(const std::string& caption)
-{
-    table_->RxLabel24->setText(QString::fromStdString(caption));
-}
-
-void TDealora::showWinCaption(bool shown) { table_->RxLabel24->setVisible(shown); }
-
-void TDealora::showDoubleUpPrompt(bool shown)
-{
-    if (shown)
-        table_->message1->setText(QStringLiteral("Double Up?"));
-    table_->message1->setVisible(shown);
-}
-
-// Deal: the bar of the additional game in waiting.
-void TDealora::stopLadder()
-{
-    table_->RdBl->hide();
-    table_->Duble->stop();
-}
-
-void TDealora::putAwayPieces()
-{
-    Table& t = *table_;
-    t.Duble->rewind();
-    t.pist->rewind();
-    t.colt->stop();
-    t.colt->rewind();
-    t.CashOut->stop();
-    t.CashOut->rewind();
-    t.CashOut1->stop();
-    t.CashOut1->rewind();
-    t.RxLabel27->setValue(0);
-    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{t.RusRul, t.Panel3, t.Panel4, t.Duble, t.RxLabel25})
-        item->hide();
-    for (int k = 0; k < 7; ++k) {
-        t.cr[k]->hide();
-        t.crd[k]->hide();
-    }
-}
-
-// ---- what the additional games show ----------------------------------------
-
-core::PictureButton* TDealora::barButton(BarButton button) const
-{
-    const Table& t = *table_;
-    switch (button) {
-    case BarButton::BtnRed: return t.BtnRed;
-    case BarButton::BtnBlack: return t.BtnBlack;
-    case BarButton::BtnNo: return t.BtnNo;
-    case BarButton::BtnCash: return t.BtnCash;
-    case BarButton::Btn12: return t.Btn12;
-    case BarButton::BtnYes1: return t.BtnYes1;
-    case BarButton::BtnHalf1: return t.BtnHalf1;
-    case BarButton::BtnCash1: return t.BtnCash1;
-    }
-    return t.BtnCash;
-}
-
-void TDealora::showButton(BarButton button, bool shown) { barButton(button)->setVisible(shown); }
-void TDealora::enableButton(BarButton button, bool on)
-{
-    barEnabled_[static_cast<int>(button)] = on;
-    barButton(button)->setEnabled(on && gate_.game);
-}
-
-void TDealora::showMessage(const std::string& text)
-{
-    table_->message1->setText(QString::fromStdString(text));
-    table_->message1->show();
-}
-
-void TDealora::hideMessage() { table_->message1->hide(); }
-
-void TDealora::showCardTable(bool redBlack)
-{
-    Table& t = *table_;
-    t.pist->hide();
-    t.colt->hide();
-    t.RusRul->hide();
-    t.Duble->show();
-    t.RxLabel25->show();
-    t.RdBl->show();
-    t.Panel3->setVisible(redBlack);
-    t.Panel4->setVisible(!redBlack);
-}
-
-void TDealora::showRouletteTable()
-{
-    Table& t = *table_;
-    t.RdBl->hide();
-    t.Panel3->hide();
-    t.Panel4->show();
-    t.RusRul->show();
-    t.Duble->show();
-    t.pist->show();
-    t.colt->show();
-    t.RxLabel25->show();
-    t.RxLabel26->setText(QStringLiteral("You win"));
-}
-
-void TDealora::setLadderFrame(int frame) { table_->Duble->setFrame(frame); }
-
-void TDealora::runLadder(bool run)
-{
-    if (run)
-        table_->Duble->start();
-    else
-        table_->Duble->stop();
-}
-
-void TDealora::runCashOut(bool redBlack, bool run)
-{
-    core::FrameAnimation* a = redBlack ? table_->CashOut : table_->CashOut1;
-    if (run) {
-        a->start();
-    } else {
-        a->stop();
-        a->rewind();
-    }
-}
-
-void TDealora::showDeckBack()
-{
-    table_->cards->setPicture(QString::fromStdString(pictureNames().name(state().BackIndex)));
-}
-
-void TDealora::showRowBack(int place)
-{
-    Table& t = *table_;
-    t.cr[place - 1]->show();
-    t.crd[place - 1]->show();
-    t.crd[place - 1]->setPicture(QString::fromStdString(pictureNames().name(state().BackIndex)));
-}
-
-void TDealora::showRowFace(int place, core::CardCode card)
-{
-    table_->crd[place - 1]->setPicture(
-        QString::fromStdString(pictureNames().name(std::clamp(card, 0, core::CardPictureTable::Size - 1))));
-}
-
-void TDealora::hideRowCard(int place)
-{
-    table_->cr[place - 1]->hide();
-    table_->crd[place - 1]->hide();
-}
-
-// A card on its edge, half turned.
-void TDealora::showTurning(int position)
-{
-    core::CardItem* card = table_->Im[position - 1];
-    card->setPictureSize(QSizeF(Table::BackSize.width() * 0.3, Table::BackSize.height()));
-    card->setPicture(QString::fromStdString(pictureNames().name(state().BackIndex)));
-}
-
-void TDealora::showHandCard(int position, core::CardCode card)
-{
-    loadPicture(position, card);
-    showPicture(position);
-}
-
-void TDealora::showRouletteAmount(int amount) { table_->RxLabel27->setValue(amount); }
-
-void TDealora::setPistolFrame(int frame) { table_->pist->setFrame(frame); }
-
-// The drum turns once.
-void TDealora::spinDrum()
-{
-    core::FrameAnimation* drum = table_->colt;
-    drum->rewind();
-    drum->start();
-    QTimer::singleShot(std::max(0, static_cast<int>(960 * core::Pause::timeScale())), drum, [drum] {
-        drum->stop();
-        drum->rewind();
-    });
-}
-
-void TDealora::flashBlood(bool red) { table_->blood->setVisible(red); }
 
 }  // namespace dealora

@@ -8,23 +8,26 @@
 // threshold. FinishRound turns the cards face down and resets the table.
 //
 // The round itself, its decisions and the gate every input passes, is the
-// RoundController; this form builds the table, forwards the table's input
-// to it and shows what it asks for.
+// RoundController; what it shows goes to the table view (the table's
+// numbers, buttons and hand) and to the additional games' panel. This form
+// builds them, wires the table's input to the round, and runs the windows.
 
 #include "dealora/analysis/trainercontroller.h"
-#include "dealora/doubleup/doubleupview.h"
+#include "dealora/doubleup/doubleuppanel.h"
+#include "dealora/jackpot/jackpotcontroller.h"
 #include "dealora/jackpot/jackpotwindow.h"
 #include "dealora/lifecycle/questionview.h"
 #include "dealora/lifecycle/splashpanel.h"
 #include "dealora/options/optionsdialog.h"
+#include "dealora/options/packcontroller.h"
 #include "dealora/persist/storedstate.h"
 #include "dealora/runlog/runlogwindow.h"
 #include "dealora/totals/aboutwindow.h"
 #include "dealora/totals/totalswindow.h"
 #include "dealora/round/roundcontroller.h"
 #include "dealora/round/roundstate.h"
-#include "dealora/round/roundview.h"
 #include "table.h"
+#include "tableview.h"
 #include "tablelayout.h"
 
 #include "core/rules/cards.h"
@@ -48,7 +51,7 @@ namespace dealora {
 
 using ScreenMetrics = core::ScreenMetrics;
 
-class TDealora : public QWidget, private RoundView, private DoubleUpView {
+class TDealora : public QWidget {
     Q_OBJECT
 public:
     TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sound,
@@ -73,8 +76,6 @@ public:
     const core::CardPictureTable& pictureNames() const { return round_.pictureNames(); }
     // The card pictures of the table: ours, or a card pack's faces.
     const core::PackPictures& cardPictures() const { return cardPictures_; }
-    // The picture names loaded for the hand and the additional games.
-    const std::array<QString, 14>& pictures() const { return pictures_; }
 
     // Handlers of the table's controls.
     void DealClick();
@@ -145,15 +146,8 @@ public:
     QTimer& playTimer() { return Timer2; }
     void Timer2Timer();
 
-    // Handlers of the additional games' bars.
-    void BtnRedClick();
-    void BtnBlackClick();
-    void BtnNoClick();
-    void BtnCashClick();
-    void Btn12Click();
-    void BtnYes1Click();
-    void BtnHalf1Click();
-    void BtnCash1Click();
+    // Handler of the additional games' bars.
+    void barClick(BarButton button);
 
     bool payHintShown() const;
     bool isHeld(int position) const;   // 1..5: its HOLD label shows
@@ -183,89 +177,24 @@ private:
     void restoreScreenMode();
     void applyOptions();
     std::optional<StatisticsFigures> statisticsFigures() const;
-    // The card packs beside the program, and the one in use.
-    QStringList listPacks() const;
-    bool activatePack(const QString& entry);
-    void releasePack();
-    void reloadFaces();
     void showTrainerTally();
-
-    // RoundView: what the round shows.
-    void showCredit(int credit) override;
-    void showBet(int bet) override;
-    void showBonusMeter(int meter, int threshold) override;
-    void showJackpot(int jackpot) override;
-    void showWinAmount(int amount) override;
-    void showTopPrize(int amount) override;
-    void showPaytableValues(const std::array<std::optional<int>, 10>& values) override;
-    void showPayHint(bool shown) override;
-    void setDealEnabled(bool on) override;
-    void setBetsEnabled(bool on) override;
-    void setDealCaption(bool drawing) override;
-    void showGate(const Gate& gate) override;
-    void loadPicture(int position, core::CardCode code) override;
-    void showPicture(int position) override;
-    void showBack(int position) override;
-    void setCardCursors(bool hand) override;
-    void setCardsEnabled(bool on) override;
-    void showHold(int position, bool shown) override;
-    void frameRow(int redRow) override;
-    void setWinCaption(const std::string& caption) override;
-    void showWinCaption(bool shown) override;
-    void showDoubleUpPrompt(bool shown) override;
-    void startJackPot() override;
-    void closeTable() override;
-
-    // DoubleUpView: what the additional games show.
-    void showButton(BarButton button, bool shown) override;
-    void enableButton(BarButton button, bool on) override;
-    void showMessage(const std::string& text) override;
-    void hideMessage() override;
-    void showCardTable(bool redBlack) override;
-    void showRouletteTable() override;
-    void setLadderFrame(int frame) override;
-    void runLadder(bool run) override;
-    void runCashOut(bool redBlack, bool run) override;
-    void stopLadder() override;
-    void putAwayPieces() override;
-    void showDeckBack() override;
-    void showRowBack(int place) override;
-    void showRowFace(int place, core::CardCode card) override;
-    void hideRowCard(int place) override;
-    void showTurning(int position) override;
-    void showHandBack(int position) override { showBack(position); }
-    void showHandCard(int position, core::CardCode card) override;
-    void setHandEnabled(bool on) override { setCardsEnabled(on); }
-    void setHandCursors(bool hand) override { setCardCursors(hand); }
-    void showRouletteAmount(int amount) override;
-    void setPistolFrame(int frame) override;
-    void spinDrum() override;
-    void flashBlood(bool red) override;
-    core::PictureButton* barButton(BarButton button) const;
+    CardNames cardNames();
 
     core::SoundPlayer sound_;
     core::GameView* view_ = nullptr;
     // Our own card pictures, or the faces of the card pack in use.
     core::PackPictures cardPictures_;
+    PackController packs_{cardPictures_};
     std::unique_ptr<Table> table_;
+    TableView tableView_;
+    DoubleUpPanel games_;
     core::ScreenController screen_;
-    core::CardPictureTable names_;
-    std::array<QString, 14> pictures_;
-    // The hand's loaded picture is a face, not a back (reloading the faces
-    // leaves a back as it is).
-    std::array<bool, 5> faceLoaded_{};
     RoundController round_;
     std::unique_ptr<TrainerController> trainer_;
     std::unique_ptr<TAboutBox4> jackPot_;
+    std::unique_ptr<JackPotController> jackPotGame_;
     StartValues stored_;
     SplashPanel* splash_ = nullptr;
-    // What the round shows (the cards' cursor, Deal and the bets enabled),
-    // shown while the gate lets them act.
-    bool cardHandCursor_ = false;
-    bool dealShown_ = true, betsShown_ = true;
-    static constexpr int BarButtonCount = 8;
-    std::array<bool, BarButtonCount> barEnabled_{true, true, true, true, true, true, true, true};
-    Gate gate_;
     core::TextItem* clock_ = nullptr;
     QTimer Timer2;
     std::unique_ptr<Tabout> about_;

@@ -1,6 +1,6 @@
 #include "gridorapictures.h"
 
-#include "bonus/pyramidview.h"
+#include "doubleup/pyramidview.h"
 #include "doubleup/handview.h"
 #include "pictureshow/pictureshowview.h"
 

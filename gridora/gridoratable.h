@@ -12,7 +12,7 @@
 #include "core/ui/shielditem.h"
 #include "core/ui/tableitems.h"
 #include "core/ui/windowbutton.h"
-#include "bonus/pyramidview.h"
+#include "doubleup/pyramidview.h"
 #include "rulespanel.h"
 #include "tablecontrols.h"
 

@@ -11,13 +11,11 @@
 #include "gridora/round/cues.h"
 #include "gridora/totals/aboutwindow.h"
 #include "gridora/totals/totalswindow.h"
-#include "handcursor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QTime>
 #include <QUrl>
@@ -28,13 +26,18 @@ namespace gridora {
 TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sound, std::optional<ScreenMetrics> metrics,
                    QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint),
-      round_(random, *this),
       table_(std::make_unique<GridoraTable>(&pictures_)),
+      sound_(std::make_unique<core::SoundPlayer>(gameProfile().sounds, std::move(sound), this)),
+      roundView_(*table_, *sound_),
+      doubleUpPanel_(*table_, *sound_, roundView_.creditBlink()),
+      bonusPanel_(*table_),
+      round_(std::make_unique<RoundController>(random, roundView_, doubleUpPanel_, bonusPanel_,
+                                               [this] { closeGame(); })),
       session_(*this, core::AskerLook{false, this}, core::Question{QStringLiteral("Confirm"), QStringLiteral("Exit?")})
 {
     setObjectName(QStringLiteral("TGridora"));
     setWindowTitle(QStringLiteral("Gridora"));
-    sound_ = std::make_unique<core::SoundPlayer>(gameProfile().sounds, std::move(sound), this);
+    roundView_.attach(*round_);
     screen_ = std::make_unique<core::ScreenController>(this, this);
     screen_->takeStartMetrics(metrics);
 
@@ -48,12 +51,12 @@ TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     resize(core::PlayWidth, core::PlayHeight);
 
     // Starting values: the controller starts as the game does; the table shows them.
-    table_->deck->setPicture(QString::fromLatin1(backPicture(round_.options.BackDesign)));
-    showCredit(round_.purse.Credit);
-    showBets(round_.bets, round_.TotalBet);
-    showDealChoice(round_.DealAutomatic);
-    showOrderChoice(round_.DealInOrder);
-    table_->RxLabel20->setValue(round_.Jackpot);
+    table_->deck->setPicture(QString::fromLatin1(backPicture(round_->options.BackDesign)));
+    roundView_.showCredit(round_->purse.Credit);
+    roundView_.showBets(round_->bets, round_->TotalBet);
+    roundView_.showDealChoice(round_->DealAutomatic);
+    roundView_.showOrderChoice(round_->DealInOrder);
+    table_->RxLabel20->setValue(round_->Jackpot);
 
     // The start screen over everything, Panel4 below the visible part of the
     // play area, and the clock that F2 shows.
@@ -79,7 +82,7 @@ TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     readKeptValues();
 
     // The other windows, made once and kept for the whole run.
-    options_ = new Toptions(round_.options, pictures_, this);
+    options_ = new Toptions(round_->options, pictures_, this);
     total_ = new Ttotal(this);
     total_->setRunNumber(RunNumber);
     about_ = new Tabout([this](const QUrl& url) { session_.asker().openUrl(url); }, this);
@@ -87,9 +90,8 @@ TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
         session_.fade().watch(*window);
     view_->installEventFilter(this);
 
-    timer1_.setInterval(500);
-    connect(&timer1_, &QTimer::timeout, this, &TGridora::Timer1Timer);
-    timer1_.start();
+    connect(&roundView_.creditBlink(), &QTimer::timeout, this, &TGridora::Timer1Timer);
+    roundView_.creditBlink().start();
 
     wire();
     wireSession();
@@ -103,10 +105,10 @@ void TGridora::wireSession()
     session_.setClosing({
         // A close from the window system during a step waits for the step's
         // end, like the game's own buttons.
-        [this] { return !stepRunning(round_.stage()); },
-        [this] { round_.requestExit(exitCause_); },
+        [this] { return !stepRunning(round_->stage()); },
+        [this] { round_->requestExit(exitCause_); },
         [this] {
-            round_.payStakeNow();   // an exit by the buttons has dropped it already
+            round_->payStakeNow();   // an exit by the buttons has dropped it already
             FormClose();
         },
     });
@@ -123,9 +125,9 @@ void TGridora::wireSession()
     // Keys act only where the gate lets them. Esc leaves the start screen
     // up; every key but F1 takes Panel4 away.
     core::Session::Keys keys;
-    keys.admitted = [this] { return round_.admits(Input::Keys); };
+    keys.admitted = [this] { return round_->admits(Input::Keys); };
     keys.escape = [this] {
-        if (round_.admits(Input::WindowButtons))
+        if (round_->admits(Input::WindowButtons))
             screen_->minimise();
     };
     keys.help = [this] { BtnHelpClick(); };
@@ -200,345 +202,9 @@ void TGridora::wire()
     connect(sound_.get(), &core::SoundPlayer::musicStopped, this, &TGridora::Timer4Timer);
 }
 
-void TGridora::setPauseFunction(std::function<void(int)> pause) { pause_ = std::move(pause); }
+void TGridora::setPauseFunction(std::function<void(int)> pause) { roundView_.setPauseFunction(std::move(pause)); }
 
-// ---- DealView -------------------------------------------------------------
-
-void TGridora::showBack(int cell) { table_->cell(cell)->setPicture(QString::fromLatin1(backPicture(round_.options.BackDesign))); }
-
-void TGridora::showFace(int cell) { table_->cell(cell)->setPicture(QString::fromLatin1(pictureOfCard(round_.grid.card(cell)))); }
-
-void TGridora::clearPicture(int cell) { table_->cell(cell)->setPicture(QString()); }
-
-void TGridora::hideLineMarkers()
-{
-    for (int line = 1; line <= LineCount; ++line)
-        table_->marker(line)->setVisible(false);
-}
-
-void TGridora::cardCue() { playCue(cue::Card); }
-
-void TGridora::pause(int ms)
-{
-    if (pause_)
-        pause_(ms);
-    else
-        core::Delay(ms);
-}
-
-// ---- RoundView ------------------------------------------------------------
-
-void TGridora::playCue(int cue) { sound_->play(cue); }
-
-void TGridora::pump() { core::Pause::processEvents(); }
-
-void TGridora::showCredit(int credit) { table_->LabelKred->setValue(credit); }
-
-void TGridora::showBets(const LineBets& lineBets, int totalBet)
-{
-    for (int line = 1; line <= LineCount; ++line) {
-        table_->d(betLabelOfLine(line))->setValue(lineBets.bet(line));
-        table_->be[line - 1]->setValue(lineBets.bet(line));
-    }
-    table_->LabelBet->setValue(totalBet);
-}
-
-void TGridora::showWin(int win) { table_->resul->setValue(win); }
-
-void TGridora::hideHint() { table_->gamehint->setVisible(false); }
-
-void TGridora::showDealBlocked()
-{
-    timer1_.start();
-    table_->labelDeal->setVisible(true);
-    table_->deck->setEnabled(false);
-}
-
-void TGridora::showDealFunded(bool betPlaced)
-{
-    timer1_.stop();
-    table_->labelDeal->setVisible(false);
-    table_->LabelKred->setColor(colors::Lime);
-    creditRed_ = false;
-    table_->deck->setEnabled(true);
-    if (!betPlaced) {
-        table_->labelDeal->setVisible(true);
-        table_->deck->setEnabled(false);
-    }
-}
-
-void TGridora::showTableLock(bool locked)
-{
-    table_->Imblock->setVisible(locked);
-    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{table_->deck, table_->BtnBet2, table_->BtnBet})
-        item->setEnabled(!locked);
-    for (core::TextItem* label : table_->lineLabel)
-        label->setEnabled(!locked);
-    showWindowButtons();
-}
-
-void TGridora::showStage(RoundStage) { showWindowButtons(); }
-
-void TGridora::showWindowButtons()
-{
-    const bool locked = round_.TableLocked;
-    const bool windows = round_.admits(Input::Windows);
-    table_->BtnTotal->setEnabled(windows);
-    table_->BtnHelp->setEnabled(!locked && windows);
-    table_->tarvel->setEnabled(!locked && windows);
-    table_->BtnOptio->setEnabled(!locked && round_.admits(Input::Options));
-    // The way of dealing cannot be switched while the player deals by hand.
-    const bool dealChoice = round_.admits(Input::DealChoice);
-    table_->CB[0]->setEnabled(dealChoice);
-    table_->CB[1]->setEnabled(dealChoice);
-}
-
-void TGridora::enableDeck() { table_->deck->setEnabled(true); }
-
-void TGridora::enableGameCells()
-{
-    for (int cell : {13, 16, 17, 18, 19, 20})
-        table_->cell(cell)->setEnabled(true);
-}
-
-void TGridora::showDealChoice(bool automatic)
-{
-    table_->CB[0]->setChecked(automatic);
-    table_->CB[1]->setChecked(!automatic);
-    table_->CB[2]->setEnabled(automatic);
-    table_->CB[3]->setEnabled(automatic);
-}
-
-void TGridora::showOrderChoice(bool inOrder)
-{
-    table_->CB[2]->setChecked(inOrder);
-    table_->CB[3]->setChecked(!inOrder);
-}
-
-void TGridora::showHandCursor(bool on)
-{
-    if (on) {
-        // The play area's cursor is carried by the table background, which
-        // lies under every control: wherever nothing has a cursor of its own
-        // the hand shows. (Set on the view itself it would last only until
-        // the mouse left the deck, where the view puts back its own.)
-        const QCursor hand = dealCursor(cursorOfBack(round_.options.BackDesign));
-        table_->Image1->setCursor(hand);
-        table_->deck->setCursor(hand);
-    } else {
-        table_->Image1->unsetCursor();
-        table_->deck->setCursor(Qt::PointingHandCursor);
-    }
-}
-
-void TGridora::showHoldCursors(bool handPoint)
-{
-    for (core::TextItem* label : table_->holdLabel) {
-        if (handPoint)
-            label->setCursor(Qt::PointingHandCursor);
-        else
-            label->unsetCursor();
-    }
-}
-
-void TGridora::showHoldMark(int cell)
-{
-    table_->hold(cell)->setText(round_.grid.hold(cell) ? QStringLiteral("*") : QString());
-}
-
-void TGridora::showHoldMarks()
-{
-    for (int cell = 1; cell <= CellCount; ++cell)
-        showHoldMark(cell);
-}
-
-void TGridora::showScoring(const ScoringResult& result, const BonusMeters& bonusMeters)
-{
-    showHoldMarks();
-    for (int line = 1; line <= LineCount; ++line) {
-        const LineScore& score = result.lines[line - 1];
-        table_->showLineResult(line, QString::fromLatin1(score.caption), score.win);
-        core::LineMarker* marker = table_->marker(line);
-        marker->setPen(QPen(score.marker == MarkerLook::Grey ? colors::Grey : colors::Red, 2, Qt::SolidLine, Qt::RoundCap));
-        marker->setVisible(score.marker != MarkerLook::Hidden);
-    }
-    showBonusValue(table_->bonusJB, bonusMeters.JacksBonus);
-    showBonusValue(table_->bonusK, bonusMeters.FourKindBonus);
-    table_->RzMeter1->setValue(bonusMeters.JacksMeter);
-    table_->RzMeter2->setValue(bonusMeters.FourKindMeter);
-    table_->resul->setValue(result.total);
-}
-
-// A bonus amount in its box on the plaque: a number too wide for the box at
-// the plaque's size (up to the ten digits a kept bonus may have) is drawn
-// smaller, so every digit shows.
-void TGridora::showBonusValue(core::TextItem* box, int amount)
-{
-    const QString text = QString::number(amount);
-    qreal size = BonusDigitsPx;
-    QFont font = core::tableFont(size, QFont::Black);
-    while (size > 7 && QFontMetricsF(font).horizontalAdvance(text) > box->rect().width() - 2) {
-        size -= 0.5;
-        font = core::tableFont(size, QFont::Black);
-    }
-    if (box->font() != font)
-        box->setFont(font);
-    box->setText(text);
-}
-
-void TGridora::beginBonus(BonusMeters::Kind kind)
-{
-    table_->imDublBlock->setVisible(true);
-    lightBonusCaption(kind == BonusMeters::Kind::Jacks ? table_->RxLabel16 : table_->RxLabel15, true);
-    table_->bonusa->setVisible(true);
-}
-
-void TGridora::showBonusAmount(BonusMeters::Kind kind, int amount)
-{
-    showBonusValue(kind == BonusMeters::Kind::Jacks ? table_->bonusJB : table_->bonusK, amount);
-}
-
-void TGridora::showJackpot(int jackpot) { table_->RxLabel20->setValue(jackpot); }
-
-void TGridora::showJackpotCounting(bool counting)
-{
-    core::TextItem* jackpot = table_->RxLabel20;
-    jackpot->setColor(counting ? colors::Lime : colors::Green);
-    jackpot->setShadow(true, counting ? colors::Green : colors::Lime, QPointF(1, 1));
-}
-
-void TGridora::endBonus(BonusMeters::Kind kind)
-{
-    const bool jacks = kind == BonusMeters::Kind::Jacks;
-    table_->bonusa->setVisible(false);
-    lightBonusCaption(jacks ? table_->RxLabel16 : table_->RxLabel15, false);
-    (jacks ? table_->RzMeter1 : table_->RzMeter2)->setValue(0);
-    table_->imDublBlock->setVisible(false);
-}
-
-// ---- DoubleUpView ---------------------------------------------------------
-
-void TGridora::showDoubleUpPanel(bool shown) { table_->Panel2->setVisible(shown); }
-
-void TGridora::enableDoubleUpButtons(bool doubleUp, bool take)
-{
-    table_->ButDubl->setEnabled(doubleUp);
-    table_->ButTake->setEnabled(take);
-}
-
-void TGridora::showPanelShield(bool shown) { table_->imDublBlock->setVisible(shown); }
-
-void TGridora::showPictureArea() { table_->gerl->setVisible(true); }
-
-void TGridora::showShowPicture(const std::string& name) { table_->gerl->setPicture(QString::fromStdString(name)); }
-
-void TGridora::showHands(bool shown)
-{
-    for (Hand hand : {Hand::Right, Hand::Left}) {
-        core::CardItem* item = hand == Hand::Right ? table_->HandRK : table_->HandLK;
-        item->setPicture(QString::fromLatin1(closedHandPicture(hand)));
-        item->setEnabled(true);
-        item->setVisible(shown);
-    }
-}
-
-void TGridora::showHand(Hand hand, const char* picture)
-{
-    (hand == Hand::Right ? table_->HandRK : table_->HandLK)->setPicture(QString::fromLatin1(picture));
-}
-
-void TGridora::enableHand(Hand hand, bool enabled)
-{
-    (hand == Hand::Right ? table_->HandRK : table_->HandLK)->setEnabled(enabled);
-}
-
-void TGridora::showTopPrize(int prize)
-{
-    table_->Label18->setValue(prize);
-    table_->Label18->setVisible(true);
-}
-
-void TGridora::hideTopPrize() { table_->Label18->setVisible(false); }
-
-void TGridora::showTakeReminder(bool shown) { table_->Label19->setVisible(shown); }
-
-void TGridora::showInstruction(const char* text)
-{
-    table_->Label20->setText(QString::fromLatin1(text));
-    table_->Label20->setVisible(true);
-}
-
-void TGridora::hideInstruction() { table_->Label20->setVisible(false); }
-
-void TGridora::showPickCursors(bool hand)
-{
-    for (int cell = 16; cell <= 20; ++cell) {
-        if (hand)
-            table_->hold(cell)->setCursor(Qt::PointingHandCursor);
-        else
-            table_->hold(cell)->unsetCursor();
-    }
-}
-
-void TGridora::showCardAt(int cell, int card) { table_->cell(cell)->setPicture(QString::fromLatin1(pictureOfCard(card))); }
-
-void TGridora::showLadder(int step)
-{
-    table_->Piramid->setFrame(step);
-    table_->Piramid->setVisible(true);
-}
-
-void TGridora::completeLadder() { table_->Piramid->start(); }
-
-void TGridora::hideLadder()
-{
-    table_->Piramid->setVisible(false);
-    table_->Piramid->stop();
-    table_->Piramid->rewind();
-}
-
-void TGridora::startTopMusic() { sound_->PlayMusic(); }
-
-void TGridora::stopTopMusic()
-{
-    sound_->StopMusic();
-    timer1_.stop();
-}
-
-bool TGridora::topMusicPlaying() const { return sound_->musicTimerActive(); }
-
-void TGridora::Timer4Timer() { timer1_.stop(); }
-
-// ---- JokerBonusView --------------------------------------------------------
-
-void TGridora::showJokerBonus(bool running)
-{
-    table_->jpota->setVisible(running);
-    lightBonusCaption(table_->RxLabel17, running);
-}
-
-void TGridora::showEmptyTable()
-{
-    table_->gerl->setPicture(QString());
-    table_->Panel2->setVisible(false);
-    table_->HandRK->setVisible(false);
-    table_->HandLK->setVisible(false);
-    hideLadder();
-    table_->Label18->setVisible(false);
-    table_->Label19->setVisible(false);
-    table_->Label20->setVisible(false);
-    for (int cell = 16; cell <= 20; ++cell)
-        table_->hold(cell)->unsetCursor();
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        clearPicture(cell);
-        showHoldMark(cell);
-    }
-    for (int line = 1; line <= LineCount; ++line) {
-        table_->marker(line)->setVisible(false);
-        table_->showLineResult(line, QStringLiteral("-"), 0);
-    }
-    table_->resul->setValue(0);
-}
+void TGridora::Timer4Timer() { roundView_.creditBlink().stop(); }
 
 // The round is at rest and the game is to end.
 void TGridora::closeGame()
@@ -549,7 +215,7 @@ void TGridora::closeGame()
         // Nobody is asked: a window left open would keep the program alive,
         // and a win on offer is paid, not lost.
         closeModalWindows();
-        round_.payStakeNow();
+        round_->payStakeNow();
         close();
         return;
     }
@@ -559,9 +225,9 @@ void TGridora::closeGame()
     exitCause_ = ExitCause::WindowSystem;
     if (!yes)
         return;
-    round_.abandonRound();
-    playCue(cue::Home);
-    pump();
+    round_->abandonRound();
+    roundView_.playCue(Cue::Home);
+    roundView_.pump();
     close();
 }
 
@@ -586,62 +252,61 @@ void TGridora::closeModalWindows()
 
 // ---- handlers: each goes through the controller's gate -----------------------
 
-void TGridora::BtnBetClick(Qt::MouseButton button) { round_.stepAllBets(true, button == Qt::RightButton); }
+void TGridora::BtnBetClick(Qt::MouseButton button) { round_->stepAllBets(true, button == Qt::RightButton); }
 
-void TGridora::BtnBet2Click(Qt::MouseButton button) { round_.stepAllBets(false, button == Qt::RightButton); }
+void TGridora::BtnBet2Click(Qt::MouseButton button) { round_->stepAllBets(false, button == Qt::RightButton); }
 
 void TGridora::lineLabelClick(int line, Qt::MouseButton button)
 {
     if (button == Qt::LeftButton || button == Qt::RightButton)
-        round_.stepLineBet(line, button == Qt::LeftButton);
+        round_->stepLineBet(line, button == Qt::LeftButton);
 }
 
-void TGridora::BtnKredClick(Qt::MouseButton button) { round_.buyCredit(button == Qt::RightButton); }
+void TGridora::BtnKredClick(Qt::MouseButton button) { round_->buyCredit(button == Qt::RightButton); }
 
-void TGridora::deckClick() { round_.pressDeck(); }
+void TGridora::deckClick() { round_->pressDeck(); }
 
-void TGridora::cellClick(int cell) { round_.clickCell(cell); }
+void TGridora::cellClick(int cell) { round_->clickCell(cell); }
 
-void TGridora::cellMouseMove(int cell) { round_.hoverCell(cell); }
+void TGridora::cellMouseMove(int cell) { round_->hoverCell(cell); }
 
-void TGridora::Image1MouseMove() { round_.hoverTable(); }
+void TGridora::Image1MouseMove() { round_->hoverTable(); }
 
-void TGridora::CB1Click() { round_.clickDealChoice(); }
+void TGridora::CB1Click() { round_->clickDealChoice(); }
 
-void TGridora::CB2Click() { round_.clickDealChoice(); }
+void TGridora::CB2Click() { round_->clickDealChoice(); }
 
-void TGridora::CB3Click() { round_.clickOrderChoice(); }
+void TGridora::CB3Click() { round_->clickOrderChoice(); }
 
-void TGridora::CB4Click() { round_.clickOrderChoice(); }
+void TGridora::CB4Click() { round_->clickOrderChoice(); }
 
 void TGridora::Timer1Timer()
 {
     // Under the start screen nobody sees the credit: nothing to repaint.
     if (Panel3_->isVisible())
         return;
-    creditRed_ = !creditRed_;
-    table_->LabelKred->blink(creditRed_ ? colors::Red : colors::Lime);
+    roundView_.blinkCredit();
 }
 
 void TGridora::gamehintClick()
 {
-    if (round_.admits(Input::Hint))
-        hideHint();
+    if (round_->admits(Input::Hint))
+        roundView_.hideHint();
 }
 
-void TGridora::royalClick() { round_.playShowcase(); }
+void TGridora::royalClick() { round_->playShowcase(); }
 
 // ---- start screen, keys and the other windows -------------------------------
 
 void TGridora::Panel3Click()
 {
-    if (round_.admits(Input::Keys))
+    if (round_->admits(Input::Keys))
         Panel3_->setVisible(false);
 }
 
 void TGridora::Panel4Click()
 {
-    if (round_.admits(Input::Keys))
+    if (round_->admits(Input::Keys))
         Panel4_->setVisible(false);
 }
 
@@ -675,7 +340,7 @@ void TGridora::BtnHelpClick()
 {
     if (session_.closed())
         return;   // the game has ended; its windows stay shut
-    if (round_.admits(Input::Windows))
+    if (round_->admits(Input::Windows))
         openHelp(helpFile());
 }
 
@@ -683,7 +348,7 @@ void TGridora::tarvelClick()
 {
     if (session_.closed())
         return;   // the game has ended; its windows stay shut
-    if (!round_.admits(Input::Windows))
+    if (!round_->admits(Input::Windows))
         return;
     about_->centreOnScreen();
     session_.asker().showModal(*about_);
@@ -693,9 +358,9 @@ void TGridora::BtnTotalClick()
 {
     if (session_.closed())
         return;   // the game has ended; its windows stay shut
-    if (!round_.admits(Input::Windows))
+    if (!round_->admits(Input::Windows))
         return;
-    total_->FormActivate(round_.purse.Credit, round_.purse.StakedTotal);
+    total_->FormActivate(round_->purse.Credit, round_->purse.StakedTotal);
     session_.asker().showModal(*total_);
 }
 
@@ -703,9 +368,9 @@ void TGridora::BtnOptioClick()
 {
     if (session_.closed())
         return;   // the game has ended; its windows stay shut
-    if (!round_.admits(Input::Options))
+    if (!round_->admits(Input::Options))
         return;
-    options_->load(round_.options);
+    options_->load(round_->options);
     options_->showScreenMode(screen_->ScreenMode);
     options_->centreOnScreen();
     const int result = session_.asker().showModal(*options_);
@@ -716,11 +381,11 @@ void TGridora::BtnOptioClick()
 // closed; the view only with OK.
 void TGridora::applyOptions(bool accepted)
 {
-    round_.useOptions(options_->options());
-    table_->deck->setPicture(QString::fromLatin1(backPicture(round_.options.BackDesign)));
-    sound_->SoundOn = round_.options.SoundOn;
-    sound_->setVolume(round_.options.Volume);
-    session_.fade().setEnabled(round_.options.AnimateForms);
+    round_->useOptions(options_->options());
+    table_->deck->setPicture(QString::fromLatin1(backPicture(round_->options.BackDesign)));
+    sound_->SoundOn = round_->options.SoundOn;
+    sound_->setVolume(round_->options.Volume);
+    session_.fade().setEnabled(round_->options.AnimateForms);
     if (accepted) {
         screen_->ScreenMode = options_->screenMode();
         screen_->applyMode();
@@ -733,66 +398,62 @@ void TGridora::readKeptValues()
 {
     const KeptValues kept = gridora::readKeptValues();
     screen_->ScreenMode = kept.screen;
-    Options chosen = round_.options;
+    Options chosen = round_->options;
     chosen.HintShow = hintShownAt(kept.hint);
     chosen.DealSpeed = kept.speed;
     chosen.Volume = kept.volume;
-    round_.useOptions(chosen);
-    table_->gamehint->setVisible(round_.options.HintShow);
+    round_->useOptions(chosen);
+    table_->gamehint->setVisible(round_->options.HintShow);
     RunNumber = kept.num;
-    BonusMeters meters = round_.meters;
+    BonusMeters meters = round_->meters;
     meters.JacksBonus = kept.bonj;
     meters.JacksMeter = static_cast<std::uint8_t>(kept.bonjl);
     meters.FourKindBonus = kept.bonk;
     meters.FourKindMeter = static_cast<std::uint8_t>(kept.bonkl);
-    round_.restoreBonuses(meters, kept.jbon);
+    round_->restoreBonuses(meters, kept.jbon);
     sound_->setVolume(kept.volume);
-    showBonusValue(table_->bonusJB, meters.JacksBonus);
-    table_->RzMeter1->setValue(meters.JacksMeter);
-    showBonusValue(table_->bonusK, meters.FourKindBonus);
-    table_->RzMeter2->setValue(meters.FourKindMeter);
-    table_->RxLabel20->setValue(round_.Jackpot);
+    roundView_.showBonuses(meters, round_->Jackpot);
 }
 
 KeptValues TGridora::keptValues() const
 {
     KeptValues v;
-    v.screen = storedScreen(screen_->ScreenMode, round_.options.StoreViewOptions);
-    v.hint = storedHint(round_.options.HintShow);
-    v.speed = round_.options.DealSpeed;
+    v.screen = storedScreen(screen_->ScreenMode, round_->options.StoreViewOptions);
+    v.hint = storedHint(round_->options.HintShow);
+    v.speed = round_->options.DealSpeed;
     v.num = nextRunNumber(total_->runNumber());
-    v.bonj = round_.meters.JacksBonus;
-    v.bonjl = round_.meters.JacksMeter;
-    v.bonk = round_.meters.FourKindBonus;
-    v.bonkl = round_.meters.FourKindMeter;
-    v.jbon = round_.Jackpot;
-    v.volume = round_.options.Volume;
+    v.bonj = round_->meters.JacksBonus;
+    v.bonjl = round_->meters.JacksMeter;
+    v.bonk = round_->meters.FourKindBonus;
+    v.bonkl = round_->meters.FourKindMeter;
+    v.jbon = round_->Jackpot;
+    v.volume = round_->options.Volume;
     return v;
 }
 
-void TGridora::ButDublClick() { round_.doubleUp().ButDublClick(); }
+void TGridora::ButDublClick() { round_->doubleUp().ButDublClick(); }
 
-void TGridora::ButTakeClick() { round_.doubleUp().ButTakeClick(); }
+void TGridora::ButTakeClick() { round_->doubleUp().ButTakeClick(); }
 
-void TGridora::HandRKClick() { round_.doubleUp().HandRKClick(); }
+void TGridora::HandRKClick() { round_->doubleUp().HandRKClick(); }
 
-void TGridora::HandLKClick() { round_.doubleUp().HandLKClick(); }
+void TGridora::HandLKClick() { round_->doubleUp().HandLKClick(); }
 
-void TGridora::Timer2Timer() { round_.jokerBonus().Timer2Timer(); }
+void TGridora::Timer2Timer() { round_->jokerBonus().Timer2Timer(); }
 
-void TGridora::Timer3Timer() { round_.jokerBonus().Timer3Timer(); }
+void TGridora::Timer3Timer() { round_->jokerBonus().Timer3Timer(); }
 
 // ---- window -------------------------------------------------------------------
 
 void TGridora::imwindClick()
 {
-    if (round_.admits(Input::WindowButtons))
+    if (round_->admits(Input::WindowButtons))
         screen_->toggleMode();
 }
 
 void TGridora::Image2Click()
 {
-    if (round_.admits(Input::WindowButtons))
+    if (round_->admits(Input::WindowButtons))
         screen_->minimise();
 }
 
@@ -818,7 +479,7 @@ void TGridora::requestRoundExit(ExitCause cause)
     // A signal stays a signal even while a button's question is up.
     if (exitCause_ != ExitCause::Signal)
         exitCause_ = cause;
-    round_.requestExit(exitCause_);
+    round_->requestExit(exitCause_);
 }
 
 // The game ends: the kept values go into the store, then the bill shows the
@@ -826,17 +487,17 @@ void TGridora::requestRoundExit(ExitCause cause)
 // close it).
 void TGridora::FormClose()
 {
-    round_.setGameClosed();
-    showWindowButtons();
-    creditAtClose_ = round_.purse.Credit;
+    round_->setGameClosed();
+    roundView_.showWindowButtons();
+    creditAtClose_ = round_->purse.Credit;
     keptAtClose_ = keptValues();
     savedAtClose_ = writeKeptValues(*keptAtClose_);
     if (exitCause_ == ExitCause::Signal)
         return;
-    total_->setTakenOff(round_.purse.Credit);
-    total_->FormActivate(round_.purse.Credit, round_.purse.StakedTotal);
+    total_->setTakenOff(round_->purse.Credit);
+    total_->FormActivate(round_->purse.Credit, round_->purse.StakedTotal);
     session_.asker().showModal(*total_);
-    pump();
+    roundView_.pump();
 }
 
 }  // namespace gridora

@@ -1,10 +1,12 @@
 #pragma once
 // TGridora: the main form of the twelve-lines game.
 //
-// It builds the table (an 800 x 600 scene in a GameView), forwards the
-// player's input to the round controller and shows, plays and pauses as the
-// controller asks. The round itself, its state and the input gate live in
-// RoundController (round/roundcontroller.h); the rules it plays by live in
+// It builds the table (an 800 x 600 scene in a GameView), the views of the
+// round, the double-up and the bonus on it, and the round controller, and
+// wires the table's controls to the round. The round itself, its state and
+// the input gate live in RoundController (round/roundcontroller.h); what it
+// shows goes through the views (tableroundview.h, doubleup/doubleuppanel.h,
+// bonus/jokerbonuspanel.h); the rules it plays by live in
 // window-free classes: the grid and its lines, the bets, the scoring and
 // bonus meters, the deals and the round rules (round/). Everything random
 // comes from the injected Random, every sound goes to the injected backend
@@ -17,11 +19,14 @@
 #include "core/session/session.h"
 #include "core/ui/helpwindow.h"
 #include "core/ui/screen.h"
+#include "gridora/bonus/jokerbonuspanel.h"
+#include "gridora/doubleup/doubleuppanel.h"
 #include "gridora/persist/keptvalues.h"
 #include "gridora/round/roundcontroller.h"
 #include "gridorapictures.h"
 #include "gridoratable.h"
 #include "tableart.h"
+#include "tableroundview.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -43,17 +48,13 @@ class Tabout;
 class Toptions;
 class Ttotal;
 
-class TGridora : public QWidget, private RoundView {
+class TGridora : public QWidget {
     Q_OBJECT
 public:
     TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sound,
              std::optional<ScreenMetrics> metrics = std::nullopt, QWidget* parent = nullptr);
     ~TGridora() override;
 
-private:
-    RoundController round_;
-
-public:
     int RunNumber = 1;   // this run's number, on the bill
 
     // ---- handlers (the controls are wired to them) --------------------
@@ -98,17 +99,17 @@ public:
 
     // ---- access for the program and the tests -------------------------
     // The state of the game, read only; the labels on the table mirror it.
-    const RoundController& state() const { return round_; }
+    const RoundController& state() const { return *round_; }
     // The round itself, for its own functions (test fixtures set a position up through them).
-    RoundController& round() { return round_; }
+    RoundController& round() { return *round_; }
     GridoraTable& table() { return *table_; }
     QGraphicsScene* scene() { return &table_->scene; }
     core::GameView* view() { return view_; }
     core::SoundPlayer& sound() { return *sound_; }
     core::ScreenController& screenController() { return *screen_; }
-    QTimer& Timer1() { return timer1_; }
-    QTimer& Timer2() { return round_.jokerBonus().Timer2(); }
-    QTimer& Timer3() { return round_.jokerBonus().Timer3(); }
+    QTimer& Timer1() { return roundView_.creditBlink(); }
+    QTimer& Timer2() { return round_->jokerBonus().Timer2(); }
+    QTimer& Timer3() { return round_->jokerBonus().Timer3(); }
     // The credit when the game closed; nothing while it has not.
     std::optional<int> creditAtClose() const { return creditAtClose_; }
     // Whether the kept values went into the store at the close.
@@ -144,73 +145,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The bonus boxes' digits, drawn smaller when a number is too wide.
-    static constexpr qreal BonusDigitsPx = 14;
-    static void showBonusValue(core::TextItem* box, int amount);
-    // DealView
-    void showBack(int cell) override;
-    void showFace(int cell) override;
-    void clearPicture(int cell) override;
-    void hideLineMarkers() override;
-    void cardCue() override;
-    void pause(int ms) override;
-    // RoundView
-    void playCue(int cue) override;
-    void pump() override;
-    void showCredit(int credit) override;
-    void showBets(const LineBets& bets, int totalBet) override;
-    void showWin(int win) override;
-    void hideHint() override;
-    void showDealBlocked() override;
-    void showDealFunded(bool betPlaced) override;
-    void showTableLock(bool locked) override;
-    void enableDeck() override;
-    void enableGameCells() override;
-    void showDealChoice(bool automatic) override;
-    void showOrderChoice(bool inOrder) override;
-    void showHandCursor(bool on) override;
-    void showHoldCursors(bool handPoint) override;
-    void showHoldMarks() override;
-    void showScoring(const ScoringResult& result, const BonusMeters& meters) override;
-    void beginBonus(BonusMeters::Kind kind) override;
-    void showBonusAmount(BonusMeters::Kind kind, int amount) override;
-    void showJackpot(int jackpot) override;
-    void showJackpotCounting(bool counting) override;
-    void endBonus(BonusMeters::Kind kind) override;
-    // DoubleUpView
-    void showDoubleUpPanel(bool shown) override;
-    void enableDoubleUpButtons(bool doubleUp, bool take) override;
-    void showPanelShield(bool shown) override;
-    void showPictureArea() override;
-    void showShowPicture(const std::string& name) override;
-    void showHands(bool shown) override;
-    void showHand(Hand hand, const char* picture) override;
-    void enableHand(Hand hand, bool enabled) override;
-    void showTopPrize(int prize) override;
-    void hideTopPrize() override;
-    void showTakeReminder(bool shown) override;
-    void showInstruction(const char* text) override;
-    void hideInstruction() override;
-    void showPickCursors(bool hand) override;
-    void showCardAt(int cell, int card) override;
-    void showLadder(int step) override;
-    void completeLadder() override;
-    void hideLadder() override;
-    void startTopMusic() override;
-    void stopTopMusic() override;
-    bool topMusicPlaying() const override;
-    // JokerBonusView
-    void showJokerBonus(bool running) override;
-    void showEmptyTable() override;
-    void closeGame() override;
-    void showStage(RoundStage stage) override;
-
-    // Totals, help, the about box, the options and the deal choice look
-    // enabled exactly when a press acts: the lock shuts help, about and
-    // options, the gate shuts what a stage refuses.
-    void showWindowButtons();
+    // The round is at rest and the game is to end.
+    void closeGame();
     void wire();
-    void showHoldMark(int cell);
     void readKeptValues();
     void applyOptions(bool accepted);
     void FormClose();
@@ -224,11 +161,12 @@ private:
     std::unique_ptr<GridoraTable> table_;
     core::GameView* view_ = nullptr;
     std::unique_ptr<core::SoundPlayer> sound_;
+    TableRoundView roundView_;
+    DoubleUpPanel doubleUpPanel_;
+    JokerBonusPanel bonusPanel_;
+    std::unique_ptr<RoundController> round_;
     std::unique_ptr<core::ScreenController> screen_;
     TableBackdrop backdrop_;
-    QTimer timer1_;
-    bool creditRed_ = false;   // the credit's colour in its blink (lime between blinks)
-    std::function<void(int)> pause_;
     std::optional<int> creditAtClose_;
     bool savedAtClose_ = false;
     std::optional<KeptValues> keptAtClose_;

@@ -93,12 +93,12 @@ void BigSmallController::dealDealerCard()
     core::Delay(500);
     for (int i = 1; i <= 5; ++i) {
         view_.showHandBack(i);
-        sound_.play(cue::Card);
+        playCue(sound_, Cue::Card);
         Pause::processEvents();
         core::Delay(100);
     }
 
-    sound_.play(cue::Rasd);
+    playCue(sound_, Cue::Rasd);
     const core::CardCode dealer = doubleup::BigSmall::dealerCard(random_, round_.options().LuckBigSmall, jokerDeck());
     st.RowCards[4] = dealer;
     view_.showRowBack(5);
@@ -108,7 +108,7 @@ void BigSmallController::dealDealerCard()
 
     view_.showMessage("Choose more...");
     if (doubleup::heartbeat(st.DoubleStage))
-        sound_.play(cue::Serdze);
+        playCue(sound_, Cue::Serdze);
     showChoiceButtons(false);
     view_.setHandEnabled(true);
     view_.setHandCursors(true);
@@ -136,7 +136,7 @@ void BigSmallController::pick(int position)
     case doubleup::PickResult::Lost:
         st.Money.DoubleUpLost += st.WinAmount;
         setWin(0);
-        sound_.play(cue::No);
+        playCue(sound_, Cue::No);
         Pause::processEvents();
         st.PickedSlot = position - 1;
         showCardsAfterLoss();
@@ -146,11 +146,11 @@ void BigSmallController::pick(int position)
         if (counted)
             core::addCount(st.Stats.BigSmallVictories);
         setWin(doubleup::BigSmall::wonStake(st.WinAmount, st.TopPrize));
-        sound_.play(cue::Yes);
+        playCue(sound_, Cue::Yes);
         prompt();
         break;
     case doubleup::PickResult::Tie:
-        sound_.play(cue::Zvjak);
+        playCue(sound_, Cue::Zvjak);
         ++st.DoubleStage;
         prompt();
         Pause::processEvents();
@@ -173,7 +173,7 @@ void BigSmallController::showCardsAfterLoss()
             view_.showHandCard(i + 1, hand[i]);
         }
         if (st.PickedSlot != 4)
-            sound_.play(cue::Card);
+            playCue(sound_, Cue::Card);
         core::Delay(std::clamp(opt.ShowCardsDelay, 1, 10) * 1000);
     } else {
         core::Delay(2000);

@@ -1,7 +1,7 @@
 #pragma once
-// What the additional games ask of the table. The main form implements it:
-// every call shows one thing and returns at once; the double-up controller
-// orders the calls and makes the pauses between them.
+// What the additional games ask of the table. Their panel (DoubleUpPanel)
+// implements it: every call shows one thing and returns at once; the
+// double-up controller orders the calls and makes the pauses between them.
 
 #include "core/rules/cards.h"
 
@@ -17,6 +17,9 @@ class DoubleUpView {
 public:
     virtual ~DoubleUpView() = default;
 
+    // Whether the bars take a press in the round's phase: while they do not,
+    // every button looks disabled; then each looks as the game set it.
+    virtual void showGate(bool acts) = 0;
     virtual void showButton(BarButton button, bool shown) = 0;
     virtual void enableButton(BarButton button, bool on) = 0;
     virtual void showMessage(const std::string& text) = 0;   // message1

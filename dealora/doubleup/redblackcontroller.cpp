@@ -108,7 +108,7 @@ void RedBlackController::colourGuess(Colour colour, bool randomPick)
     const core::CardCode card = st.RowCards[RedBlack::placeOf(st.DoubleStage) - 1];
 
     if (RedBlack::wins(colour, card)) {
-        sound_.play(cue::Yes);
+        playCue(sound_, Cue::Yes);
         if (counted && luck == doubleup::Luck::Natural)
             core::addCount(st.Stats.RedBlackVictories);
         --st.DoubleStage;
@@ -124,7 +124,7 @@ void RedBlackController::colourGuess(Colour colour, bool randomPick)
             st.Money.DoubleUpLost += st.WinAmount;
             setWin(0);
         }
-        sound_.play(cue::No);
+        playCue(sound_, Cue::No);
         if (randomPick) {
             Pause::sleep(2000);
             Pause::processEvents();
@@ -170,7 +170,7 @@ void RedBlackController::take()
     Pause::processEvents();
     stopTopMusic();
     Pause::processEvents();
-    sound_.play(cue::Home);
+    playCue(sound_, Cue::Home);
     if (round_.options().SeeNextCard && st.DoubleStage >= 3 && st.DoubleStage <= 9) {
         // What the next guess would have turned.
         drawRowCard(RedBlack::Draw::Natural);
@@ -191,7 +191,7 @@ void RedBlackController::half()
     GameStep step(round_);
     enable(BarButton::Btn12, false);
     if (st.WinAmount > 0) {
-        sound_.play(cue::Halt);
+        playCue(sound_, Cue::Halt);
         const auto h = doubleup::takeHalf(st.WinAmount, st.TopPrize);
         setWin(h.stake);
         setTop(h.topPrize);

@@ -20,7 +20,7 @@ void RouletteController::enter()
 {
     RoundState& st = s();
     round_.clearHolds();
-    sound_.play(cue::Serdze);
+    playCue(sound_, Cue::Serdze);
     enable(BarButton::BtnCash1, true);
     st.RouletteAmount = st.WinAmount;
     view_.showRouletteAmount(st.RouletteAmount);
@@ -67,16 +67,16 @@ void RouletteController::pull()
     st.ChamberRoll = random_.next(doubleup::Roulette::Chambers);
     ++st.ShotsFired;
     view_.setPistolFrame(st.ShotsFired);
-    sound_.play(cue::Gun);
+    playCue(sound_, Cue::Gun);
     core::Delay(500);
     view_.spinDrum();
     core::Delay(3200);
 
     if (doubleup::Roulette::survives(st.ChamberRoll, st.ChambersLoaded)) {
-        sound_.play(cue::Gunno);
+        playCue(sound_, Cue::Gunno);
         Pause::processEvents();
         core::Delay(300);
-        sound_.play(cue::Serdze);
+        playCue(sound_, Cue::Serdze);
         --st.DoubleStage;
         st.RouletteAmount = st.WinAmount;
         st.RouletteBase = st.RouletteAmount;
@@ -103,7 +103,7 @@ void RouletteController::pull()
         return;
     }
 
-    sound_.play(cue::Gunyes);
+    playCue(sound_, Cue::Gunyes);
     st.RouletteAmount = 0;
     view_.showRouletteAmount(0);
     view_.setLadderFrame(0);

@@ -98,14 +98,14 @@ void SeriesController::ladderStage(int stage, bool beat)
     if (const auto frame = doubleup::ladderFrame(stage))
         view_.setLadderFrame(*frame);
     if (beat && doubleup::heartbeat(stage))
-        sound_.play(cue::Serdze);
+        playCue(sound_, Cue::Serdze);
 }
 
 void SeriesController::endIfStakeGone()
 {
     if (s().WinAmount > 0)
         return;
-    sound_.play(cue::Home);
+    playCue(sound_, Cue::Home);
     round_.finish();
     round_.updatePayHint();
 }
@@ -117,7 +117,7 @@ void SeriesController::takeOnChoiceBar(AdditionalGame& game)
     enable(BarButton::BtnYes1, false);
     enable(BarButton::BtnCash1, false);
     stopTopMusic();
-    sound_.play(cue::Home);
+    playCue(sound_, Cue::Home);
     game.payStake();
     view_.runCashOut(false, false);
     view_.runLadder(false);
@@ -146,7 +146,7 @@ void SeriesController::halveOnChoiceBar(bool roulette)
         setWin(h.stake);
         setTop(h.topPrize);
         credit(h.credited);
-        sound_.play(cue::Halt);
+        playCue(sound_, Cue::Halt);
     }
     enable(BarButton::BtnHalf1, true);
     st.RouletteAmount = st.WinAmount;
@@ -155,7 +155,7 @@ void SeriesController::halveOnChoiceBar(bool roulette)
     Pause::processEvents();
     core::Delay(500);
     if (roulette)
-        sound_.play(cue::Serdze);
+        playCue(sound_, Cue::Serdze);
     endIfStakeGone();
 }
 

@@ -1,12 +1,6 @@
 #include "jackpotwindow.h"
 
-#include "dealora/round/cues.h"
-
-#include "core/platform/pause.h"
-#include "core/platform/termination.h"
-#include "core/rules/money.h"
 #include "core/platform/picturesource.h"
-#include "core/rules/cards.h"
 #include "core/ui/countlabel.h"
 #include "core/ui/tableitems.h"
 
@@ -17,12 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <cmath>
 
 namespace dealora {
-
-using Phase = RoundController::Phase;
-using Input = RoundController::Input;
 
 // One of the three cards: a picture that takes clicks.
 class JackPotCard : public QLabel {
@@ -66,10 +56,8 @@ Label* makeLabel(QWidget* parent, const QString& name, const QString& text, cons
 
 }  // namespace
 
-TAboutBox4::TAboutBox4(RoundController& round, core::Random& random, core::SoundPlayer& sound,
-                       const core::PictureSource& pictures, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), round_(round), random_(random), sound_(sound),
-      pictures_(pictures)
+TAboutBox4::TAboutBox4(const core::PictureSource& pictures, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), pictures_(pictures)
 {
     setObjectName(QStringLiteral("TAboutBox4"));
     setWindowTitle(QStringLiteral("Jack Pot"));
@@ -102,31 +90,30 @@ TAboutBox4::TAboutBox4(RoundController& round, core::Random& random, core::Sound
                          QColor(0xff, 0x50, 0x40));
     RxLabel8 = makeLabel<core::CountLabel>(this, QStringLiteral("RxLabel8"), QStringLiteral("0"), QRect(220, 382, 230, 50), 34,
                          QColor(0xff, 0xe2, 0x4a));
-    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    connect(&Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
 }
 
-int TAboutBox4::scaled(int ms) const
+void TAboutBox4::ImageClick(int k) { emit cardPressed(k); }
+
+void TAboutBox4::BitBtn1Click() { emit confirmPressed(); }
+
+void TAboutBox4::openModal()
 {
-    return static_cast<int>(std::lround(ms * core::Pause::timeScale()));
+    mayClose_ = false;
+    if (parentWidget())
+        move(parentWidget()->geometry().center() - rect().center());
+    QTimer::singleShot(0, this, [this] { emit opened(); });
+    exec();
 }
 
-void TAboutBox4::run(int meter)
+void TAboutBox4::closeWindow()
 {
-    closing_ = false;
+    mayClose_ = true;
+    accept();
+}
+
+void TAboutBox4::showOpening()
+{
     yellow_ = false;
-    game_.open(meter);
-    if (core::terminationRequested()) {
-        // The game was told to end during the step that brought the Jack
-        // Pot (the Take's last second, say): nobody will play it, and its
-        // count would run for minutes. It does not open; the jackpot stays
-        // on the meter.
-        finish();
-        return;
-    }
-    ShufflePhase = 1;
-    JokerPlace = 0;
-    showCards(2, false);
     RxLabel1->setText(QStringLiteral("0"));
     RxLabel8->setText(QStringLiteral("0"));
     for (QWidget* w : {static_cast<QWidget*>(RxLabel7), static_cast<QWidget*>(RxLabel8),
@@ -134,97 +121,58 @@ void TAboutBox4::run(int meter)
         w->hide();
     for (QLabel* l : yes)
         l->hide();
-    chosenCard_ = -1;
     BitBtn1->setEnabled(false);
     Label1->show();
-    for (JackPotCard* c : Image)
-        c->setEnabled(true);
-    round_.setJackPotPhase(Phase::JackPotCounting);
-    Timer1.start(scaled(300));
-    Timer2.start(scaled(20));
-    if (parentWidget())
-        move(parentWidget()->geometry().center() - rect().center());
-    QTimer::singleShot(0, this, [this] { emit opened(); });
-    exec();
+    setCardsEnabled(true);
 }
 
-void TAboutBox4::showCards(int jokerAt, bool faceDown)
+void TAboutBox4::showCards(const std::array<QString, 3>& names)
 {
-    const core::CardPictureTable& names = round_.pictureNames();
     for (int k = 0; k < 3; ++k) {
-        QString name;
-        if (faceDown)
-            name = QString::fromStdString(names.name(round_.state().BackIndex));
-        else
-            name = QString::fromStdString(names.name(k == jokerAt ? core::JokerCode : 14));
         // Only a card whose picture changes is drawn again.
-        const QPixmap picture = pictures_.picture(name, CardSize);
+        const QPixmap picture = pictures_.picture(names[k], CardSize);
         if (Image[k]->pixmap().cacheKey() != picture.cacheKey())
             Image[k]->setPixmap(picture);
-        Image[k]->setProperty("picture", name);
+        Image[k]->setProperty("picture", names[k]);
         Image[k]->show();
     }
 }
 
-void TAboutBox4::Timer1Timer()
-{
-    if (ShufflePhase > 3)
-        ShufflePhase = 1;
-    showCards(ShufflePhase - 1, false);
-    sound_.play(cue::Card);
-    ++ShufflePhase;
-}
+void TAboutBox4::showCount(int counted) { static_cast<core::CountLabel*>(RxLabel1)->setCount(QString::number(counted)); }
 
-void TAboutBox4::Timer2Timer()
+void TAboutBox4::showCounted(int total)
 {
-    if (game_.tick()) {
-        static_cast<core::CountLabel*>(RxLabel1)->setCount(QString::number(game_.JackpotCounted));
-        round_.showJackpotMeter(game_.JackpotRemaining);
-        return;
-    }
-    endCount();
-}
-
-void TAboutBox4::endCount()
-{
-    game_.skipCount();
-    Timer1.stop();
-    Timer2.stop();
     Label1->hide();
-    RxLabel1->setText(QString::number(game_.JackpotAtStart));
-    round_.showJackpotMeter(0);
-    dealFaceDown();
+    RxLabel1->setText(QString::number(total));
 }
 
-void TAboutBox4::endNow()
+void TAboutBox4::showPrompt(bool shown) { RxLabel2->setVisible(shown); }
+
+void TAboutBox4::showConfirm(bool shown) { BitBtn1->setVisible(shown); }
+
+void TAboutBox4::enableConfirm(bool on) { BitBtn1->setEnabled(on); }
+
+void TAboutBox4::showChosen(int card)
 {
-    if (!isVisible() || closing_)
-        return;
-    switch (round_.phase()) {
-    case Phase::JackPotCounting:
-        game_.skipCount();
-        round_.showJackpotMeter(0);
-        finish();
-        break;
-    case Phase::JackPotChoosing: finish(); break;
-    default: break;   // a find or a miss being shown closes the window itself
-    }
+    for (int i = 0; i < 3; ++i)
+        yes[i]->setVisible(i == card);
 }
 
-void TAboutBox4::dealFaceDown()
+void TAboutBox4::setCardsEnabled(bool on)
 {
-    Timer1.stop();
-    Timer2.stop();
-    if (core::terminationRequested()) {
-        finish();
-        return;
-    }
-    showCards(-1, true);
-    RxLabel2->show();
-    BitBtn1->show();
-    sound_.play(cue::Serdze);
-    round_.setJackPotPhase(Phase::JackPotChoosing);
+    for (JackPotCard* c : Image)
+        c->setEnabled(on);
 }
+
+void TAboutBox4::showWinner()
+{
+    RxLabel7->show();
+    RxLabel8->show();
+}
+
+void TAboutBox4::showWonCount(int won) { static_cast<core::CountLabel*>(RxLabel8)->setCount(QString::number(won)); }
+
+void TAboutBox4::showWon(int won) { RxLabel8->setText(QString::number(won)); }
 
 void TAboutBox4::keyPressEvent(QKeyEvent* event)
 {
@@ -234,116 +182,20 @@ void TAboutBox4::keyPressEvent(QKeyEvent* event)
     }
     if (event->key() == Qt::Key_Escape)
         return;   // no way out by the keyboard
-    if (!round_.admit(Input::JackPotKey))
-        return;
-    if (event->key() != Qt::Key_F12 && round_.phase() == Phase::JackPotCounting)
-        endCount();
-}
-
-void TAboutBox4::ImageClick(int k)
-{
-    if (k < 0 || k > 2 || !round_.admit(Input::JackPotCard))
-        return;
-    JokerPlace = k;
-    if (Timer1.isActive())
-        return;
-    BitBtn1->setEnabled(true);
-    chosenCard_ = k;
-    for (int i = 0; i < 3; ++i)
-        yes[i]->setVisible(i == k);
-}
-
-void TAboutBox4::BitBtn1Click()
-{
-    if (!round_.admit(Input::JackPotConfirm) || !BitBtn1->isEnabled())
-        return;
-    const bool chosen = chosenCard_ == JokerPlace;
-    const int chosenPlace = JokerPlace;
-    JokerPlace = JackPotGame::reveal(JokerPlace, round_.options().LuckJackPot, random_);
-    BitBtn1->hide();
-    showCards(JokerPlace, false);
-    if (chosen && JokerPlace == chosenPlace) {
-        round_.setJackPotPhase(Phase::JackPotPaying);
-        sound_.play(cue::Yes);
-        RxLabel2->hide();
-        BitBtn1->hide();
-        for (QLabel* l : yes)
-            l->hide();
-        chosenCard_ = -1;
-        core::Pause::processEvents();
-        core::Pause::sleep(2000);
-        Timer1.start(scaled(300));
-        payFind();
-    } else {
-        round_.setJackPotPhase(Phase::JackPotPaying);
-        sound_.play(cue::No);
-        core::Pause::processEvents();
-        core::Pause::sleep(2000);
-        finish();
-        for (QLabel* l : yes)
-            l->hide();
-        chosenCard_ = -1;
-    }
-}
-
-void TAboutBox4::payFind()
-{
-    for (JackPotCard* c : Image)
-        c->setEnabled(false);
-    BitBtn1->setEnabled(false);
-    RxLabel7->show();
-    RxLabel8->show();
-    const int target = game_.payTarget();
-    const bool atOnce = core::countsAtOnce(static_cast<long long>(target) - game_.JackpotWon);
-    // A long count, or one the game's end interrupts, finishes at once.
-    while (game_.payUnit(target)) {
-        if (atOnce || core::terminationRequested()) {
-            game_.JackpotWon = target;
-            break;
-        }
-        static_cast<core::CountLabel*>(RxLabel8)->setCount(QString::number(game_.JackpotWon));
-        core::Pause::processEvents();
-    }
-    RxLabel8->setText(QString::number(game_.JackpotWon));
-    const bool third = game_.FindCount == 2;
-    game_.findPaid();
-    for (JackPotCard* c : Image)
-        c->setEnabled(true);
-    if (!third) {
-        dealFaceDown();
-        return;
-    }
-    Timer1.stop();
-    flashYellow(true);
-    core::Pause::processEvents();
-    core::Pause::sleep(300);
-    flashYellow(false);
-    finish();
-}
-
-// FormClose: what was not won goes back to the meter, never below 10000;
-// the finds go to the credit.
-void TAboutBox4::finish()
-{
-    Timer1.stop();
-    Timer2.stop();
-    round_.jackPotClosed(game_.meterAfter(), game_.JackpotWon);
-    game_.JackpotWon = 0;
-    closing_ = true;
-    accept();
+    emit keyPressed(event->key());
 }
 
 void TAboutBox4::closeEvent(QCloseEvent* event)
 {
-    // Only a miss or the third find closes the window.
-    if (!closing_)
+    // Only the game closes the window: a miss or the third find.
+    if (!mayClose_)
         event->ignore();
 }
 
 // The flash of the third find: the window turns yellow for a moment, and
 // its texts, mostly yellow and gold, turn dark meanwhile, so that the amount
 // won stays readable.
-void TAboutBox4::flashYellow(bool on)
+void TAboutBox4::flash(bool on)
 {
     yellow_ = on;
     for (QLabel* label : findChildren<QLabel*>()) {

@@ -11,6 +11,31 @@
 
 namespace dealora {
 
+StatisticsFigures StatisticsFigures::of(const RoundState& s, const ValueStore& store)
+{
+    const StartValues kept = readStartValues(store);
+    StatisticsFigures f;
+    f.storedWins = kept.Wins;
+    f.storedDeals = kept.Deals;
+    f.runningWins = s.Stats.wins;
+    f.runningDeals = s.Stats.deals;
+    f.run = runTotals(s.Credit, s.Money.ValidStaked, s.Money.ValidTaken);
+    f.storedStaked = kept.Staked;
+    f.redBlackAttempts = s.Stats.RedBlackAttempts;
+    f.redBlackVictories = s.Stats.RedBlackVictories;
+    f.bigSmallAttempts = s.Stats.BigSmallAttempts;
+    f.bigSmallVictories = s.Stats.BigSmallVictories;
+    f.storedRedBlackAttempts = store.read(stored::RedBlackAttempts);
+    f.storedRedBlackVictories = store.read(stored::RedBlackVictories);
+    f.storedBigSmallAttempts = store.read(stored::BigSmallAttempts);
+    f.storedBigSmallVictories = store.read(stored::BigSmallVictories);
+    return f;
+}
+
+}  // namespace dealora
+
+namespace dealora {
+
 namespace {
 
 const char* const WinRows[9] = {"5 of a kind", "Royal Flush", "Straight Flush", "4 of a kind", "Full House",

@@ -4,6 +4,8 @@
 // "save" box per group (unticked, the exit offers to reset the group).
 
 #include "dealora/options/options.h"
+#include "dealora/persist/storedstate.h"
+#include "dealora/round/roundstate.h"
 #include "dealora/totals/totals.h"
 
 #include <QWidget>
@@ -27,6 +29,9 @@ struct StatisticsFigures {
     int bigSmallAttempts = 0, bigSmallVictories = 0;
     int storedRedBlackAttempts = 0, storedRedBlackVictories = 0;
     int storedBigSmallAttempts = 0, storedBigSmallVictories = 0;
+
+    // The figures of the round as it stands and of what the store keeps.
+    static StatisticsFigures of(const RoundState& s, const ValueStore& store);
 };
 
 class StatisticsPanel : public QWidget {

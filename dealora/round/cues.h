@@ -1,23 +1,39 @@
 #pragma once
-// The game's sound effects by cue number (the names are in dealora/gameprofile.cpp).
+// The game's sound effects (their sound names are in dealora/gameprofile.cpp,
+// listed by number: a cue's number is its place there).
 
-namespace dealora::cue {
-constexpr int Click = 1;    // menu buttons
-constexpr int Card = 2;     // a card turns face up
-constexpr int Rasd = 3;     // a new hand is dealt
-constexpr int Select = 4;   // a HOLD label appears
-constexpr int Bet = 5;
-constexpr int Yes = 6;
-constexpr int No = 7;
-constexpr int Home = 8;     // leaving the table
-constexpr int Pay = 9;      // credit bought
-constexpr int Zvon = 10;    // a win is announced
-constexpr int Zvjak = 11;
-constexpr int Bonus = 12;   // the bonus meter pays
-constexpr int Bonus1 = 13;  // the bonus meter grows
-constexpr int Halt = 14;
-constexpr int Serdze = 15;  // heartbeat, loops
-constexpr int Gun = 16;
-constexpr int Gunno = 17;
-constexpr int Gunyes = 18;
-}  // namespace dealora::cue
+namespace dealora {
+
+enum class Cue {
+    Click = 1,    // menu buttons
+    Card = 2,     // a card turns face up
+    Rasd = 3,     // a new hand is dealt
+    Select = 4,   // a HOLD label appears
+    Bet = 5,
+    Yes = 6,
+    No = 7,
+    Home = 8,     // leaving the table
+    Pay = 9,      // credit bought
+    Zvon = 10,    // a win is announced
+    Zvjak = 11,
+    Bonus = 12,   // the bonus meter pays
+    Bonus1 = 13,  // the bonus meter grows
+    Halt = 14,
+    Serdze = 15,  // heartbeat, loops
+    Gun = 16,
+    Gunno = 17,
+    Gunyes = 18,
+};
+
+// The number the sound player knows the cue by.
+constexpr int cueNumber(Cue cue) { return static_cast<int>(cue); }
+
+// Plays the cue on the game's sound player (core::SoundPlayer; a template
+// keeps this header free of the sound layer).
+template <class Player>
+void playCue(Player& sound, Cue cue)
+{
+    sound.play(cueNumber(cue));
+}
+
+}  // namespace dealora

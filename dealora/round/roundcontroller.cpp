@@ -16,6 +16,7 @@ RoundController::RoundController(core::Random& random, core::SoundPlayer& sound,
     : random_(random),
       sound_(sound),
       view_(view),
+      games_(games),
       dealer_(random),
       doubleUp_(*this, random, sound, games),
       engine_(&gate, Phase::Idle, Input::Exit, Phase::Closed, engineHooks())
@@ -105,7 +106,7 @@ void RoundController::stepBet(bool down)
     if (!admit(Input::Bet))
         return;
     Step step(*this, Phase::Finishing);
-    sound_.play(cue::Bet);
+    playCue(sound_, Cue::Bet);
     s_.Bet = down ? betStepDown(s_.Bet) : betStepUp(s_.Bet);
     s_.BonusThreshold = thresholdAfterBetStep(s_.Bet, down, s_.BonusThreshold);
     showBonusMeter();
@@ -128,7 +129,7 @@ void RoundController::purchase()
         const int bought = *credit - s_.Credit;
         s_.Credit = *credit;
         core::addMoneyTo(s_.Money.StakedTotal, bought);
-        sound_.CurrentCue = cue::Pay;
+        sound_.CurrentCue = cueNumber(Cue::Pay);
         view_.showCredit(s_.Credit);
     }
     sound_.PlayCue();
@@ -145,7 +146,7 @@ void RoundController::toggleHold(int position)
     if (s_.Held[position - 1]) {
         setHold(position, false);
     } else {
-        sound_.play(cue::Select);
+        playCue(sound_, Cue::Select);
         setHold(position, true);
     }
     if (watcher_)
@@ -208,7 +209,7 @@ void RoundController::exitNow(ExitKind kind)
     s_.Credit = 0;
     view_.showCredit(s_.Credit);
     if (kind == ExitKind::CloseButton || kind == ExitKind::TimeLimit)
-        sound_.play(cue::Home);
+        playCue(sound_, Cue::Home);
     Pause::processEvents();
     // Pays that waited for this step buy nothing any more: the credit is gone.
     pendingPays_ = 0;
@@ -238,9 +239,9 @@ char RoundController::luckCombination(const Hand& hand)
 
 void RoundController::firstDealShown()
 {
-    sound_.play(cue::Rasd);
+    playCue(sound_, Cue::Rasd);
     Pause::processEvents();
-    sound_.CurrentCue = cue::Card;
+    sound_.CurrentCue = cueNumber(Cue::Card);
     view_.setDealEnabled(false);
     view_.setCardCursors(true);
     if (!s_.tableCleared())
@@ -264,7 +265,7 @@ void RoundController::firstDealShown()
 void RoundController::drawShown(const HeldCards& held)
 {
     view_.setDealEnabled(false);
-    sound_.CurrentCue = cue::Card;
+    sound_.CurrentCue = cueNumber(Cue::Card);
     s_.DealtHand = s_.CurrentHand;
     if (!s_.tableCleared())
         for (int i = 0; i < 5; ++i)
@@ -308,7 +309,7 @@ void RoundController::resultStep()
     const ResultPlan plan = resultPlan(s_.Stage, s_.Eval);
     if (plan.proposeHold) {
         // The proposed hold, card by card.
-        sound_.CurrentCue = cue::Select;
+        sound_.CurrentCue = cueNumber(Cue::Select);
         for (int i = 0; i < 5; ++i) {
             if (!s_.Eval.CardMarks[i])
                 continue;
@@ -340,13 +341,13 @@ void RoundController::bonusStep()
     s_.BonusSlots[slot] = fed.paid ? core::addMoney(fed.meter, fed.win) : fed.meter;
     showBonusMeter();
 
-    sound_.play(cue::Bonus1);
+    playCue(sound_, Cue::Bonus1);
     Pause::processEvents();
     Pause::sleep(600);
     if (!fed.paid)
         return;
 
-    sound_.play(cue::Bonus);
+    playCue(sound_, Cue::Bonus);
     Pause::processEvents();
     Pause::sleep(600);
     setTopPrize(fed.topPrize);
@@ -369,7 +370,7 @@ void RoundController::winAnnouncement(bool bonus)
         // A bonus payout keeps its own top prize and the game of the last
         // ordinary win.
         if (!bonus) {
-            sound_.play(cue::Zvon);
+            playCue(sound_, Cue::Zvon);
             s_.Game = chooseDoubleUpGame(opt_.DoubleUp, random_);
             Pause::processEvents();
             core::Delay(announcementPauseMs(s_.Game));
@@ -466,7 +467,7 @@ void RoundController::finishRound()
         doubleUp_.resetBars(opt_.DoubleUp == DoubleUpChoice::RedBlack);
         setWinAmount(0);
         s_.RankPickPending = false;
-        sound_.CurrentCue = cue::Rasd;
+        sound_.CurrentCue = cueNumber(Cue::Rasd);
 
         view_.showDoubleUpPrompt(false);
         doubleUp_.stopLadder();
@@ -542,7 +543,8 @@ void RoundController::showGate(Phase phase)
 {
     const auto acts = [phase](Input input) { return gate(phase, input) == Verdict::Act; };
     view_.showGate({acts(Input::Menu), acts(Input::Options), acts(Input::Card) || acts(Input::Pick),
-                    acts(Input::Deal), acts(Input::Bet), acts(Input::Take)});
+                    acts(Input::Deal), acts(Input::Bet)});
+    games_.showGate(acts(Input::Take));
 }
 
 bool RoundController::runWindow(const std::function<void()>& show, Input input)

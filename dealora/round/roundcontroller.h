@@ -25,6 +25,7 @@
 #include "dealora/doubleup/doubleupcontroller.h"
 #include "dealora/doubleup/doubleupview.h"
 #include "dealora/doubleup/roundport.h"
+#include "dealora/jackpot/jackpotport.h"
 #include "dealora/options/options.h"
 #include "dealora/persist/storedstate.h"
 
@@ -41,7 +42,7 @@
 
 namespace dealora {
 
-class RoundController : public QObject, private RoundPort {
+class RoundController : public QObject, private RoundPort, private JackPotPort {
     Q_OBJECT
 public:
     using Phase = dealora::Phase;
@@ -56,7 +57,7 @@ public:
 
     RoundController(core::Random& random, core::SoundPlayer& sound, RoundView& view, DoubleUpView& games);
 
-    Phase phase() const { return engine_.phase(); }
+    Phase phase() const override { return engine_.phase(); }
     const RoundState& state() const { return s_; }
     const Options& options() const override { return opt_; }
     const core::CardPictureTable& pictureNames() const override { return names_; }
@@ -98,11 +99,8 @@ public:
     void showcase();
     void requestExit(ExitKind kind);
 
-    // The Jack Pot window: the phase of its game while it is open, and what
-    // it leaves when it closes (the meter, and the finds for the credit).
-    void setJackPotPhase(Phase phase);
-    void jackPotClosed(int meter, int won);
-    void showJackpotMeter(int meter) { view_.showJackpot(meter); }
+    // What the Jack Pot game reaches of the round.
+    JackPotPort& jackPotPort() { return *this; }
 
     // Steps the additional games and the form use.
     void finishRound();
@@ -137,6 +135,12 @@ private:
     void announceAgain() override { winAnnouncement(); }
     void finish() override { finishRound(); }
 
+    // JackPotPort: what the Jack Pot game reaches of the round.
+    void setJackPotPhase(Phase phase) override;
+    void jackPotClosed(int meter, int won) override;
+    void showJackpotMeter(int meter) override { view_.showJackpot(meter); }
+    int backIndex() const override { return s_.BackIndex; }
+
     using Engine = core::RoundEngine<Phase, Input, ExitKind>;
     Engine::Hooks engineHooks();
     void settled();
@@ -169,6 +173,7 @@ private:
     core::Random& random_;
     core::SoundPlayer& sound_;
     RoundView& view_;
+    DoubleUpView& games_;
     Dealer dealer_;
     core::CardPictureTable names_;
     RoundState s_;

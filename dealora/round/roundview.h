@@ -1,7 +1,7 @@
 #pragma once
-// What the round controller asks of the table. The main form implements
-// it: every call shows one thing and returns at once; the controller
-// orders the calls and makes the pauses between them.
+// What the round controller asks of the table. The table view (TableView)
+// implements it: every call shows one thing and returns at once; the
+// controller orders the calls and makes the pauses between them.
 
 #include "core/rules/cards.h"
 
@@ -37,7 +37,6 @@ public:
         bool cards = true;     // a hold or a pick
         bool deal = true;
         bool bets = true;
-        bool game = true;      // the bars of the additional games
     };
     virtual void showGate(const Gate& gate) = 0;
 

@@ -5,8 +5,7 @@
 #include "core/rules/money.h"
 #include "findjoker.h"
 #include "gridora/doubleup/cardgames.h"
-#include "gridora/round/cues.h"
-#include "gridora/round/roundcontroller.h"
+#include "gridora/round/roundview.h"
 
 #include <cmath>
 
@@ -18,8 +17,9 @@ namespace {
 int scaled(int ms) { return static_cast<int>(std::lround(ms * core::Pause::timeScale())); }
 }  // namespace
 
-JokerBonusController::JokerBonusController(RoundController& round, RoundView& view, core::Random& random)
-    : round_(round), view_(view), random_(random)
+JokerBonusController::JokerBonusController(BonusPort& round, TableView& table, JokerBonusView& view,
+                                           core::Random& random)
+    : round_(round), table_(table), view_(view), random_(random)
 {
     timer3_.setSingleShot(true);
     QObject::connect(&timer2_, &QTimer::timeout, [this] { Timer2Timer(); });
@@ -28,42 +28,41 @@ JokerBonusController::JokerBonusController(RoundController& round, RoundView& vi
 
 void JokerBonusController::StartJokerBonus()
 {
-    RoundController& r = round_;
-    RoundView& v = view_;
-    v.showJokerBonus(true);
+    BonusPort& r = round_;
+    view_.showJokerBonus(true);
     // Neither the deck nor the double-up panel can be used while it runs.
-    r.LockTable();
-    v.showPanelShield(true);
-    r.grid.card(11) = ShuffleAce;
-    r.grid.card(12) = ShuffleJoker;
+    r.lockTable();
+    view_.showShield(true);
+    r.grid().card(11) = ShuffleAce;
+    r.grid().card(12) = ShuffleJoker;
     r.restIn(RoundStage::JokerShuffle);
     timer2_.start(scaled(ShuffleTickMs));
     timer3_.start(scaled(ShuffleMs));
-    r.FiveKindFlag = false;
+    r.bonusStarted();
 }
 
 void JokerBonusController::Timer2Timer()
 {
-    RoundController& r = round_;
+    BonusPort& r = round_;
     if (!r.shuffling())
         return;
-    r.ShufflePhase = nextShufflePhase(r.ShufflePhase);
-    const int joker = jokerCellOfPhase(r.ShufflePhase);
+    r.setShufflePhase(nextShufflePhase(r.shufflePhase()));
+    const int joker = jokerCellOfPhase(r.shufflePhase());
     for (int cell = FirstJokerCell; cell <= LastJokerCell; ++cell)
-        view_.showCardAt(cell, cell == joker ? ShuffleJoker : ShuffleAce);
-    view_.playCue(cue::Card);
-    view_.pump();
+        table_.showCardAt(cell, cell == joker ? ShuffleJoker : ShuffleAce);
+    table_.playCue(Cue::Card);
+    table_.pump();
 }
 
 void JokerBonusController::Timer3Timer()
 {
-    RoundController& r = round_;
+    BonusPort& r = round_;
     timer2_.stop();
     timer3_.stop();
     if (!r.shuffling())
         return;
     for (int cell = FirstJokerCell; cell <= LastJokerCell; ++cell)
-        view_.showBack(cell);
+        table_.showBack(cell);
     view_.showInstruction(text::FindJoker);
     r.restIn(RoundStage::JokerPicking);
     // The shuffle ran at rest; the round now waits for the pick.
@@ -72,15 +71,15 @@ void JokerBonusController::Timer3Timer()
 
 void JokerBonusController::JokerPick(int cell)
 {
-    RoundController& r = round_;
+    BonusPort& r = round_;
     if (!isJokerCell(cell) || !r.jokerPickAwaited() || !r.admits(Input::JokerPick))
         return;
-    r.runStep(RoundStage::JokerPaying, [this, &r, cell] {
-        RoundView& v = view_;
-        v.hideInstruction();
+    r.runBonusStep(RoundStage::JokerPaying, [this, &r, cell] {
+        TableView& v = table_;
+        view_.hideInstruction();
         r.restIn(RoundStage::Idle);   // the pick is taken
         if (!jokerFound(random_)) {
-            v.playCue(cue::No);
+            v.playCue(Cue::No);
             v.showCardAt(cell, ShuffleAce);
             v.pump();
             v.pause(1000);
@@ -92,41 +91,31 @@ void JokerBonusController::JokerPick(int cell)
             endBonus();
             return;
         }
-        v.playCue(cue::Es);
+        v.playCue(Cue::Es);
         v.showCardAt(cell, ShuffleJoker);
         v.pump();
-        r.LockTable();
-        v.showPanelShield(true);
+        r.lockTable();
+        view_.showShield(true);
         payFind();
     });
 }
 
 void JokerBonusController::payFind()
 {
-    RoundController& r = round_;
-    RoundView& v = view_;
-    const int pay = jokerPayment(r.Jackpot, r.JackpotDivisor);
-    v.showJokerBonus(true);
+    BonusPort& r = round_;
+    TableView& v = table_;
+    const int pay = jokerPayment(r.jackpot(), r.jackpotDivisor());
+    view_.showJokerBonus(true);
     v.pump();
     v.pause(100);
     const int ms = jokerPaymentPauseMs(pay);
     for (int i = 0; i < pay; ++i) {
         if (core::countsAtOnce(pay) || core::terminationRequested()) {
             // Too long to watch, or the game is ending: the rest at once.
-            r.ledger.jackpotWon += core::addMoneyTo(r.purse.Credit, pay - i);
-            r.ledger.jackpotPaid += -core::addMoneyTo(r.Jackpot, -(pay - i));
-            v.showCredit(r.purse.Credit);
-            v.showJackpot(r.Jackpot);
-            r.EnableFundedDeal();
+            r.payFromJackpot(pay - i);
             break;
         }
-        r.ledger.jackpotWon += core::addMoneyTo(r.purse.Credit, 1);
-        v.showCredit(r.purse.Credit);
-        // Like every credited unit: once the credit covers the bet, the "X"
-        // leaves the deck.
-        r.EnableFundedDeal();
-        r.ledger.jackpotPaid += -core::addMoneyTo(r.Jackpot, -1);
-        v.showJackpot(r.Jackpot);
+        r.payFromJackpot(1);
         if (ms > 0) {
             v.pump();
             v.pause(ms);
@@ -136,8 +125,8 @@ void JokerBonusController::payFind()
     }
     v.pump();
     v.pause(2500);
-    r.JackpotDivisor -= 1;
-    if (r.JackpotDivisor > 0)
+    r.setJackpotDivisor(r.jackpotDivisor() - 1);
+    if (r.jackpotDivisor() > 0)
         StartJokerBonus();   // again, for the rest
     else
         endBonus();
@@ -145,16 +134,12 @@ void JokerBonusController::payFind()
 
 void JokerBonusController::endBonus()
 {
-    RoundController& r = round_;
-    RoundView& v = view_;
-    v.showJokerBonus(false);
-    v.showPanelShield(false);
-    r.JackpotDivisor = 3;
-    const int raised = jackpotAfterBonus(r.Jackpot);
-    r.ledger.jackpotRaised += raised - r.Jackpot;
-    r.Jackpot = raised;
-    v.showJackpot(r.Jackpot);
-    r.ResetRound();
+    BonusPort& r = round_;
+    view_.showJokerBonus(false);
+    view_.showShield(false);
+    r.setJackpotDivisor(3);
+    r.setJackpot(jackpotAfterBonus(r.jackpot()));
+    r.finish();
 }
 
 }  // namespace gridora

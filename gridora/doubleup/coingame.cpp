@@ -21,9 +21,9 @@ CoinReveal chooseHand(Hand clicked, int stepIfWon, core::Random& random)
     reveal.clickedPicture = openHandPicture(clicked, reveal.won);
     reveal.otherPicture = openHandPicture(otherHand(clicked), !reveal.won);
     if (!reveal.won)
-        reveal.cue = cue::No;
+        reveal.cue = Cue::No;
     else
-        reveal.cue = stepIfWon >= TopStep ? cue::Oo : cue::Eshand;
+        reveal.cue = stepIfWon >= TopStep ? Cue::Oo : Cue::Eshand;
     return reveal;
 }
 

@@ -3,6 +3,7 @@
 // The hand the player clicks plays no part in the odds.
 
 #include "core/rules/random.h"
+#include "gridora/round/cues.h"
 
 namespace gridora {
 
@@ -18,7 +19,7 @@ constexpr Hand otherHand(Hand hand) { return hand == Hand::Right ? Hand::Left : 
 // second's pause, then both close again.
 struct CoinReveal {
     bool won = false;
-    int cue = 0;                          // played as the clicked hand opens
+    Cue cue = Cue::None;                  // played as the clicked hand opens
     const char* clickedPicture = "";
     const char* otherPicture = "";
     int pauseMs = 1000;                   // after each hand opens

@@ -1,57 +1,33 @@
 #pragma once
 // DoubleUpController: the double-up series on the table. A win offered on
-// the double-up panel is risked step by step in the coin game or one of the
-// card games (or a random one at every press), climbing the pyramid to the
-// top prize, until the player takes it or a step is lost.
+// the double-up panel is risked step by step in one of the additional games
+// (or a random one at every press), climbing the pyramid to the top prize,
+// until the player takes it or a step is lost.
 //
-// The decisions are the rules units' (series.h, coingame.h, cardgames.h);
-// the controller plays them out through the round's gate and steps and
-// shows them through DoubleUpView.
+// The games are registered once, in the list the constructor builds; each
+// plays its steps through the AdditionalGame interface and hands the
+// outcome back here. The decisions are the rules units' (series.h,
+// coingame.h, cardgames.h); the controller plays them out through the
+// round's port (gate, steps, the win and the credit) and shows them through
+// DoubleUpView.
 
-#include "coingame.h"
+#include "additionalgame.h"
+#include "doubleupview.h"
+#include "roundport.h"
+
 #include "core/rules/random.h"
 
-#include <string>
+#include <memory>
+#include <vector>
 
 namespace gridora {
 
-class RoundController;
-class RoundView;
-
-// What the double-up asks of the table.
-class DoubleUpView {
-public:
-    virtual ~DoubleUpView() = default;
-    virtual void showDoubleUpPanel(bool shown) = 0;                  // Panel2
-    virtual void enableDoubleUpButtons(bool doubleUp, bool take) = 0;
-    virtual void showPanelShield(bool shown) = 0;                    // imDublBlock
-    virtual void showPictureArea() = 0;                              // gerl
-    virtual void showShowPicture(const std::string& name) = 0;       // "" empties gerl
-    virtual void showHands(bool shown) = 0;                          // both closed and clickable
-    virtual void showHand(Hand hand, const char* picture) = 0;
-    virtual void enableHand(Hand hand, bool enabled) = 0;
-    virtual void showTopPrize(int prize) = 0;                        // Label18
-    virtual void hideTopPrize() = 0;
-    virtual void showTakeReminder(bool shown) = 0;                   // Label19
-    virtual void showInstruction(const char* text) = 0;              // Label20
-    virtual void hideInstruction() = 0;
-    virtual void showPickCursors(bool hand) = 0;                     // l16..l20
-    virtual void showCardAt(int cell, int card) = 0;                 // a card that need not lie in the grid
-    // The pyramid: step 0..5 shown; at the top it animates.
-    virtual void showLadder(int step) = 0;
-    virtual void completeLadder() = 0;
-    virtual void hideLadder() = 0;
-    virtual void startTopMusic() = 0;
-    virtual void stopTopMusic() = 0;
-    virtual bool topMusicPlaying() const = 0;
-};
+class TableView;
 
 class DoubleUpController {
 public:
-    DoubleUpController(RoundController& round, RoundView& view, core::Random& random)
-        : round_(round), view_(view), random_(random)
-    {
-    }
+    DoubleUpController(RoundPort& round, DoubleUpView& view, TableView& table, core::Random& random);
+    ~DoubleUpController();
 
     // The win of the round goes on the panel. False when no game is chosen.
     bool OfferDoubleUp();
@@ -61,24 +37,31 @@ public:
     void HandLKClick() { chooseHand(Hand::Left); }
     // A click on pick cell 16..20 while a card game waits.
     void pickCard(int cell);
+    // Everything of the double-up leaves the table (the round is reset).
+    void clearPanel() { view_.showEmptyPanel(); }
+
+    // ---- what the games hand back ---------------------------------------
+    // A new series takes the win as its base and shows the ladder's foot;
+    // a running one keeps its own.
+    void beginSeries();
+    // A won step: the win climbs, the ladder shows it; at the top only Take
+    // is left and the top music plays.
     void DoubleUpWinStep();
+    // A lost step: the stake is lost and the round ends.
+    void loseSeries();
 
     int CurrentGame = 0;   // the game of the step being played (1..3)
 
 private:
-    void startCoinGame();
-    void startCardGame(int game);
-    void beginSeries();
+    AdditionalGame* gameOf(int id) const;
+    AdditionalGame* current() const { return gameOf(CurrentGame); }
     void chooseHand(Hand hand);
-    void pickBigSmall(int cell);
-    void pickRedBlack(int cell);
-    void wonCardStep();
-    void revealAndEnd();
-    void loseStake();
 
-    RoundController& round_;
-    RoundView& view_;
+    RoundPort& round_;
+    DoubleUpView& view_;
+    TableView& table_;
     core::Random& random_;
+    std::vector<std::unique_ptr<AdditionalGame>> games_;
 };
 
 }  // namespace gridora

@@ -1,24 +1,34 @@
 #pragma once
-// The game's sound effects by cue number; the sound player plays the effect
-// that the game's cue table (gridora/gameprofile.cpp) names for each.
+// The game's sound effects. The sound player knows them by number, the
+// number its cue table (gridora/gameprofile.cpp) lists each effect under;
+// the game speaks of cues by name and turns one into that number only where
+// it is played (cueNumber).
 
-namespace gridora::cue {
-constexpr int Credit = 1;
-constexpr int Card = 2;
-constexpr int Razd = 3;      // the deck is pressed
-constexpr int Select = 4;    // hold marks taken over
-constexpr int Menu = 5;
-constexpr int Es = 6;
-constexpr int No = 7;
-constexpr int Home = 8;
-constexpr int Nocomb = 9;    // a draw without a win
-constexpr int Zvon = 10;
-constexpr int Zvjak = 11;
-constexpr int Bonus = 12;
-constexpr int Bonus1 = 13;   // a bonus meter pays
-constexpr int Halt = 14;     // a draw with a win
-constexpr int Eshand = 15;
-constexpr int Nomany = 16;
-constexpr int Oo = 17;
-constexpr int Kassa = 18;
-}  // namespace gridora::cue
+namespace gridora {
+
+enum class Cue : int {
+    None = 0,      // plays nothing and stops nothing
+    Credit = 1,
+    Card = 2,
+    Razd = 3,      // the deck is pressed
+    Select = 4,    // hold marks taken over
+    Menu = 5,
+    Es = 6,
+    No = 7,
+    Home = 8,
+    Nocomb = 9,    // a draw without a win
+    Zvon = 10,
+    Zvjak = 11,
+    Bonus = 12,
+    Bonus1 = 13,   // a bonus meter pays
+    Halt = 14,     // a draw with a win
+    Eshand = 15,
+    Nomany = 16,
+    Oo = 17,
+    Kassa = 18,
+};
+
+// The sound player's number of a cue.
+constexpr int cueNumber(Cue cue) { return static_cast<int>(cue); }
+
+}  // namespace gridora

@@ -32,18 +32,112 @@ private:
 };
 }  // namespace
 
-RoundController::RoundController(core::Random& random, RoundView& view)
+// The round as the double-up reaches it: a few values, the gate and the
+// steps, and the moves a game makes on the round.
+class RoundController::Port final : public RoundPort {
+public:
+    explicit Port(RoundController& round) : r_(round) {}
+
+    const Options& options() const override { return r_.options; }
+    int dealDelay() const override { return r_.DealDelay; }
+    int pictureSet() const override { return r_.PictureSet; }
+    int win() const override { return r_.WinAmount; }
+    DoubleUpSeries& series() override { return r_.series; }
+    Grid& grid() override { return r_.grid; }
+
+    bool admits(Input input) const override { return r_.admits(input); }
+    RoundStage restingStage() const override { return r_.restingStage(); }
+    bool doubleUpOffered() const override { return r_.doubleUpOffered(); }
+    void runGameStep(RoundStage stage, const std::function<void()>& step) override { r_.runStep(stage, step); }
+    void restIn(RoundStage stage) override { r_.restIn(stage); }
+
+    void lockTable() override { r_.LockTable(); }
+    void clearGridForGame() override
+    {
+        r_.grid.clear();
+        for (int cell = 1; cell <= CellCount; ++cell)
+            r_.view_.clearPicture(cell);
+        r_.view_.showHoldMarks();
+        r_.view_.hideLineMarkers();
+    }
+    void setWin(int amount) override
+    {
+        r_.ledger.doubled += static_cast<long long>(amount) - r_.WinAmount;
+        r_.WinAmount = amount;
+        r_.view_.showWin(amount);
+    }
+    void creditIn(int amount) override { r_.creditIn(amount, r_.ledger.taken); }
+    void loseWin() override { r_.ledger.lost += r_.WinAmount; }
+    void finish() override { r_.ResetRound(); }
+
+private:
+    RoundController& r_;
+};
+
+// The round as the find-the-joker bonus reaches it.
+class RoundController::JackpotPort final : public BonusPort {
+public:
+    explicit JackpotPort(RoundController& round) : r_(round) {}
+
+    int jackpot() const override { return r_.Jackpot; }
+    int jackpotDivisor() const override { return r_.JackpotDivisor; }
+    void setJackpotDivisor(int divisor) override { r_.JackpotDivisor = divisor; }
+    int shufflePhase() const override { return r_.ShufflePhase; }
+    void setShufflePhase(int phase) override { r_.ShufflePhase = phase; }
+    Grid& grid() override { return r_.grid; }
+
+    bool admits(Input input) const override { return r_.admits(input); }
+    bool shuffling() const override { return r_.shuffling(); }
+    bool jokerPickAwaited() const override { return r_.jokerPickAwaited(); }
+    void runBonusStep(RoundStage stage, const std::function<void()>& step) override { r_.runStep(stage, step); }
+    void restIn(RoundStage stage) override { r_.restIn(stage); }
+    void enterRest() override { r_.enterRest(); }
+
+    void lockTable() override { r_.LockTable(); }
+    void bonusStarted() override { r_.FiveKindFlag = false; }
+    void payFromJackpot(int units) override
+    {
+        r_.ledger.jackpotWon += core::addMoneyTo(r_.purse.Credit, units);
+        r_.view_.showCredit(r_.purse.Credit);
+        // Like every credited unit: once the credit covers the bet, the "X"
+        // leaves the deck.
+        r_.EnableFundedDeal();
+        r_.ledger.jackpotPaid += -core::addMoneyTo(r_.Jackpot, -units);
+        r_.view_.showJackpot(r_.Jackpot);
+    }
+    void setJackpot(int jackpot) override
+    {
+        r_.ledger.jackpotRaised += jackpot - r_.Jackpot;
+        r_.Jackpot = jackpot;
+        r_.view_.showJackpot(r_.Jackpot);
+    }
+    void finish() override { r_.ResetRound(); }
+
+private:
+    RoundController& r_;
+};
+
+RoundController::RoundController(core::Random& random, RoundView& view, DoubleUpView& doubleUpView,
+                                 JokerBonusView& bonusView, std::function<void()> leave)
     : random_(random),
       view_(view),
+      doubleUpView_(doubleUpView),
+      leave_(std::move(leave)),
       dealer_(grid, random, view),
+      port_(std::make_unique<Port>(*this)),
+      bonusPort_(std::make_unique<JackpotPort>(*this)),
+      doubleUp_(*port_, doubleUpView, view, random),
+      bonus_(*bonusPort_, view, bonusView, random),
       engine_(admit, RoundStage::Idle, Input::Exit, std::nullopt,
               {.restPhase = [this] { return restingStage(); },
                .entered = [this](RoundStage stage) { view_.showStage(stage); },
                .settled = nullptr,
-               .leave = [this](ExitCause) { view_.closeGame(); }})
+               .leave = [this](ExitCause) { leave_(); }})
 {
     ledger.jackpotStart = Jackpot;
 }
+
+RoundController::~RoundController() = default;
 
 bool RoundController::doubleUpOffered() const
 {
@@ -69,6 +163,25 @@ void RoundController::restoreBonuses(const BonusMeters& kept, int jackpot)
     ledger.jackpotStart = Jackpot;
 }
 
+void RoundController::haveCredit(int credit)
+{
+    ledger.bought += static_cast<long long>(credit) - purse.Credit;
+    purse.Credit = credit;
+    view_.showCredit(purse.Credit);
+    BlockUnfundedDeal();
+    EnableFundedDeal();
+}
+
+void RoundController::haveStaked(int staked) { purse.StakedTotal = staked; }
+
+void RoundController::haveWin(int win)
+{
+    if (doubleUpOffered())
+        ledger.offered += static_cast<long long>(win) - WinAmount;
+    WinAmount = win;
+    view_.showWin(WinAmount);
+}
+
 // ---- bets and credit ------------------------------------------------------
 
 void RoundController::stepAllBets(bool raise, bool rightClick)
@@ -76,7 +189,7 @@ void RoundController::stepAllBets(bool raise, bool rightClick)
     if (!admits(Input::Bets))
         return;
     view_.hideHint();
-    view_.playCue(cue::Menu);
+    view_.playCue(Cue::Menu);
     if (raise)
         bets.raiseAll(rightClick);
     else
@@ -112,7 +225,7 @@ void RoundController::buyCredit(bool rightClick)
     if (!admits(Input::Credit))
         return;
     view_.hideHint();
-    view_.playCue(cue::Credit);
+    view_.playCue(Cue::Credit);
     ledger.bought += purse.addCredit(rightClick);
     view_.showCredit(purse.Credit);
     BlockUnfundedDeal();
@@ -163,7 +276,7 @@ void RoundController::pressDeck()
         return;
     const int phase = nextRoundPhase(RoundPhase);
     engine_.run(phase == 1 ? RoundStage::Dealing : RoundStage::Drawing, [this, phase] {
-        view_.playCue(cue::Razd);
+        view_.playCue(Cue::Razd);
         view_.enableGameCells();
         RoundPhase = phase;
         if (phase == 2)
@@ -231,7 +344,7 @@ void RoundController::clickCell(int cell)
 
 void RoundController::CellDealtByHand()
 {
-    view_.playCue(cue::Card);
+    view_.playCue(Cue::Card);
     if (grid.anyUndealt())
         return;
     finishDealByHand();
@@ -274,7 +387,7 @@ void RoundController::hoverTable()
 
 void RoundController::SyncHoldMarks()
 {
-    view_.playCue(cue::Select);
+    view_.playCue(Cue::Select);
     grid.syncHoldMarks();
 }
 
@@ -302,13 +415,13 @@ void RoundController::EndOfScoring()
     view_.pump();
     const BonusesDue due = bonusesDue(meters, RoundPhase);
     if (due.jacks) {
-        view_.playCue(cue::Bonus1);
+        view_.playCue(Cue::Bonus1);
         PayJacksBonus();
         view_.pump();
         meters.JacksMeter = 0;
     }
     if (due.fourKind) {
-        view_.playCue(cue::Bonus1);
+        view_.playCue(Cue::Bonus1);
         PayFourKindBonus();
         view_.pump();
         meters.FourKindMeter = 0;
@@ -324,12 +437,20 @@ void RoundController::EndOfScoring()
         if (plan.outcome == Settlement::Outcome::NoWin) {
             view_.pause(plan.pauseMs);
             ResetRound();
-        } else if (plan.outcome == Settlement::Outcome::CountWin || !doubleUp_.OfferDoubleUp()) {
+        } else if (plan.outcome == Settlement::Outcome::CountWin || !offerDoubleUp()) {
             view_.pump();
             view_.pause(plan.pauseMs);
             CollectWin();
         }
     }
+}
+
+bool RoundController::offerDoubleUp()
+{
+    if (!doubleUp_.OfferDoubleUp())
+        return false;
+    ledger.offered += WinAmount;
+    return true;
 }
 
 void RoundController::PayJacksBonus() { payBonus(BonusMeters::Kind::Jacks); }
@@ -395,7 +516,7 @@ void RoundController::payBonus(BonusMeters::Kind kind)
 void RoundController::CollectWin()
 {
     engine_.run(RoundStage::CountingWin, [this] {
-        view_.enableDoubleUpButtons(false, false);
+        doubleUpView_.enableDoubleUpButtons(false, false);
         long long units = 0;
         creditIn(WinAmount, units);
         view_.pump();
@@ -466,6 +587,7 @@ void RoundController::ResetRound()
     WinAmount = 0;
     grid.clear();
     RoundPhase = 0;
+    doubleUp_.clearPanel();
     view_.showEmptyTable();
     if (FiveKindFlag) {
         // A new bonus pays its first third whatever the divisor stood at.

@@ -9,11 +9,12 @@
 // and the input gate (roundrules.h): every input of the table asks
 // admit() first, and Exit arriving during a step waits for the step's end.
 //
-// What the round shows, plays and pauses goes through RoundView, which the
-// main form implements. The controller keeps what it needs in its own
-// state and does not read the table back (a free cell is one without a
-// card in the grid, not one that shows no picture); it asks the view only
-// whether the top-prize music still plays, which the sound player knows.
+// What the round shows, plays and pauses goes through RoundView (the grid
+// table's round view implements it); the double-up and the bonus have views
+// of their own. The double-up reaches the round only through RoundPort, the
+// find-the-joker bonus only through BonusPort. The controller keeps what it
+// needs in its own state and never reads the table back (a free cell is one
+// without a card in the grid, not one that shows no picture).
 
 #include "core/rules/evaluator.h"
 #include "core/rules/random.h"
@@ -25,49 +26,22 @@
 #include "gridora/round/dealing.h"
 #include "gridora/round/grid.h"
 #include "gridora/round/roundrules.h"
+#include "gridora/round/roundview.h"
 #include "gridora/round/scoring.h"
 
+#include <functional>
+#include <memory>
 #include <utility>
 
 
 namespace gridora {
 
-// What the round asks of the table, beyond the deals' own needs.
-class RoundView : public DealView, public DoubleUpView, public JokerBonusView {
-public:
-    virtual void playCue(int cue) = 0;
-    virtual void pump() = 0;   // lets pending events run once
-    virtual void showCredit(int credit) = 0;
-    virtual void showBets(const LineBets& bets, int totalBet) = 0;
-    virtual void showWin(int win) = 0;   // "resul"
-    virtual void hideHint() = 0;
-    // The deck checks: the "X", the blinking credit and the deck's state.
-    virtual void showDealBlocked() = 0;
-    virtual void showDealFunded(bool betPlaced) = 0;
-    virtual void showTableLock(bool locked) = 0;
-    virtual void enableDeck() = 0;
-    virtual void enableGameCells() = 0;   // 13 and 16..20, which the additional games may disable
-    virtual void showDealChoice(bool automatic) = 0;
-    virtual void showOrderChoice(bool inOrder) = 0;
-    virtual void showHandCursor(bool on) = 0;
-    virtual void showHoldCursors(bool handPoint) = 0;
-    virtual void showHoldMarks() = 0;
-    virtual void showScoring(const ScoringResult& result, const BonusMeters& meters) = 0;
-    // A bonus payout: its caption lit and the table shielded while it counts.
-    virtual void beginBonus(BonusMeters::Kind kind) = 0;
-    virtual void showBonusAmount(BonusMeters::Kind kind, int amount) = 0;
-    virtual void showJackpot(int jackpot) = 0;
-    virtual void showJackpotCounting(bool counting) = 0;
-    virtual void endBonus(BonusMeters::Kind kind) = 0;
-    virtual void showEmptyTable() = 0;   // every cell, mark, line and the additional games' pieces
-    virtual void closeGame() = 0;
-    // The round entered a stage: what the gate opens and closes there shows.
-    virtual void showStage(RoundStage stage) = 0;
-};
-
 class RoundController {
 public:
-    RoundController(core::Random& random, RoundView& view);
+    // `leave` ends the game once the round is at rest and an exit is due.
+    RoundController(core::Random& random, RoundView& view, DoubleUpView& doubleUpView, JokerBonusView& bonusView,
+                    std::function<void()> leave);
+    ~RoundController();
 
     // ---- the state of the game ---------------------------------------
     Options options;
@@ -87,8 +61,6 @@ public:
     int DealDelay = dealDelayOfSpeed(StartDealSpeed);
     int PictureSet = 1;
     int ShufflePhase = 1;
-    int DealerRank = 0, PickedRank = 0;
-    int DealerColour = 0, PickedColour = 0;
     DoubleUpSeries series;   // DoubleUpBase, DoubleUpStep
     core::EvalState Eval;   // carries JacksFlag from line to line
     BonusMeters meters;
@@ -117,6 +89,22 @@ public:
     void useOptions(const Options& chosen);
     // The bonus meters and the jackpot a run starts from (kept from the last).
     void restoreBonuses(const BonusMeters& kept, int jackpot);
+
+    // ---- positions, for tests and the shot tool -------------------------
+    // Each sets the round up as play could have left it, keeping the books
+    // balanced and the table showing it.
+    // The credit, as if bought: the deck checks follow it.
+    void haveCredit(int credit);
+    // The staked total of a run that has bought that much.
+    void haveStaked(int staked);
+    // A win on the table, as if the round had won it (booked as offered
+    // while the double-up panel is up).
+    void haveWin(int win);
+    // The find-the-joker bonus as an earlier bonus or run left it: the
+    // shuffle's phase, the share of the next find, a "5 of a kind" scored.
+    void haveShufflePhase(int phase) { ShufflePhase = phase; }
+    void haveJackpotDivisor(int divisor) { JackpotDivisor = divisor; }
+    void haveFiveKind() { FiveKindFlag = true; }
 
     // ---- input, each through the gate --------------------------------
     void stepAllBets(bool raise, bool rightClick);
@@ -152,7 +140,17 @@ public:
     void PayJacksBonus();
     void PayFourKindBonus();
 
-    // ---- the way the additional games and the bonus reach the round ----
+    // ---- the units the round plays: each reaches the round through its port ----
+    DoubleUpController& doubleUp() { return doubleUp_; }
+    const DoubleUpController& doubleUp() const { return doubleUp_; }
+    JokerBonusController& jokerBonus() { return bonus_; }
+
+private:
+    using Engine = core::RoundEngine<RoundStage, Input, ExitCause>;
+    // One step: the stage is `stage` while it runs; at its end the round
+    // rests in the stage its state says, and a deferred exit acts.
+    using Step = Engine::Step;
+    // ---- steps and rest, as the ports offer them to the units ----------
     // Runs `step` as one step of the round, in `stage`.
     template <class F>
     void runStep(RoundStage stage, F&& step)
@@ -168,30 +166,29 @@ public:
         if (!engine_.stepRunning())
             engine_.enter(rest_);
     }
-    // Counts `amount` into the credit unit by unit (30 ms a unit below a
-    // thousand, at once from a thousand); `counted` learns of each unit.
-    void creditIn(int amount, long long& counted);
-
-    DoubleUpController& doubleUp() { return doubleUp_; }
-    const DoubleUpController& doubleUp() const { return doubleUp_; }
-    JokerBonusController& jokerBonus() { return bonus_; }
-
-private:
-    using Engine = core::RoundEngine<RoundStage, Input, ExitCause>;
-    // One step: the stage is `stage` while it runs; at its end the round
-    // rests in the stage its state says, and a deferred exit acts.
-    using Step = Engine::Step;
     void charge();
     void EndOfScoring();
     void CellDealtByHand();
     void finishDealByHand();
     void payBonus(BonusMeters::Kind kind);
+    // The win goes on the double-up panel; false when no game is chosen.
+    bool offerDoubleUp();
+    // Counts `amount` into the credit unit by unit (30 ms a unit below a
+    // thousand, at once from a thousand); `counted` learns of each unit.
+    void creditIn(int amount, long long& counted);
+
+    class Port;          // the round as the double-up reaches it
+    class JackpotPort;   // the round as the find-the-joker bonus reaches it
 
     core::Random& random_;
     RoundView& view_;
+    DoubleUpView& doubleUpView_;
+    std::function<void()> leave_;
     Dealer dealer_;
-    DoubleUpController doubleUp_{*this, view_, random_};
-    JokerBonusController bonus_{*this, view_, random_};
+    std::unique_ptr<RoundPort> port_;
+    std::unique_ptr<BonusPort> bonusPort_;
+    DoubleUpController doubleUp_;
+    JokerBonusController bonus_;
     Engine engine_;
     RoundStage rest_ = RoundStage::Idle;
 };

@@ -86,10 +86,10 @@ BonusesDue bonusesDue(const BonusMeters& meters, int roundPhase)
 Settlement settleWin(int winAmount, int additionalGame)
 {
     if (winAmount == 0)
-        return {Settlement::Outcome::NoWin, cue::Nocomb, 2000};
+        return {Settlement::Outcome::NoWin, Cue::Nocomb, 2000};
     if (additionalGame == 5)
-        return {Settlement::Outcome::CountWin, cue::Halt, 1000};
-    return {Settlement::Outcome::OfferDoubleUp, cue::Halt, 1000};
+        return {Settlement::Outcome::CountWin, Cue::Halt, 1000};
+    return {Settlement::Outcome::OfferDoubleUp, Cue::Halt, 1000};
 }
 
 }  // namespace gridora

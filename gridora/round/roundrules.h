@@ -4,6 +4,7 @@
 // steps that end a round.
 
 #include "core/round/roundengine.h"
+#include "cues.h"
 #include "scoring.h"
 
 namespace gridora {
@@ -114,7 +115,7 @@ BonusesDue bonusesDue(const BonusMeters& meters, int roundPhase);
 struct Settlement {
     enum class Outcome { NoWin, CountWin, OfferDoubleUp };
     Outcome outcome = Outcome::NoWin;
-    int cue = 0;       // played first
+    Cue cue = Cue::None;   // played first
     int pauseMs = 0;   // before the table empties (no win) or the count starts
 };
 Settlement settleWin(int winAmount, int additionalGame);

@@ -1,6 +1,7 @@
 // What dealora hands the shell: the exact wording of its start checks and
 // the sounds of its cues.
 #include "dealora/gameprofile.h"
+#include "dealora/round/cues.h"
 
 #include "core/platform/sound.h"
 #include "core/ui/screen.h"
@@ -36,12 +37,18 @@ TEST(DealoraProfile, CuesPlayTheGamesSoundsAndTheHeartbeatLoops)
 {
     auto backend = std::make_shared<core::RecordingSoundBackend>();
     core::SoundPlayer sound(dealora::gameProfile().sounds, backend);
-    struct Case { int cue; const char* name; bool loops; };
-    const Case cases[] = {{1, "click", false}, {9, "pay", false}, {15, "serdze", true}, {18, "gunyes", false}};
+    using dealora::Cue;
+    struct Case { Cue cue; const char* name; bool loops; };
+    const Case cases[] = {{Cue::Click, "click", false}, {Cue::Card, "card", false},   {Cue::Rasd, "rasd", false},
+                          {Cue::Select, "select", false}, {Cue::Bet, "bet", false},   {Cue::Yes, "yes", false},
+                          {Cue::No, "no", false},         {Cue::Home, "home", false}, {Cue::Pay, "pay", false},
+                          {Cue::Zvon, "zvon", false},     {Cue::Zvjak, "zvjak", false}, {Cue::Bonus, "bonus", false},
+                          {Cue::Bonus1, "bonus1", false}, {Cue::Halt, "halt", false}, {Cue::Serdze, "serdze", true},
+                          {Cue::Gun, "gun", false},       {Cue::Gunno, "gunno", false}, {Cue::Gunyes, "gunyes", false}};
     for (const auto& c : cases) {
-        sound.play(c.cue);
+        dealora::playCue(sound, c.cue);
         EXPECT_EQ(backend->playing, c.name);
-        EXPECT_EQ(backend->playingLoops, c.loops) << c.cue;
+        EXPECT_EQ(backend->playingLoops, c.loops) << c.name;
     }
 }
 

@@ -537,8 +537,7 @@ TEST_F(Round, AWinIsCountedUnitByUnitAndFastFromAThousand)
         SCOPED_TRACE(c.win);
         pauses.clear();
         const int credit = form->state().purse.Credit;
-        form->round().WinAmount = c.win;
-        item<core::TextItem>(QStringLiteral("resul"))->setValue(c.win);
+        form->round().haveWin(c.win);
         form->round().CollectWin();
         EXPECT_EQ(form->state().purse.Credit, credit + c.win);
         EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 30), c.pausesOf30);

@@ -99,18 +99,15 @@ TEST_F(DoubleUpSeries, TwoPairsClimbSevenStepsAndTheTopReplacesTheStake)
 // should they be reached in the middle of a series, neither pay nor play.
 TEST_F(DoubleUpSeries, AGameTakesOnlyItsOwnBarsButtons)
 {
-    using Handler = void (TDealora::*)();
+    using B = BarButton;
     struct Case {
         DoubleUpChoice game;
-        std::vector<Handler> foreign;
+        std::vector<BarButton> foreign;
     };
     const Case cases[] = {
-        {DoubleUpChoice::RedBlack, {&TDealora::BtnYes1Click, &TDealora::BtnHalf1Click, &TDealora::BtnCash1Click}},
-        {DoubleUpChoice::BigSmall,
-         {&TDealora::BtnRedClick, &TDealora::BtnBlackClick, &TDealora::BtnNoClick, &TDealora::BtnCashClick,
-          &TDealora::Btn12Click}},
-        {DoubleUpChoice::RussianRoulette,
-         {&TDealora::BtnRedClick, &TDealora::BtnNoClick, &TDealora::BtnCashClick, &TDealora::Btn12Click}},
+        {DoubleUpChoice::RedBlack, {B::BtnYes1, B::BtnHalf1, B::BtnCash1}},
+        {DoubleUpChoice::BigSmall, {B::BtnRed, B::BtnBlack, B::BtnNo, B::BtnCash, B::Btn12}},
+        {DoubleUpChoice::RussianRoulette, {B::BtnRed, B::BtnNo, B::BtnCash, B::Btn12}},
     };
     for (const Case& c : cases) {
         table(c.game);
@@ -118,8 +115,8 @@ TEST_F(DoubleUpSeries, AGameTakesOnlyItsOwnBarsButtons)
         ASSERT_EQ(form->round().phase(), Phase::DoubleUpWaits);
         const RoundState before = state();
         const int draws = random.draws();
-        for (Handler press : c.foreign)
-            (form.get()->*press)();
+        for (BarButton button : c.foreign)
+            form->barClick(button);
         EXPECT_EQ(form->round().phase(), Phase::DoubleUpWaits);
         EXPECT_EQ(state().Credit, before.Credit);
         EXPECT_EQ(state().WinAmount, before.WinAmount);
@@ -343,8 +340,8 @@ TEST_F(DoubleUpSeries, TheGateRefusesTheRoundsButtonsWhileASeriesWaits)
     EXPECT_EQ(state().Bet, before.Bet);
     EXPECT_TRUE(state().seriesOn());
     // The bar of the other game does nothing either.
-    form->BtnYes1Click();
-    form->BtnCash1Click();
+    form->barClick(BarButton::BtnYes1);
+    form->barClick(BarButton::BtnCash1);
     EXPECT_TRUE(state().seriesOn());
     EXPECT_EQ(state().WinAmount, 3);
 }
@@ -592,6 +589,33 @@ TEST_F(DoubleUpSeries, JackPotThirdsPayTheWholeMeterAndTheFloorHolds)
         EXPECT_EQ(state().Credit, testing::expectedCredit(state()));
         EXPECT_EQ(form->round().phase(), Phase::Idle);
     }
+}
+
+// "Yes!" turns the cards over only once a card is chosen face down: a press
+// before, or a card pressed while the joker still runs, chooses nothing.
+TEST_F(DoubleUpSeries, JackPotYesWaitsForACardChosenFaceDown)
+{
+    options.LuckJackPot = 1;
+    table(DoubleUpChoice::None);
+    TAboutBox4& box = form->jackPotWindow();
+    QObject::connect(&box, &TAboutBox4::opened, form.get(), [&] {
+        box.ImageClick(0);   // the joker still runs
+        QTest::keyClick(&box, Qt::Key_Space);
+        box.BitBtn1Click();
+        EXPECT_EQ(form->round().phase(), Phase::JackPotChoosing);
+        EXPECT_FALSE(box.BitBtn1->isEnabled());
+        box.ImageClick(1);
+        box.BitBtn1Click();   // found: a third paid, three cards face down again
+        EXPECT_EQ(form->round().phase(), Phase::JackPotChoosing);
+        box.BitBtn1Click();
+        EXPECT_EQ(form->round().phase(), Phase::JackPotChoosing);
+        box.endNow();
+    });
+    form->control("RdBl")->show();
+    form->DealShowcase();
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(state().Money.JackpotPaid, 3333);
+    EXPECT_EQ(state().Jackpot, 10000);
 }
 
 // A signal while the Jack Pot window is open closes it from any of its

@@ -362,10 +362,10 @@ TEST_F(Lifecycle, EveryStoredCounterStopsAtTheLimit)
         click("Deal");
         if (c.game == DoubleUpChoice::RedBlack) {
             random.pushAll({50, card("AH")});   // red, guessed red
-            form->BtnRedClick();
+            form->barClick(BarButton::BtnRed);
         } else if (c.game == DoubleUpChoice::BigSmall) {
             random.push(card("2K"));   // the dealer's two
-            form->BtnYes1Click();
+            form->barClick(BarButton::BtnYes1);
             random.pushAll({0, card("9V")});
             form->ImClick(2);
         }

@@ -1,7 +1,5 @@
-// The find-the-joker bonus and the pyramid without a window.
+// The find-the-joker bonus without a window.
 #include "gridora/bonus/findjoker.h"
-#include "gridora/bonus/pyramid.h"
-#include "gridora/pictureshow/pictureshow.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -60,17 +58,6 @@ TEST(FindJoker, TheShuffleRunsTheJokerRoundTheThreeCells)
         cells.push_back(jokerCellOfPhase(phase));
     }
     EXPECT_EQ(cells, (std::vector<int>{13, 14, 12, 13, 14}));
-}
-
-TEST(Pyramid, TheTopFrameLingersAndThePicturesFollowSetAndStep)
-{
-    EXPECT_EQ(pyramidFrameMs(0), 0);
-    EXPECT_EQ(pyramidFrameMs(1), 100);
-    EXPECT_EQ(pyramidFrameMs(5), 500);
-    EXPECT_EQ(showPictureName(2, 3), "g23");
-    EXPECT_EQ(showPictureName(5, 5), "g55");
-    EXPECT_EQ(showPictureName(1, 0), "");
-    EXPECT_EQ(showPictureName(6, 1), "");
 }
 
 }  // namespace

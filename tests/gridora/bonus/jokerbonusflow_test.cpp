@@ -134,9 +134,7 @@ TEST_F(JokerBonus, AFindThatCoversTheBetOpensTheDeck)
 {
     bonusAfterShowcase();
     testing::useJackpot(*form, 10000);
-    form->round().purse.Credit = 0;
-    form->round().ledger.bought -= form->state().ledger.expectedCredit();
-    form->round().BlockUnfundedDeal();
+    form->round().haveCredit(0);
     ASSERT_TRUE(visible(QStringLiteral("labelDeal")));
     endShuffle();
     pick(12, true);
@@ -185,7 +183,7 @@ TEST_F(JokerBonus, TwoFiveOfAKindLinesStartOneBonus)
 TEST_F(JokerBonus, TheShufflePhaseCarriesOverFromBonusToBonus)
 {
     bonusAfterShowcase();
-    form->round().ShufflePhase = 1;
+    form->round().haveShufflePhase(1);
     form->Timer2Timer();
     form->Timer2Timer();
     EXPECT_EQ(picture(14), QStringLiteral("PP"));
@@ -205,8 +203,8 @@ TEST_F(JokerBonus, TheShufflePhaseCarriesOverFromBonusToBonus)
 TEST_F(JokerBonus, TheBonusPaysWithTheDivisorOfTheRoundThatFoundIt)
 {
     click(QStringLiteral("gamehint"));   // the rules sheet off the grid
-    form->round().JackpotDivisor = 1;   // what an earlier run of the game may have left
-    form->round().FiveKindFlag = true;
+    form->round().haveJackpotDivisor(1);   // what an earlier run of the game may have left
+    form->round().haveFiveKind();
     testing::useJackpot(*form, 9000);
     form->round().ResetRound();
     holdTimers();

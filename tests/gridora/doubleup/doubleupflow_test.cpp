@@ -184,8 +184,7 @@ TEST_F(DoubleUp, TheTopPlaysTheMusicWhenItsFileIsThere)
 TEST_F(DoubleUp, TakeFromAThousandCountsWithoutPausesAndRightAfterDoubleUpKeepsTheAmount)
 {
     winOffered();
-    form->round().WinAmount = 1000;   // as if the round had won a thousand
-    form->round().ledger.offered += 990;
+    form->round().haveWin(1000);   // as if the round had won a thousand
     click(QStringLiteral("ButDubl"));
     pauses.clear();
     click(QStringLiteral("ButTake"));

@@ -1,10 +1,13 @@
-// The double-up's rules without a window: the series and its ladder, the
-// choice of game, the coin and the two card games.
+// The double-up's rules without a window: the series and its ladder (the
+// pyramid and the picture show), the choice of game, the coin and the two
+// card games.
 #include "core/rules/money.h"
 #include "gridora/doubleup/cardgames.h"
 #include "gridora/doubleup/coingame.h"
+#include "gridora/doubleup/pyramid.h"
 #include "gridora/doubleup/series.h"
 #include "gridora/round/cues.h"
+#include "gridora/pictureshow/pictureshow.h"
 #include "gridora/round/grid.h"
 #include "gridora_testing.h"
 
@@ -56,14 +59,14 @@ TEST(CoinGame, OutcomeCuesAndPictures)
         int roll, stepIfWon;
         Hand hand;
         bool won;
-        int cue;
+        Cue cue;
         const char *clicked, *other;
     };
     const Case cases[] = {
-        {0, 1, Hand::Right, false, cue::No, "HandRL", "HandLLM"},
-        {0, 5, Hand::Left, false, cue::No, "HandLL", "HandRLM"},
-        {1, 4, Hand::Right, true, cue::Eshand, "HandRLM", "HandLL"},
-        {1, 5, Hand::Left, true, cue::Oo, "HandLLM", "HandRL"},
+        {0, 1, Hand::Right, false, Cue::No, "HandRL", "HandLLM"},
+        {0, 5, Hand::Left, false, Cue::No, "HandLL", "HandRLM"},
+        {1, 4, Hand::Right, true, Cue::Eshand, "HandRLM", "HandLL"},
+        {1, 5, Hand::Left, true, Cue::Oo, "HandLLM", "HandRL"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clicked);
@@ -125,6 +128,17 @@ TEST(CardGames, DrawsAvoidWhatTheyMust)
     core::ScriptedRandom fill({dealer, card("9K"), card("2B"), card("2B"), card("8H"), card("3B"), card("4B")});
     fillUnpickedCells(picks, dealer, fill);
     EXPECT_EQ(picks, (PickCards{card("8H"), card("2B"), card("9K"), card("3B"), card("4B")}));
+}
+
+TEST(Pyramid, TheTopFrameLingersAndThePicturesFollowSetAndStep)
+{
+    EXPECT_EQ(pyramidFrameMs(0), 0);
+    EXPECT_EQ(pyramidFrameMs(1), 100);
+    EXPECT_EQ(pyramidFrameMs(5), 500);
+    EXPECT_EQ(showPictureName(2, 3), "g23");
+    EXPECT_EQ(showPictureName(5, 5), "g55");
+    EXPECT_EQ(showPictureName(1, 0), "");
+    EXPECT_EQ(showPictureName(6, 1), "");
 }
 
 }  // namespace

@@ -197,8 +197,8 @@ TEST_F(FormTest, MoneyStopsAtTheLimit)
     const Case cases[] = {
         {"a win counted into the credit",
          [this] {
-             form->round().purse.Credit = Limit - 2;
-             form->round().WinAmount = 5;
+             form->round().haveCredit(Limit - 2);
+             form->round().haveWin(5);
              form->round().CollectWin();
          },
          [this] { return form->state().purse.Credit; }},
@@ -206,13 +206,13 @@ TEST_F(FormTest, MoneyStopsAtTheLimit)
          [this] {
              testing::useOption(*form, &Options::AdditionalGame, NoGame);
              click(QStringLiteral("BtnBet"));
-             form->round().purse.Credit = Limit - 100;
+             form->round().haveCredit(Limit - 100);
              click(QStringLiteral("royal"));
          },
          [this] { return form->state().purse.Credit; }},
         {"a bonus paid into the win",
          [this] {
-             form->round().WinAmount = Limit - 1;
+             form->round().haveWin(Limit - 1);
              testing::useMeter(*form, &BonusMeters::JacksBonus, 4);
              form->round().PayJacksBonus();
          },
@@ -226,7 +226,7 @@ TEST_F(FormTest, MoneyStopsAtTheLimit)
          [this] { return form->state().Jackpot; }},
         {"credit bought",
          [this] {
-             form->round().purse.StakedTotal = Limit - 10;
+             form->round().haveStaked(Limit - 10);
              click(QStringLiteral("BtnKred"), Qt::RightButton);
          },
          [this] { return form->state().purse.StakedTotal; }},
@@ -239,8 +239,8 @@ TEST_F(FormTest, MoneyStopsAtTheLimit)
     }
     // The label shows the whole amount too.
     SetUp();
-    form->round().purse.Credit = Limit - 1;
-    form->round().WinAmount = 3;
+    form->round().haveCredit(Limit - 1);
+    form->round().haveWin(3);
     form->round().CollectWin();
     EXPECT_EQ(text(QStringLiteral("LabelKred")), QStringLiteral("2147483647"));
 }

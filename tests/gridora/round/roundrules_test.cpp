@@ -102,14 +102,15 @@ TEST(RoundRules, FinalScoringIsSettledByTheWinAndTheAdditionalGame)
     struct Case {
         int win, additionalGame;
         Settlement::Outcome outcome;
-        int cue, pauseMs;
+        Cue cue;
+        int pauseMs;
     };
     const Case cases[] = {
-        {0, 1, Settlement::Outcome::NoWin, cue::Nocomb, 2000},
-        {0, 5, Settlement::Outcome::NoWin, cue::Nocomb, 2000},
-        {7, 5, Settlement::Outcome::CountWin, cue::Halt, 1000},
-        {7, 1, Settlement::Outcome::OfferDoubleUp, cue::Halt, 1000},
-        {7, 4, Settlement::Outcome::OfferDoubleUp, cue::Halt, 1000},
+        {0, 1, Settlement::Outcome::NoWin, Cue::Nocomb, 2000},
+        {0, 5, Settlement::Outcome::NoWin, Cue::Nocomb, 2000},
+        {7, 5, Settlement::Outcome::CountWin, Cue::Halt, 1000},
+        {7, 1, Settlement::Outcome::OfferDoubleUp, Cue::Halt, 1000},
+        {7, 4, Settlement::Outcome::OfferDoubleUp, Cue::Halt, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.win * 10 + c.additionalGame);

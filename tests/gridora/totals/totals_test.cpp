@@ -59,7 +59,7 @@ TEST_F(Totals, TheBillDuringPlayAndAtTheClose)
     click(QStringLiteral("deck"));   // nothing won: the deal and the draw cost 12 each
     ASSERT_EQ(form->state().purse.Credit, 276);
     EXPECT_EQ(bill(), QStringList({"1", "300", "0", "0", "24"}));
-    form->round().purse.Credit = 450;   // as if won
+    form->round().haveCredit(450);   // as if won
     EXPECT_EQ(bill(), QStringList({"1", "300", "0", "150", "0"}));
 
     click(QStringLiteral("BtnExit"));

@@ -1,7 +1,7 @@
 // The pyramid running at the top of the ladder: each frame repaints only
 // the tiers (and the star) that light up or go dark, and the table then
 // looks exactly as a whole new paint of that frame.
-#include "gridora/bonus/pyramidview.h"
+#include "gridora/doubleup/pyramidview.h"
 
 #include "core/ui/gametable.h"
 #include "core/ui/gameview.h"
