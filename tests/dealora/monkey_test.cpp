@@ -123,6 +123,7 @@ private:
     // The Jack Pot window, pressed at random until it closes itself.
     void playJackPot()
     {
+        monkey_.note(QStringLiteral("the Jack Pot window"));
         ++jackPots_;
         TAboutBox4& box = form_->jackPotWindow();
         const long long before = form_->state().Money.JackpotPaid;
