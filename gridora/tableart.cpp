@@ -121,7 +121,10 @@ void linePays(QPainter& p)
     p.drawText(QRectF(r.left(), r.top() + 6, r.width(), 18), Qt::AlignCenter, QStringLiteral("LINE PAYS"));
     p.setPen(QPen(QColor(0xd9, 0xa8, 0x3a, 120), 1));
     p.drawLine(QPointF(r.left() + 10, r.top() + 26), QPointF(r.right() - 10, r.top() + 26));
-    static constexpr char order[] = "prqkhfstd";
+    using core::HandClass;
+    static constexpr HandClass order[] = {HandClass::FiveOfAKind, HandClass::RoyalFlush,   HandClass::StraightFlush,
+                                          HandClass::FourOfAKind, HandClass::FullHouse,    HandClass::Flush,
+                                          HandClass::Straight,    HandClass::ThreeOfAKind, HandClass::TwoPairs};
     const qreal top = r.top() + 32;
     const qreal step = (r.bottom() - 28 - top) / 9;
     for (int i = 0; i < 9; ++i) {

@@ -242,9 +242,9 @@ inline void writeMarks(EvalState& state, unsigned marks)
     state.CardMarks = MarkTable[marks & AllFive];
 }
 
-inline void recognised(EvalState& state, char letter, int rank, unsigned marks)
+inline void recognised(EvalState& state, HandClass handClass, int rank, unsigned marks)
 {
-    state.Combination = letter;
+    state.Combination = handClass;
     state.CombinationRank = rank;
     state.CombinationFound = true;
     writeMarks(state, marks);
@@ -257,23 +257,23 @@ inline bool classifyJoker(const Facts& f, EvalState& state)
     const int W = f.wilds;
     const bool fits = f.fitsHigh || (W <= 1 && f.fitsLow);
     if (W == 1 && f.largest == 4)
-        recognised(state, 'p', p, AllFive);
+        recognised(state, HandClass::FiveOfAKind, p, AllFive);
     else if (f.suited && f.fitsHigh && f.low >= 10)
-        recognised(state, 'r', r, AllFive);
+        recognised(state, HandClass::RoyalFlush, r, AllFive);
     else if (f.suited && fits)
-        recognised(state, 'q', q, AllFive);
+        recognised(state, HandClass::StraightFlush, q, AllFive);
     else if (f.largest + W == 4)
-        recognised(state, 'k', k, groupMarks(f));
+        recognised(state, HandClass::FourOfAKind, k, groupMarks(f));
     else if ((f.largest == 3 && f.second == 2) || (W == 1 && f.largest == 2 && f.second == 2))
-        recognised(state, 'h', h, AllFive);
+        recognised(state, HandClass::FullHouse, h, AllFive);
     else if (f.suited)
-        recognised(state, 'f', jokerRank::f, AllFive);
+        recognised(state, HandClass::Flush, jokerRank::f, AllFive);
     else if (fits)
-        recognised(state, 's', s, AllFive);
+        recognised(state, HandClass::Straight, s, AllFive);
     else if (f.largest + W == 3)
-        recognised(state, 't', t, groupMarks(f));
+        recognised(state, HandClass::ThreeOfAKind, t, groupMarks(f));
     else if (W == 0 && f.largest == 2 && f.second == 2)
-        recognised(state, 'd', d, groupMarks(f));
+        recognised(state, HandClass::TwoPairs, d, groupMarks(f));
     else
         return false;
     return true;
@@ -286,25 +286,25 @@ inline bool classifyDeuces(const Facts& f, EvalState& state)
     const int W = f.wilds;
     const bool fits = f.fitsHigh || (W <= 1 && f.fitsLow);
     if (W == 0 && f.suited && f.ranks == RoyalRanks)
-        recognised(state, 'r', r, AllFive);
+        recognised(state, HandClass::RoyalFlush, r, AllFive);
     else if (W == 4)
-        recognised(state, 'u', u, AllFive);
+        recognised(state, HandClass::FourDeuces, u, AllFive);
     else if (W >= 1 && W <= 3 && f.suited && f.fitsHigh && f.low >= 10)
-        recognised(state, 'y', y, AllFive);
+        recognised(state, HandClass::WildRoyalFlush, y, AllFive);
     else if (f.largest + W == 5)
-        recognised(state, 'p', p, AllFive);
+        recognised(state, HandClass::FiveOfAKind, p, AllFive);
     else if (f.suited && fits)
-        recognised(state, 'q', q, AllFive);
+        recognised(state, HandClass::StraightFlush, q, AllFive);
     else if (f.largest + W == 4)
-        recognised(state, 'k', k, groupMarks(f));
+        recognised(state, HandClass::FourOfAKind, k, groupMarks(f));
     else if ((f.largest == 3 && f.second == 2) || (W == 1 && f.largest == 2 && f.second == 2))
-        recognised(state, 'h', h, AllFive);
+        recognised(state, HandClass::FullHouse, h, AllFive);
     else if (f.suited)
-        recognised(state, 'f', deucesRank::f, AllFive);
+        recognised(state, HandClass::Flush, deucesRank::f, AllFive);
     else if (fits)
-        recognised(state, 's', s, AllFive);
+        recognised(state, HandClass::Straight, s, AllFive);
     else if (f.largest + W == 3)
-        recognised(state, 't', t, groupMarks(f));
+        recognised(state, HandClass::ThreeOfAKind, t, groupMarks(f));
     else
         return false;
     return true;
@@ -315,7 +315,7 @@ inline bool classifyDeuces(const Facts& f, EvalState& state)
 void evaluateHand(const std::array<CardValue, 5>& cards, WildMode mode, bool holdPhase,
                   EvalForm form, EvalState& state)
 {
-    state.Combination = 'x';
+    state.Combination = HandClass::Nothing;
     state.CombinationFound = false;
     state.CardMarks = {};
 
@@ -334,7 +334,7 @@ void evaluateHand(const std::array<CardValue, 5>& cards, WildMode mode, bool hol
             state.CombinationFound = true;
             writeMarks(state, marks);
             if (form == EvalForm::Gridora)
-                state.Combination = draw == Draw::Suit ? 'm' : 'l';
+                state.Combination = draw == Draw::Suit ? HandClass::SuitDraw : HandClass::SequenceDraw;
             return;
         }
     }
@@ -345,7 +345,7 @@ void evaluateHand(const std::array<CardValue, 5>& cards, WildMode mode, bool hol
     writeMarks(state, groupMarks(f));
     const int high = highPairs(f);
     if (form == EvalForm::JacksOrBetterFinal) {
-        state.Combination = 'w';
+        state.Combination = HandClass::Pair;
         if (high > 0) {
             state.CombinationFound = true;
             state.CombinationRank = JacksOrBetterRank;
@@ -356,7 +356,7 @@ void evaluateHand(const std::array<CardValue, 5>& cards, WildMode mode, bool hol
         }
         return;
     }
-    state.Combination = form == EvalForm::DeucesLuck ? 'x' : 'w';
+    state.Combination = form == EvalForm::DeucesLuck ? HandClass::Nothing : HandClass::Pair;
     state.BonusPairCount += high;
     if (high > 0)
         state.JacksFlag = true;

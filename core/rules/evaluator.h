@@ -1,12 +1,7 @@
 #pragma once
 // Five-card hand evaluator for both games.
 //
-// Classes are single letters:
-//   'p' five of a kind   'r' royal flush (deuces wild: natural)   'u' four deuces
-//   'y' royal flush with deuces   'q' straight flush   'k' four of a kind
-//   'h' full house   'f' flush   's' straight   't' three of a kind
-//   'd' two pairs   'w' a pair or a lone wild card   'm'/'l' gridora's
-//   four-card suit / sequence draws   'x' nothing.
+// The class of a hand is a HandClass (handclass.h).
 //
 // The outputs live in EvalState and persist between calls exactly as the
 // games rely on: `Combination`, `CombinationFound` and `CardMarks` are reset
@@ -15,6 +10,7 @@
 // raised here, their owners clear them.
 
 #include "cards.h"
+#include "handclass.h"
 
 #include <array>
 
@@ -28,18 +24,18 @@ enum class WildMode {
 // How pairs and draws are reported. The classes from three of a kind up and
 // the card marks are the same in every form.
 enum class EvalForm {
-    Plain,               // dealora, ordinary: draws leave 'x'
-    Gridora,             // draws report 'm' (suit) or 'l' (sequence)
+    Plain,               // dealora, ordinary: draws leave Nothing
+    Gridora,             // draws report SuitDraw or SequenceDraw
     JacksOrBetterFinal,  // dealora Jack or Better final evaluation: a pair of
                          // jacks or better wins (CombinationFound, rank 9,
-                         // JacksOrBetterWin, letter 'w'); a lower pair adds 1
+                         // JacksOrBetterWin, class Pair); a lower pair adds 1
                          // to BonusPairCount instead
     DeucesLuck           // dealora Deuces Wild luck test: pairs and a lone
-                         // deuce stay 'x' (still marked and still counted)
+                         // deuce stay Nothing (still marked and still counted)
 };
 
 struct EvalState {
-    char Combination = 'x';
+    HandClass Combination = HandClass::Nothing;
     int CombinationRank = 0;
     bool CombinationFound = false;
     std::array<bool, 5> CardMarks{};
@@ -55,7 +51,7 @@ struct EvalState {
 // pair of a deuces-wild two-pair hand counting) sets JacksFlag and adds to
 // BonusPairCount, except in JacksOrBetterFinal, which pays it instead.
 // A card that is not a card (rank outside 2..15 or suit outside 1..5) makes
-// the hand 'x' with nothing marked, found or counted.
+// the hand's class Nothing, with nothing marked, found or counted.
 void evaluateHand(const std::array<CardValue, 5>& cards, WildMode mode, bool holdPhase,
                   EvalForm form, EvalState& state);
 

@@ -5,40 +5,40 @@ namespace core {
 const std::array<PayRow, 10>& payRows(Variant variant)
 {
     static const std::array<PayRow, 10> joker{{
-        {"5 of a kind", 300, 'p'},
-        {"Royal Flush", 150, 'r'},
-        {"Straight Flush", 80, 'q'},
-        {"4 of a kind", 40, 'k'},
-        {"Full House", 12, 'h'},
-        {"Flush", 9, 'f'},
-        {"Straight", 7, 's'},
-        {"3 of a kind", 5, 't'},
-        {"Two Pairs", 3, 'd'},
-        {"Jacks or Better", 1, '\0'},   // hidden, yet written with bet x 1
+        {"5 of a kind", 300, HandClass::FiveOfAKind},
+        {"Royal Flush", 150, HandClass::RoyalFlush},
+        {"Straight Flush", 80, HandClass::StraightFlush},
+        {"4 of a kind", 40, HandClass::FourOfAKind},
+        {"Full House", 12, HandClass::FullHouse},
+        {"Flush", 9, HandClass::Flush},
+        {"Straight", 7, HandClass::Straight},
+        {"3 of a kind", 5, HandClass::ThreeOfAKind},
+        {"Two Pairs", 3, HandClass::TwoPairs},
+        {"Jacks or Better", 1, std::nullopt},   // hidden, yet written with bet x 1
     }};
     static const std::array<PayRow, 10> jacks{{
-        {"Royal Flush", 250, 'r'},
-        {"Straight Flush", 50, 'q'},
-        {"4 of a kind", 25, 'k'},
-        {"Full House", 8, 'h'},
-        {"Flush", 5, 'f'},
-        {"Straight", 4, 's'},
-        {"3 of a kind", 3, 't'},
-        {"Two Pairs", 2, 'd'},
-        {"Jacks or Better", 1, 'w'},
-        {"", 0, '\0'},
+        {"Royal Flush", 250, HandClass::RoyalFlush},
+        {"Straight Flush", 50, HandClass::StraightFlush},
+        {"4 of a kind", 25, HandClass::FourOfAKind},
+        {"Full House", 8, HandClass::FullHouse},
+        {"Flush", 5, HandClass::Flush},
+        {"Straight", 4, HandClass::Straight},
+        {"3 of a kind", 3, HandClass::ThreeOfAKind},
+        {"Two Pairs", 2, HandClass::TwoPairs},
+        {"Jacks or Better", 1, HandClass::Pair},
+        {"", 0, std::nullopt},
     }};
     static const std::array<PayRow, 10> deuces{{
-        {"Royal Flush (Natural)", 250, 'r'},
-        {"Four Deuces", 200, 'u'},
-        {"Royal Flush (with Deuces)", 25, 'y'},
-        {"5 of a Kind", 15, 'p'},
-        {"Straight Flush", 9, 'q'},
-        {"4 of a Kind", 5, 'k'},
-        {"Full House", 3, 'h'},
-        {"Flush", 2, 'f'},
-        {"Straight", 2, 's'},
-        {"3 of a Kind", 1, 't'},
+        {"Royal Flush (Natural)", 250, HandClass::RoyalFlush},
+        {"Four Deuces", 200, HandClass::FourDeuces},
+        {"Royal Flush (with Deuces)", 25, HandClass::WildRoyalFlush},
+        {"5 of a Kind", 15, HandClass::FiveOfAKind},
+        {"Straight Flush", 9, HandClass::StraightFlush},
+        {"4 of a Kind", 5, HandClass::FourOfAKind},
+        {"Full House", 3, HandClass::FullHouse},
+        {"Flush", 2, HandClass::Flush},
+        {"Straight", 2, HandClass::Straight},
+        {"3 of a Kind", 1, HandClass::ThreeOfAKind},
     }};
     switch (variant) {
     case Variant::JacksOrBetter: return jacks;
@@ -62,13 +62,13 @@ const std::array<const char*, 10>& designValues()
     return values;
 }
 
-int rowOfCombination(Variant variant, char combination, bool jacksOrBetterWin)
+int rowOfCombination(Variant variant, HandClass combination, bool jacksOrBetterWin)
 {
-    if (combination == 'w' && !(variant == Variant::JacksOrBetter && jacksOrBetterWin))
+    if (combination == HandClass::Pair && !(variant == Variant::JacksOrBetter && jacksOrBetterWin))
         return 0;
     const auto& rows = payRows(variant);
     for (int i = 0; i < 10; ++i)
-        if (rows[i].combination == combination && combination != '\0')
+        if (rows[i].combination == combination)
             return i + 1;
     return 0;
 }
@@ -76,53 +76,53 @@ int rowOfCombination(Variant variant, char combination, bool jacksOrBetterWin)
 bool row10Visible(Variant variant) { return variant == Variant::DeucesWild; }
 bool row10Written(Variant variant) { return variant != Variant::JacksOrBetter; }
 
-std::string announcementCaption(char combination)
+std::string announcementCaption(HandClass combination)
 {
     switch (combination) {
-    case 'p': return "5 of a kind...";
-    case 'r':
-    case 'y': return "Royal Flush...";
-    case 'u': return "Four Deuces...";
-    case 'q': return "Straight Flush...";
-    case 'k': return "4 of a kind...";
-    case 'h': return "Full House...";
-    case 'f': return "Flush...";
-    case 's': return "Straight...";
-    case 't': return "3 of a kind...";
-    case 'd': return "Two pairs...";
-    case 'w': return "Jacks or Better...";
+    case HandClass::FiveOfAKind: return "5 of a kind...";
+    case HandClass::RoyalFlush:
+    case HandClass::WildRoyalFlush: return "Royal Flush...";
+    case HandClass::FourDeuces: return "Four Deuces...";
+    case HandClass::StraightFlush: return "Straight Flush...";
+    case HandClass::FourOfAKind: return "4 of a kind...";
+    case HandClass::FullHouse: return "Full House...";
+    case HandClass::Flush: return "Flush...";
+    case HandClass::Straight: return "Straight...";
+    case HandClass::ThreeOfAKind: return "3 of a kind...";
+    case HandClass::TwoPairs: return "Two pairs...";
+    case HandClass::Pair: return "Jacks or Better...";
     default: return {};
     }
 }
 
-int lineMultiplier(char combination)
+int lineMultiplier(HandClass combination)
 {
     switch (combination) {
-    case 'p': return 300;
-    case 'r': return 150;
-    case 'q': return 80;
-    case 'k': return 40;
-    case 'h': return 12;
-    case 'f': return 9;
-    case 's': return 7;
-    case 't': return 5;
-    case 'd': return 3;
+    case HandClass::FiveOfAKind: return 300;
+    case HandClass::RoyalFlush: return 150;
+    case HandClass::StraightFlush: return 80;
+    case HandClass::FourOfAKind: return 40;
+    case HandClass::FullHouse: return 12;
+    case HandClass::Flush: return 9;
+    case HandClass::Straight: return 7;
+    case HandClass::ThreeOfAKind: return 5;
+    case HandClass::TwoPairs: return 3;
     default: return 0;
     }
 }
 
-const char* lineCaption(char combination)
+const char* lineCaption(HandClass combination)
 {
     switch (combination) {
-    case 'p': return "5 of a kind";
-    case 'r': return "Royal Flush";
-    case 'q': return "Straight Flush";
-    case 'k': return "4 of a kind";
-    case 'h': return "Full House";
-    case 'f': return "Flush";
-    case 's': return "Straight";
-    case 't': return "3 of a kind";
-    case 'd': return "Two Pairs";
+    case HandClass::FiveOfAKind: return "5 of a kind";
+    case HandClass::RoyalFlush: return "Royal Flush";
+    case HandClass::StraightFlush: return "Straight Flush";
+    case HandClass::FourOfAKind: return "4 of a kind";
+    case HandClass::FullHouse: return "Full House";
+    case HandClass::Flush: return "Flush";
+    case HandClass::Straight: return "Straight";
+    case HandClass::ThreeOfAKind: return "3 of a kind";
+    case HandClass::TwoPairs: return "Two Pairs";
     default: return "";
     }
 }

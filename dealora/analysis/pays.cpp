@@ -7,7 +7,7 @@ std::vector<int> Pays::payingRows(core::Variant variant)
     std::vector<int> rows;
     const auto& table = core::payRows(variant);
     for (int i = 0; i < 10; ++i)
-        if (table[i].combination != '\0')
+        if (table[i].combination)
             rows.push_back(i + 1);
     return rows;
 }

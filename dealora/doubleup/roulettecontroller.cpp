@@ -118,7 +118,7 @@ void RouletteController::pull()
     Pause::processEvents();
     core::Delay(1500);
     // A shot opens no Jack Pot.
-    st.Eval.Combination = 'm';
+    st.Eval.Combination = core::HandClass::SuitDraw;
     round_.finish();
 }
 

@@ -25,9 +25,9 @@ SeriesStart alwaysSeven(int stage, int win, int topPrize, std::optional<int> own
 
 int atLeastOwnValue(int amount, std::optional<int> ownValue) { return ownValue ? std::max(amount, *ownValue) : amount; }
 
-int bigSmallTopWin(char combination, int topPrize, std::optional<int> ownValue)
+int bigSmallTopWin(core::HandClass combination, int topPrize, std::optional<int> ownValue)
 {
-    if (combination == 'r' && ownValue)
+    if (combination == core::HandClass::RoyalFlush && ownValue)
         return *ownValue;
     return topPrize;
 }

@@ -35,7 +35,7 @@ int atLeastOwnValue(int amount, std::optional<int> ownValue);
 // What the top of Big-Small pays: a royal flush its own row (it is at the top
 // from its first prompt), any other hand the top prize (halved as often as
 // the stake was).
-int bigSmallTopWin(char combination, int topPrize, std::optional<int> ownValue);
+int bigSmallTopWin(core::HandClass combination, int topPrize, std::optional<int> ownValue);
 
 // Half of the stake goes to the credit and half plays on; an odd unit is lost.
 struct Half {

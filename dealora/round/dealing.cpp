@@ -51,9 +51,9 @@ Hand Dealer::firstDeal(const DealRules& rules, int& luckRoll, const LuckClassifi
         // meets the test.
         bool again = false;
         if (rules.luckDeal > 0 && luckRoll < rules.luckDeal)
-            again = classify(hand) == 'x';
+            again = classify(hand) == core::HandClass::Nothing;
         else if (rules.luckDeal < 0 && luckRoll < -rules.luckDeal)
-            again = classify(hand) != 'x';
+            again = classify(hand) != core::HandClass::Nothing;
         if (!again || !anotherTry())
             return hand;
     }
@@ -84,18 +84,18 @@ Hand Dealer::draw(const Hand& dealt, const HeldCards& held, const DealRules& rul
         bool again = false;
         if (rules.deucesWild) {
             if (rules.luckDeal > 0 && luckRoll < rules.luckDeal)
-                again = classify(hand) == 'x';
+                again = classify(hand) == core::HandClass::Nothing;
             else if (rules.luckDeal < 0 && luckRoll < -rules.luckDeal)
-                again = classify(hand) != 'x';
+                again = classify(hand) != core::HandClass::Nothing;
         } else {
             if (rules.luckDeal > 0 && luckRoll < rules.luckDeal) {
                 // Each repeat is decided by a fresh roll, so the favour fades.
                 luckRoll = random_.next(RollRange);
-                const char c = classify(hand);
-                again = c == 'w' || c == 'x';
+                const core::HandClass c = classify(hand);
+                again = c == core::HandClass::Pair || c == core::HandClass::Nothing;
             }
             if (!again && rules.luckDeal < 0 && luckRoll < -rules.luckDeal)
-                again = classify(hand) != 'x';
+                again = classify(hand) != core::HandClass::Nothing;
         }
         if (!again || !anotherTry())
             return hand;

@@ -17,6 +17,7 @@
 // negative setting) would spin for ever.
 
 #include "core/rules/cards.h"
+#include "core/rules/handclass.h"
 #include "core/rules/random.h"
 
 #include <array>
@@ -27,8 +28,8 @@ namespace dealora {
 using Hand = std::array<core::CardCode, 5>;
 using HeldCards = std::array<bool, 5>;
 
-// The letter of a hand as the luck test sees it ('x' for nothing).
-using LuckClassifier = std::function<char(const Hand&)>;
+// The class of a hand as the luck test sees it.
+using LuckClassifier = std::function<core::HandClass(const Hand&)>;
 
 struct DealRules {
     bool jokerDeck = true;    // Joker Poker deals from 0..52, the others from 1..52

@@ -228,7 +228,7 @@ void RoundController::charge()
     view_.showCredit(s_.Credit);
 }
 
-char RoundController::luckCombination(const Hand& hand)
+core::HandClass RoundController::luckCombination(const Hand& hand)
 {
     // The luck test's evaluations leave their traces in the round's
     // evaluation state, the high-pair counter included.
@@ -390,9 +390,9 @@ void RoundController::winAnnouncement(bool bonus)
         // The caption names the hand in every variant; a pair is a hand of
         // its own only as Jacks or Better (a bonus keeps "Bonus..."). The
         // win is the value of the variant's row, where it has one.
-        const char c = s_.Eval.Combination;
+        const core::HandClass c = s_.Eval.Combination;
         const std::string caption = core::announcementCaption(c);
-        if (!caption.empty() && (c != 'w' || s_.Eval.JacksOrBetterWin))
+        if (!caption.empty() && (c != core::HandClass::Pair || s_.Eval.JacksOrBetterWin))
             view_.setWinCaption(caption);
         if (const auto amount = winAmount(variant(), s_.Bet, s_.Eval))
             setWinAmount(*amount);
@@ -489,7 +489,8 @@ void RoundController::finishRound()
             Step jackPot(*this, Phase::JackPotCounting);
             view_.startJackPot();
         }
-        s_.Eval.Combination = 'm';
+        // A draw class, which no dealora hand has: the hand is spent.
+        s_.Eval.Combination = core::HandClass::SuitDraw;
     }
     Pause::processEvents();
     s_.AlwaysSeven = opt_.AlwaysSeven;

@@ -167,7 +167,7 @@ private:
     void setTopPrize(int amount) override;
     void showBonusMeter();
     void updateDealCaption();
-    char luckCombination(const Hand& hand);
+    core::HandClass luckCombination(const Hand& hand);
     std::array<core::CardValue, 5> cardValues(const Hand& hand) const;
 
     core::Random& random_;

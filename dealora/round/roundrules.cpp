@@ -22,8 +22,8 @@ ResultPlan resultPlan(HandStage hand, const core::EvalState& eval)
     }
     // A win clears the high-pair counter, so the meter is fed only by a hand
     // that is not announced.
-    plan.markWinners = plan.announce = eval.CombinationFound && eval.Combination != 'm';
-    plan.feedBonus = !plan.announce && eval.Combination == 'w' && eval.BonusPairCount == 1;
+    plan.markWinners = plan.announce = eval.CombinationFound && eval.Combination != core::HandClass::SuitDraw;
+    plan.feedBonus = !plan.announce && eval.Combination == core::HandClass::Pair && eval.BonusPairCount == 1;
     return plan;
 }
 
@@ -59,7 +59,7 @@ DoubleUpGame chooseDoubleUpGame(DoubleUpChoice choice, core::Random& random)
 
 int announcementPauseMs(DoubleUpGame game) { return game == DoubleUpGame::RedBlack ? 1000 : 2000; }
 
-bool opensJackPot(core::Variant variant, char combination)
+bool opensJackPot(core::Variant variant, core::HandClass combination)
 {
     const auto& hands = variantRules(variant).jackPotHands;
     return combination == hands[0] || combination == hands[1];

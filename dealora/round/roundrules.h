@@ -48,7 +48,7 @@ int announcementPauseMs(DoubleUpGame game);
 
 // Five of a kind or a royal flush open the Jack Pot; Deuces Wild opens it
 // for four deuces or a natural royal flush.
-bool opensJackPot(core::Variant variant, char combination);
+bool opensJackPot(core::Variant variant, core::HandClass combination);
 
 // The evaluator's settings for the final hand of each variant.
 struct EvalMode {

@@ -8,13 +8,13 @@
 
 namespace dealora {
 
-int Statistics::winsOf(char combination) const
+int Statistics::winsOf(core::HandClass combination) const
 {
     const auto it = std::find(CountedCombinations.begin(), CountedCombinations.end(), combination);
     return it == CountedCombinations.end() ? 0 : wins[it - CountedCombinations.begin()];
 }
 
-void Statistics::countWin(char combination)
+void Statistics::countWin(core::HandClass combination)
 {
     const auto it = std::find(CountedCombinations.begin(), CountedCombinations.end(), combination);
     if (it != CountedCombinations.end())

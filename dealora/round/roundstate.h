@@ -31,20 +31,23 @@ enum class SeriesStage {
     PickAwaited,     // Big-Small: the dealer's card lies; the hand cards take a pick
 };
 
-// Letters of the classes whose wins are counted, in the order of the stored
-// counters.
-constexpr std::array<char, 9> CountedCombinations{'p', 'r', 'q', 'k', 'h', 'f', 's', 't', 'd'};
+// The classes whose wins are counted, in the order of the stored counters
+// (each stored under "st" and the class's letter).
+constexpr std::array<core::HandClass, 9> CountedCombinations{
+    core::HandClass::FiveOfAKind, core::HandClass::RoyalFlush,   core::HandClass::StraightFlush,
+    core::HandClass::FourOfAKind, core::HandClass::FullHouse,    core::HandClass::Flush,
+    core::HandClass::Straight,    core::HandClass::ThreeOfAKind, core::HandClass::TwoPairs};
 
 struct Statistics {
-    std::array<int, 9> wins{};   // per CountedCombinations letter
+    std::array<int, 9> wins{};   // per CountedCombinations class
     int deals = 0;               // final evaluations in Joker Poker
     // The colour guesses and picks of the two card games.
     int RedBlackAttempts = 0;
     int RedBlackVictories = 0;
     int BigSmallAttempts = 0;
     int BigSmallVictories = 0;
-    int winsOf(char combination) const;
-    void countWin(char combination);
+    int winsOf(core::HandClass combination) const;
+    void countWin(core::HandClass combination);
 };
 
 // Money that came and went during this run, and the copy taken while the

@@ -3,6 +3,7 @@
 namespace dealora {
 
 using core::EvalForm;
+using core::HandClass;
 using core::Variant;
 using core::WildMode;
 
@@ -10,11 +11,11 @@ const std::array<VariantRules, 3>& allVariants()
 {
     static const std::array<VariantRules, 3> rows{{
         {Variant::JokerPoker, "JOKER POKER", "5 OF A KIND \u00b7 ROYAL FLUSH", true, false, WildMode::Joker,
-         EvalForm::Plain, EvalForm::Plain, {'p', 'r'}, true, false},
+         EvalForm::Plain, EvalForm::Plain, {HandClass::FiveOfAKind, HandClass::RoyalFlush}, true, false},
         {Variant::JacksOrBetter, "JACK OR BETTER", "ROYAL FLUSH", false, false, WildMode::Joker,
-         EvalForm::JacksOrBetterFinal, EvalForm::Plain, {'p', 'r'}, false, false},
+         EvalForm::JacksOrBetterFinal, EvalForm::Plain, {HandClass::FiveOfAKind, HandClass::RoyalFlush}, false, false},
         {Variant::DeucesWild, "DEUCES WILD", "FOUR DEUCES \u00b7 ROYAL FLUSH", false, true, WildMode::Deuces,
-         EvalForm::Plain, EvalForm::DeucesLuck, {'u', 'r'}, false, true},
+         EvalForm::Plain, EvalForm::DeucesLuck, {HandClass::FourDeuces, HandClass::RoyalFlush}, false, true},
     }};
     return rows;
 }

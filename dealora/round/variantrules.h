@@ -19,7 +19,7 @@ struct VariantRules {
     core::WildMode wild;       // the wild cards of the final evaluation and the luck test
     core::EvalForm finalForm;  // how the final hand is scored
     core::EvalForm luckForm;   // how the luck test sees a hand
-    std::array<char, 2> jackPotHands;   // the hands that open the Jack Pot
+    std::array<core::HandClass, 2> jackPotHands;   // the hands that open the Jack Pot
     bool countsHands;          // the statistics count its deals and wins
     bool tenthRow;             // the paytable has a tenth row; Red-Black plays its win from stage 9
 };

@@ -34,7 +34,7 @@ void BonusMeters::moveMeters()
 
 namespace {
 
-bool pays(char combination) { return core::lineMultiplier(combination) > 0; }
+bool pays(core::HandClass combination) { return core::lineMultiplier(combination) > 0; }
 
 LineScore ScoreLine(int line, Grid& grid, const LineBets& bets, int roundPhase, core::EvalState& eval,
                     BonusMeters& meters, bool& fiveKind)
@@ -44,21 +44,21 @@ LineScore ScoreLine(int line, Grid& grid, const LineBets& bets, int roundPhase, 
     core::evaluateHand(grid.lineValues(line), core::WildMode::Joker, roundPhase == 1, core::EvalForm::Gridora,
                        eval);
     score.Combination = eval.Combination;
-    const char c = eval.Combination;
+    const core::HandClass c = eval.Combination;
     if (pays(c)) {
         score.caption = core::lineCaption(c);
         score.win = bet * core::lineMultiplier(c);
         score.marker = MarkerLook::Red;
-        if (c == 'p')
+        if (c == core::HandClass::FiveOfAKind)
             fiveKind = true;   // in the preview as well: breaking the hand later does not undo it
-        if (c == 'k' && roundPhase == 2)
+        if (c == core::HandClass::FourOfAKind && roundPhase == 2)
             meters.AddToBonus(BonusMeters::Kind::FourKind, bet, eval);
-    } else if (c == 'w') {
+    } else if (c == core::HandClass::Pair) {
         if (roundPhase == 1)
             score.marker = MarkerLook::Grey;
         else if (roundPhase == 2 && eval.JacksFlag)
             meters.AddToBonus(BonusMeters::Kind::Jacks, bet, eval);
-    } else if (c == 'm' || c == 'l') {
+    } else if (c == core::HandClass::SuitDraw || c == core::HandClass::SequenceDraw) {
         score.marker = MarkerLook::Grey;
     }
     if (roundPhase == 1) {

@@ -22,7 +22,7 @@ namespace gridora {
 enum class MarkerLook { Hidden, Red, Grey };
 
 struct LineScore {
-    char Combination = 'x';
+    core::HandClass Combination = core::HandClass::Nothing;
     const char* caption = "-";   // what the line's "han" label shows
     int win = 0;                 // what its "odd" label shows
     MarkerLook marker = MarkerLook::Hidden;

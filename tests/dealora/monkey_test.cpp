@@ -1,16 +1,17 @@
 // A monkey at the real table: random clicks with both buttons on every
 // control, keys, and presses in the middle of steps, with the table's
 // promises checked after every action. MONKEY_ACTIONS sets the number of
-// actions, MONKEY_SEED the seed of both the monkey and the cards.
+// actions, MONKEY_SEED the seed of both the monkey and the cards (the run,
+// the windows, the fault report: tests/core/monkey).
 #include "dealora/analysis/preparedanalysis.h"
 #include "dealora/analysis/trainer.h"
 #include "dealora/round/roundcontroller.h"
 #include "dealora/tdealora.h"
 #include "tests/dealora/quietdesktop.h"
 #include "tests/dealora/tabledriver.h"
+#include "tests/core/monkey/monkey.h"
 
 #include "core/ui/driver/viewpresser.h"
-#include "core/ui/windowbutton.h"
 
 #include "core/platform/pause.h"
 #include "core/platform/sound.h"
@@ -26,50 +27,52 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <map>
 #include <set>
 
 namespace dealora::monkey_test {
 namespace {
 
 using Phase = RoundController::Phase;
+using core::testing::Monkey;
 
-int envNumber(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
-}
-
-class Monkey {
+class TableMonkey {
 public:
-    explicit Monkey(unsigned seed)
-        : pick_(seed), trainerPick_(seed + 1), random_({}, seed), controls_(testing::clickableControls())
+    explicit TableMonkey(const core::testing::MonkeyRun& run)
+        : monkey_(run), trainerPick_(run.seed + 1), random_({}, run.seed), controls_(testing::clickableControls())
     {
         controls_.removeAll(QStringLiteral("btnexit"));
         controls_.removeAll(QStringLiteral("btnClose"));
         controls_ << QStringLiteral("BtnRed") << QStringLiteral("BtnBlack") << QStringLiteral("BtnNo")
                   << QStringLiteral("BtnCash") << QStringLiteral("Btn12") << QStringLiteral("BtnYes1")
                   << QStringLiteral("BtnHalf1") << QStringLiteral("BtnCash1");
+        // Pay and Deal get more turns than the rest (someControl), so rounds
+        // get played.
+        monkey_.setActions({{QStringLiteral("key"), 1, [this] { pressKey(); }},
+                            {QStringLiteral("deal with a press queued"), 1, [this] { dealWithAPressQueued(); }},
+                            {QStringLiteral("click"), 8, [this] { click(someControl()); }}});
+        monkey_.beforeEachAction([this] { stackTheDeck(); });
+        monkey_.afterEachAction([this] {
+            QCoreApplication::processEvents();
+            afterAction();
+            return std::string();
+        });
+        monkey_.setMoneyCheck([this] { return moneyFault(); });
+        monkey_.onWindow([this](QDialog& window) { pressWindow(window); });
     }
 
-    void run(int actions)
+    void run()
     {
         // Questions answered at random, windows pressed at random.
         desktop_.whileAsking = [this](const core::Question& q) {
             desktop_.answers[q.text] = chance(2) == 0;
             ++questions_[q.text][desktop_.answers[q.text] ? 1 : 0];
         };
-        desktop_.whileShown = [this](QDialog& window) { pressWindow(window); };
+        desktop_.whileShown = [this](QDialog& window) { monkey_.playWindow(window); };
         newTable();
         core::Pause::setHook([this](core::PauseKind, int) { inPause(); });
-        for (action_ = 0; action_ < actions && !::testing::Test::HasFatalFailure(); ++action_) {
-            act();
-            QCoreApplication::processEvents();
-            afterAction();
-        }
+        const bool finished = monkey_.run();
         core::Pause::setHook(nullptr);
-        if (!::testing::Test::HasFatalFailure())
+        if (finished)
             playOneMoreRound();
     }
 
@@ -82,6 +85,7 @@ private:
         form_ = std::make_unique<TDealora>(random_, sound_, ScreenMetrics{1280, 800, 32});
         form_->setDesktop(desktop_);
         hand_ = std::make_unique<core::ViewPresser>(form_->view());
+        monkey_.useView(hand_.get());
         // The window toggle shows the table; painting it at every turn of
         // the event loop would only cost time.
         form_->setUpdatesEnabled(false);
@@ -120,6 +124,7 @@ private:
     // The Jack Pot window, pressed at random until it closes itself.
     void playJackPot()
     {
+        monkey_.note(QStringLiteral("the Jack Pot window"));
         ++jackPots_;
         TAboutBox4& box = form_->jackPotWindow();
         const long long before = form_->state().Money.JackpotPaid;
@@ -141,12 +146,11 @@ private:
     // stays open is closed by the desktop afterwards.
     void pressWindow(QDialog& window)
     {
-        ++windowsSeen_[window.objectName()];
         if (&window == &form_->totalsWindow()) {
             EXPECT_EQ(form_->totalsWindow().trainerShown(), form_->options().Trainer);
             trainerTotalsSeen_ += form_->totalsWindow().trainerShown();
         }
-        checkMoney();
+        expectMoney();
         // A window of the menu is a step of its own; the totals of the end
         // come while the table closes.
         if (!form_->round().closed()) {
@@ -154,12 +158,7 @@ private:
         }
         if (auto* options = qobject_cast<TForm2*>(&window))
             workOptions(*options);
-        for (int i = 0; i < 3 && window.isVisible(); ++i) {
-            if (chance(3) == 0)
-                QTest::mouseClick(&window, Qt::LeftButton);
-            else
-                QTest::keyClick(&window, chance(2) ? Qt::Key_Y : Qt::Key_Escape);
-        }
+        monkey_.pokeWindow(window, 3);
     }
 
     // The options: a few of its buttons, boxes, sliders and lists, as a
@@ -193,7 +192,7 @@ private:
             options.BitBtn1Click();
     }
 
-    int chance(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
+    int chance(int n) { return monkey_.chance(n); }
 
     // A press through the view where the control shows: whatever lies over
     // it there takes the press, as it takes a player's.
@@ -201,7 +200,7 @@ private:
     {
         ASSERT_NE(form_->control<core::ClickableItem>(name), nullptr) << name.toStdString();
         const Qt::MouseButton button = chance(4) == 0 ? Qt::RightButton : Qt::LeftButton;
-        hand_->pressWhereShown(name, button);
+        monkey_.press(name, button);
     }
 
     // The input of the gate a control stands for.
@@ -235,20 +234,16 @@ private:
             return;
         QStringList names = controls_;
         names << QStringLiteral("btnexit") << QStringLiteral("btnClose") << QStringLiteral("dealx");
-        for (const QString& name : names) {
-            const auto input = inputOf(name);
-            if (!input || RoundController::gate(phase, *input) != RoundController::Verdict::Refuse)
-                continue;
-            auto* item = form_->control<QGraphicsObject>(name);
-            if (!item || !item->isVisible() || !item->isEnabled() || !(item->acceptedMouseButtons() & Qt::LeftButton))
-                continue;
-            const bool buttonLook = qobject_cast<core::PictureButton*>(item) || qobject_cast<core::WindowButton*>(item);
-            if (!buttonLook && !(item->hasCursor() && item->cursor().shape() == Qt::PointingHandCursor))
-                continue;
-            ASSERT_NE(hand_->aim(item).outcome, core::PressOutcome::Pressed)
-                << name.toStdString() << " looks pressable but is refused in " << RoundController::phaseName(phase)
-                << ", action " << action_;
-        }
+        const Monkey::RefusalCheck check{
+            [&](const QString& name) {
+                const auto input = inputOf(name);
+                return input && RoundController::gate(phase, *input) == RoundController::Verdict::Refuse;
+            },
+            [this](const QString& name) { return form_->control<QGraphicsObject>(name); },
+            nullptr};
+        const QString refused = monkey_.silentlyRefused(names, check);
+        ASSERT_TRUE(refused.isEmpty()) << refused.toStdString() << " looks pressable but is refused in "
+                                       << RoundController::phaseName(phase) << ", action " << monkey_.action();
     }
 
     // Pay and Deal get more turns than the rest, so rounds get played;
@@ -265,37 +260,40 @@ private:
         }
     }
 
-    void act()
+    // Now and then a royal flush lies in the deck of the next deal, so the
+    // Jack Pot game comes whatever the variant and the luck.
+    void stackTheDeck()
     {
-        // Now and then a royal flush lies in the deck of the next deal, so
-        // the Jack Pot game comes whatever the variant and the luck.
         if (form_->round().phase() == Phase::Idle && chance(120) == 0) {
+            monkey_.note(QStringLiteral("a royal flush in the deck"));
             random_.push(100);
             for (const char* c : {"AH", "KH", "QH", "JH", "1H"})
                 random_.push(testing::card(c));
         }
-        switch (chance(10)) {
-        case 0: {
-            const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_F2, Qt::Key_A, Qt::Key_1, Qt::Key_F1, Qt::Key_Escape};
-            const bool splash = form_->splashShown();
-            const auto key = static_cast<Qt::Key>(keys[chance(7)]);
-            hand_->key(key);
-            if (splash && key != Qt::Key_F1) {
-                EXPECT_FALSE(form_->splashShown());
-                ++splashesHidden_;
-            }
-            EXPECT_FALSE(form_->clockShown()) << "the clock stays after F2 is let go";
-            if (chance(20) == 0)
-                form_->showLogWindow();
-            break;
+    }
+
+    void pressKey()
+    {
+        const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_F2, Qt::Key_A, Qt::Key_1, Qt::Key_F1, Qt::Key_Escape};
+        const bool splash = form_->splashShown();
+        const auto key = static_cast<Qt::Key>(keys[chance(7)]);
+        monkey_.key(key);
+        if (splash && key != Qt::Key_F1) {
+            EXPECT_FALSE(form_->splashShown());
+            ++splashesHidden_;
         }
-        case 1:
-            // A press waiting in the queue when Deal starts lands in its first pause.
-            QTimer::singleShot(0, form_.get(), [this, name = someControl()] { click(name); });
-            click(QStringLiteral("Deal"));
-            break;
-        default: click(someControl()); break;
+        EXPECT_FALSE(form_->clockShown()) << "the clock stays after F2 is let go";
+        if (chance(20) == 0) {
+            monkey_.note(QStringLiteral("the log window"));
+            form_->showLogWindow();
         }
+    }
+
+    // A press waiting in the queue when Deal starts lands in its first pause.
+    void dealWithAPressQueued()
+    {
+        QTimer::singleShot(0, form_.get(), [this, name = someControl()] { click(name); });
+        click(QStringLiteral("Deal"));
     }
 
     // Now and then a press in the middle of a step.
@@ -303,6 +301,7 @@ private:
     {
         if (!form_ || chance(3) != 0)
             return;
+        Monkey::MidStep step(monkey_);
         ++midStepPresses_;
         checkBusyTable();
         checkNoSilentRefusal();
@@ -318,17 +317,27 @@ private:
         if (phase == Phase::Dealing || phase == Phase::Drawing || phase == Phase::Showcase) {
             EXPECT_FALSE(form_->table().btnbet1->isEnabled()) << RoundController::phaseName(phase);
         }
-        checkMoney();
+        expectMoney();
     }
 
-    void checkMoney()
+    // The credit stays in range, and with the credit taken away at the exit
+    // it is what was bought and won less what was charged.
+    std::string moneyFault() const
     {
         const RoundState& s = form_->state();
-        ASSERT_GE(s.Credit, 0);
-        ASSERT_LE(s.Credit, core::MoneyLimit);
-        // The credit taken away at the exit is counted with it.
-        ASSERT_EQ(s.Credit + static_cast<long long>(s.Money.TakenTotal), testing::expectedCredit(s))
-            << "action " << action_;
+        if (s.Credit < 0 || s.Credit > core::MoneyLimit)
+            return "credit " + std::to_string(s.Credit) + " out of range";
+        const long long kept = s.Credit + static_cast<long long>(s.Money.TakenTotal);
+        if (kept != testing::expectedCredit(s))
+            return "credit " + std::to_string(s.Credit) + " and taken " + std::to_string(s.Money.TakenTotal) +
+                   ", but bought + won - charged is " + std::to_string(testing::expectedCredit(s));
+        return {};
+    }
+
+    void expectMoney()
+    {
+        const std::string fault = moneyFault();
+        ASSERT_TRUE(fault.empty()) << fault << ", action " << monkey_.action();
     }
 
     void afterAction()
@@ -344,7 +353,6 @@ private:
             return;
         }
         ASSERT_TRUE(RoundController::waitsForPlayer(phase)) << RoundController::phaseName(phase);
-        checkMoney();
         checkNoSilentRefusal();
         checkTrainer();
         EXPECT_EQ(s.Money.TakenTotal, 0);
@@ -374,7 +382,7 @@ private:
             std::set<int> seen;
             for (core::CardCode c : s.CurrentHand) {
                 ASSERT_TRUE(c >= 0 && c <= 52) << c;
-                ASSERT_TRUE(seen.insert(c).second) << "card " << c << " twice, action " << action_;
+                ASSERT_TRUE(seen.insert(c).second) << "card " << c << " twice, action " << monkey_.action();
             }
         }
     }
@@ -433,8 +441,8 @@ private:
         EXPECT_NE(form_->state().Stage, HandStage::Holding);
         EXPECT_EQ(form_->round().phase(), Phase::Idle);
         EXPECT_GT(form_->state().Money.ChargedTotal, charged);
-        checkMoney();
-        std::cout << "monkey: " << action_ << " actions, " << midStepPresses_ << " in the middle of a step, "
+        expectMoney();
+        std::cout << "monkey: " << monkey_.action() << " actions, " << midStepPresses_ << " in the middle of a step, "
                   << tables_ << " tables; series waits: red-black " << seriesSeen_[0] << ", big-small "
                   << seriesSeen_[1] << ", roulette " << seriesSeen_[2] << "; jack pots " << jackPots_ << " ("
                   << jackPotWins_ << " with a find)\n";
@@ -452,7 +460,7 @@ private:
         EXPECT_GT(trainerJudged_, 0);
         EXPECT_GT(trainerTotalsSeen_, 0);
         for (const char* window : {"TForm2", "TForm4", "Tabout", "TForm6"})
-            EXPECT_GT(windowsSeen_[QString::fromLatin1(window)], 0) << window;
+            EXPECT_GT(monkey_.windowsSeen(QString::fromLatin1(window)), 0) << window;
         EXPECT_GT(splashesHidden_, 0);
         for (Question q : {Question::Exit, Question::ResetWins, Question::ResetCredit, Question::ResetRedBlack,
                            Question::ResetBigSmall, Question::TryAgain}) {
@@ -461,18 +469,16 @@ private:
         }
     }
 
-    std::mt19937 pick_;
+    Monkey monkey_;
     std::mt19937 trainerPick_;
     core::ScriptedRandom random_;
     std::shared_ptr<core::RecordingSoundBackend> sound_ = std::make_shared<core::RecordingSoundBackend>();
     core::testing::ScriptedAsker desktop_;
     std::unique_ptr<TDealora> form_;
     std::unique_ptr<core::ViewPresser> hand_;
-    std::map<QString, int> windowsSeen_;
     std::map<QString, std::array<int, 2>> questions_;   // by question: No, Yes
     int splashesHidden_ = 0;
     QStringList controls_;
-    int action_ = 0;
     int midStepPresses_ = 0;
     int tables_ = 0;
     int seriesSeen_[3] = {};
@@ -486,10 +492,10 @@ private:
 
 TEST(Monkey, TheTableKeepsItsPromisesWhateverIsPressed)
 {
-    const unsigned seed = static_cast<unsigned>(envNumber("MONKEY_SEED", 20261213));
-    Monkey monkey(seed);
-    SCOPED_TRACE(::testing::Message() << "MONKEY_SEED=" << seed);
-    monkey.run(envNumber("MONKEY_ACTIONS", 3000));
+    const auto run = core::testing::MonkeyRun::fromEnvironment(20261213, 3000);
+    TableMonkey monkey(run);
+    SCOPED_TRACE(::testing::Message() << "MONKEY_SEED=" << run.seed);
+    monkey.run();
 }
 
 }  // namespace

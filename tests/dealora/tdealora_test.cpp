@@ -7,6 +7,7 @@
 #include "core/rules/cards.h"
 #include "core/rules/random.h"
 #include "core/platform/sound.h"
+#include "tests/core/rules/handclassprint.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -181,7 +182,7 @@ TEST_F(DealoraTable, DrawingWithAllFiveHeldIsFreeAndScoresTheSameHand)
     click("Deal");
     EXPECT_EQ(random.draws(), draws);
     EXPECT_EQ(state().Credit, 99 + 12);
-    EXPECT_EQ(state().Stats.winsOf('h'), 1);
+    EXPECT_EQ(state().Stats.winsOf(core::HandClass::FullHouse), 1);
 }
 
 // Remembers the five pictures on the table at every sound.
@@ -619,13 +620,13 @@ TEST_F(DealoraTable, StatisticsCountOnlyWithoutLuck)
     deal({"KH", "KB", "4V", "KV", "4K"});
     click("Deal");
     EXPECT_EQ(state().Stats.deals, 2);
-    EXPECT_EQ(state().Stats.winsOf('h'), 1);
+    EXPECT_EQ(state().Stats.winsOf(core::HandClass::FullHouse), 1);
 
     form->setLuckDeal(30);
     deal({"KH", "KB", "4V", "KV", "4K"});
     click("Deal");
     EXPECT_EQ(state().Stats.deals, 2);
-    EXPECT_EQ(state().Stats.winsOf('h'), 1);
+    EXPECT_EQ(state().Stats.winsOf(core::HandClass::FullHouse), 1);
     EXPECT_EQ(state().Credit, 100 - 2 + 24);
 }
 
@@ -642,7 +643,7 @@ TEST_F(DealoraTable, NegativeLuckDealsNothingToHold)
         ASSERT_EQ(state().Stage, HandStage::Holding);
         // No pair and no joker (four-card draws may still be proposed).
         if (state().LuckRoll < 100 && state().CurrentHand[0] != core::JokerCode) {
-            ASSERT_EQ(state().Eval.Combination, 'x') << n;
+            ASSERT_EQ(state().Eval.Combination, core::HandClass::Nothing) << n;
         }
     }
 }

@@ -1,7 +1,9 @@
 // The monkey: random clicks, keys and clicks in the middle of pauses on the
 // real main form, checked after every action. MONKEY_SEED picks the run,
-// MONKEY_ACTIONS its length.
+// MONKEY_ACTIONS its length (the run, the windows, the fault report:
+// tests/core/monkey).
 #include "gridora_testing.h"
+#include "tests/core/monkey/monkey.h"
 
 #include "core/ui/driver/viewpresser.h"
 #include "core/ui/gameview.h"
@@ -14,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -24,16 +27,11 @@
 namespace gridora::monkey_test {
 namespace {
 
-int envInt(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
-}
+using core::testing::Monkey;
 
-class Monkey {
+class GridMonkey {
 public:
-    explicit Monkey(unsigned seed) : pick_(seed), cards_({}, seed)
+    explicit GridMonkey(const core::testing::MonkeyRun& run) : monkey_(run), cards_({}, run.seed)
     {
         names_ << "deck" << "BtnBet" << "BtnBet2" << "BtnKred" << "CB1" << "CB2" << "CB3" << "CB4" << "gamehint"
                << "royal" << "imwind" << "BtnOptio" << "BtnTotal" << "BtnHelp" << "tarvel" << "ButTake" << "ButDubl"
@@ -48,31 +46,33 @@ public:
             (yes ? reached.exitYes : reached.exitNo) = true;
             return yes;
         };
-        asker_.whileShown = [this](QDialog& window) { playWindow(window); };
+        asker_.whileShown = [this](QDialog& window) { monkey_.playWindow(window); };
+        monkey_.onWindow([this](QDialog& window) { playWindow(window); });
+        monkey_.setActions({
+            {QStringLiteral("key"), 3, [this] { pressKey(); }},
+            {QStringLiteral("hover"), 5, [this] { form_->cellMouseMove(1 + below(25)); }},
+            {QStringLiteral("timers"), 6, [] { QCoreApplication::processEvents(); }},   // the bonus's shuffle timers run
+            {QStringLiteral("picture show on or off"), 1,
+             [this] { testing::useOption(*form_, &Options::PictureShow, !form_->state().options.PictureShow); }},
+            {QStringLiteral("open a window"), 2, [this] { openWindow(); }},
+            {QStringLiteral("play on"), 13, [this] { playOn(); }},
+            {QStringLiteral("click"), 70, [this] { clickSomething(); }},
+        });
+        monkey_.afterEachAction([this] {
+            noteReached();
+            return checkAfter();
+        });
+        monkey_.setMoneyCheck([this]() -> std::string {
+            const long long credit = form_->state().purse.Credit;
+            if (credit < 0 || credit != form_->state().ledger.expectedCredit())
+                return "credit " + std::to_string(credit) + " but bought + won - charged is " +
+                       std::to_string(form_->state().ledger.expectedCredit());
+            return {};
+        });
         newForm();
     }
 
-    // One action; an empty string when everything still holds.
-    std::string step()
-    {
-        const int roll = below(100);
-        if (roll < 3)
-            pressKey();
-        else if (roll < 8)
-            form_->cellMouseMove(1 + below(25));
-        else if (roll < 14)
-            QCoreApplication::processEvents();   // the bonus's shuffle timers run
-        else if (roll < 15)
-            testing::useOption(*form_, &Options::PictureShow, !form_->state().options.PictureShow);
-        else if (roll < 17)
-            openWindow();
-        else if (roll < 30)
-            playOn();
-        else
-            clickSomething();
-        noteReached();
-        return checkAfter();
-    }
+    bool run() { return monkey_.run(); }
 
     // A round can still be played: buy credit, bet, deal, draw.
     std::string playOneRound()
@@ -151,7 +151,7 @@ private:
         }
     }
 
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
+    int below(int n) { return monkey_.chance(n); }
 
     void newForm()
     {
@@ -160,17 +160,17 @@ private:
         form_ = std::make_unique<TGridora>(cards_, std::make_shared<core::RecordingSoundBackend>(),
                                            ScreenMetrics{1024, 768, 32});
         hand_ = std::make_unique<core::ViewPresser>(form_->view());
+        monkey_.useView(hand_.get());
         form_->setAsker(&asker_);
         // Every press of Double Up draws its game: the monkey meets them all.
         testing::useOption(*form_, &Options::AdditionalGame, RandomGame);
         form_->setPauseFunction([this](int) {
             // Now and then a click lands in the middle of a step, never two deep.
-            if (!inPause_ && below(100) < 20) {
-                inPause_ = true;
+            if (monkey_.depth() == 0 && below(100) < 20) {
+                Monkey::MidStep step(monkey_);
                 clickSomething();
-                if (form_->state().purse.Credit < 0 || form_->state().purse.Credit != form_->state().ledger.expectedCredit())
-                    pauseFault_ = "money broken inside a step";
-                inPause_ = false;
+                if (const std::string fault = monkey_.checkMoney(); !fault.empty() && pauseFault_.empty())
+                    pauseFault_ = "money broken inside a step: " + fault;
             }
             core::Pause::processEvents();
         });
@@ -179,10 +179,7 @@ private:
     // A press through the view where the control shows; where it cannot be
     // reached, the press lands wherever the player's hand is (nothing, at
     // worst, for a control not shown).
-    void click(const QString& name, Qt::MouseButton b = Qt::LeftButton)
-    {
-        hand_->pressWhereShown(name, b);
-    }
+    void click(const QString& name, Qt::MouseButton b = Qt::LeftButton) { monkey_.press(name, b); }
 
     // The input of the gate a control stands for, in the stage the round is in.
     static std::optional<Input> inputOf(const QString& name, RoundStage stage)
@@ -210,36 +207,25 @@ private:
         return std::nullopt;
     }
 
-    // A control that the player sees as pressable: shown, reachable through
-    // the view, enabled, and a button or pointing its hand cursor.
-    bool looksPressable(QGraphicsObject* item)
-    {
-        if (!item->isVisible() || !item->isEnabled() || !(item->acceptedMouseButtons() & Qt::LeftButton))
-            return false;
-        const bool buttonLook = qobject_cast<core::PictureButton*>(item) || qobject_cast<core::WindowButton*>(item) ||
-                                qobject_cast<CheckBoxItem*>(item);
-        if (!buttonLook && !(item->hasCursor() && item->cursor().shape() == Qt::PointingHandCursor))
-            return false;
-        return hand_->aim(item).outcome == core::PressOutcome::Pressed;
-    }
-
     // Every control that looks pressable acts (or waits for the running
     // step): a refusal the player cannot see is a table that seems frozen.
+    // The check boxes of the table look pressable as the buttons do.
     std::string silentRefusal()
     {
         if (form_->creditAtClose())
             return {};
         const RoundStage stage = form_->state().stage();
-        for (const QString& name : names_) {
-            const std::optional<Input> input = inputOf(name, stage);
-            if (!input || admit(stage, *input) != Verdict::Refuse)
-                continue;
-            auto* item = core::findItem<QGraphicsObject>(form_->scene(), name);
-            if (item && looksPressable(item))
-                return name.toStdString() + " looks pressable but is refused in stage " +
-                       std::to_string(static_cast<int>(stage));
-        }
-        return {};
+        const Monkey::RefusalCheck check{
+            [stage](const QString& name) {
+                const std::optional<Input> input = inputOf(name, stage);
+                return input && admit(stage, *input) == Verdict::Refuse;
+            },
+            [this](const QString& name) { return core::findItem<QGraphicsObject>(form_->scene(), name); },
+            [](const QGraphicsObject* item) { return qobject_cast<const CheckBoxItem*>(item) != nullptr; }};
+        const QString name = monkey_.silentlyRefused(names_, check);
+        if (name.isEmpty())
+            return {};
+        return name.toStdString() + " looks pressable but is refused in stage " + std::to_string(static_cast<int>(stage));
     }
 
     void clickSomething()
@@ -273,9 +259,10 @@ private:
                                    Qt::Key_F2,    Qt::Key_1,      Qt::Key_Plus};
         const int key = keys[below(7)];
         if (below(2) == 0) {
-            hand_->key(key);
+            monkey_.key(key);
         } else {
             // Held down: the release comes with a later key.
+            monkey_.note(QStringLiteral("key %1 held down").arg(QKeySequence(key).toString()));
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
             QCoreApplication::sendEvent(form_->view(), &press);
         }
@@ -375,14 +362,13 @@ private:
         return silentRefusal();
     }
 
-    std::mt19937 pick_;
+    Monkey monkey_;
     std::unique_ptr<core::ViewPresser> hand_;
     core::ScriptedRandom cards_;
     QStringList names_;
     testing::FreshStore store_;
     core::testing::ScriptedAsker asker_;
     std::unique_ptr<TGridora> form_;
-    bool inPause_ = false;
     std::string pauseFault_;
     std::string windowFault_;
 
@@ -398,14 +384,10 @@ public:
 
 TEST(Monkey, RandomInputNeverBreaksTheRound)
 {
-    const unsigned seed = static_cast<unsigned>(envInt("MONKEY_SEED", 20240611));
-    const int actions = envInt("MONKEY_ACTIONS", 5000);
-    Monkey monkey(seed);
-    for (int i = 0; i < actions; ++i) {
-        const std::string fault = monkey.step();
-        ASSERT_EQ(fault, "") << "seed " << seed << ", action " << i;
-    }
-    EXPECT_EQ(monkey.playOneRound(), "") << "seed " << seed;
+    const auto run = core::testing::MonkeyRun::fromEnvironment(20240611, 5000);
+    GridMonkey monkey(run);
+    ASSERT_TRUE(monkey.run());
+    EXPECT_EQ(monkey.playOneRound(), "") << "seed " << run.seed;
     // The run met every additional game and the bonus.
     EXPECT_TRUE(monkey.reached.coin);
     EXPECT_TRUE(monkey.reached.bigSmall);

@@ -2,6 +2,7 @@
 // then the hands the games care about by name.
 #include "core/rules/evaluator.h"
 #include "evaluator_reference.h"
+#include "handclassprint.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ namespace {
 using core::CardValue;
 using core::EvalForm;
 using core::EvalState;
+using core::HandClass;
 using core::WildMode;
 using Hand = std::array<CardValue, 5>;
 
@@ -68,7 +70,7 @@ std::string marksText(unsigned bits)
 EvalState freshState()
 {
     EvalState s;
-    s.Combination = '?';
+    s.Combination = static_cast<HandClass>(-1);   // no class at all: every call replaces it
     s.CombinationRank = UnchangedRank;
     s.CombinationFound = true;
     s.CardMarks = {true, true, true, true, true};
@@ -79,7 +81,7 @@ EvalState freshState()
 // Every hand of both decks against the reference.
 
 struct Expected {
-    char letter;
+    HandClass handClass;
     bool found;
     int rank;
     unsigned marks;
@@ -88,31 +90,34 @@ struct Expected {
     bool jacksOrBetterWin;
 };
 
+// The reference names its classes by their letters.
+HandClass classOf(char letter) { return core::handClassOfLetter(letter).value(); }
+
 Expected expectedFor(const evaltest::Reference& ref, EvalForm form, bool hold)
 {
     if (ref.letter != 'x')
-        return {ref.letter, true, ref.rank, ref.marks, 0, false, false};
+        return {classOf(ref.letter), true, ref.rank, ref.marks, 0, false, false};
     if (hold && ref.draw) {
-        const char letter = form == EvalForm::Gridora ? ref.draw : 'x';
-        return {letter, true, UnchangedRank, ref.drawMarks, 0, false, false};
+        const HandClass draw = form == EvalForm::Gridora ? classOf(ref.draw) : HandClass::Nothing;
+        return {draw, true, UnchangedRank, ref.drawMarks, 0, false, false};
     }
     if (!ref.pair)
-        return {'x', false, UnchangedRank, 0, 0, false, false};
+        return {HandClass::Nothing, false, UnchangedRank, 0, 0, false, false};
     const bool high = ref.highPairs > 0;
     if (form == EvalForm::JacksOrBetterFinal) {
         if (high)
-            return {'w', true, 9, ref.pairMarks, 0, true, true};
-        return {'w', false, UnchangedRank, ref.pairMarks, 1, false, false};
+            return {HandClass::Pair, true, 9, ref.pairMarks, 0, true, true};
+        return {HandClass::Pair, false, UnchangedRank, ref.pairMarks, 1, false, false};
     }
-    const char letter = form == EvalForm::DeucesLuck ? 'x' : 'w';
-    return {letter, false, UnchangedRank, ref.pairMarks, ref.highPairs, high, false};
+    const HandClass pair = form == EvalForm::DeucesLuck ? HandClass::Nothing : HandClass::Pair;
+    return {pair, false, UnchangedRank, ref.pairMarks, ref.highPairs, high, false};
 }
 
 struct Sweep {
     int hands = 0;
     int failures = 0;
     std::string report;
-    std::map<char, int> naturalClasses;   // classes of hands without a wild card
+    std::map<HandClass, int> naturalClasses;   // classes of hands without a wild card
 };
 
 void compare(const Hand& h, WildMode mode, EvalForm form, bool hold, const Expected& want,
@@ -120,7 +125,7 @@ void compare(const Hand& h, WildMode mode, EvalForm form, bool hold, const Expec
 {
     EvalState got = freshState();
     core::evaluateHand(h, mode, hold, form, got);
-    const bool same = got.Combination == want.letter && got.CombinationFound == want.found &&
+    const bool same = got.Combination == want.handClass && got.CombinationFound == want.found &&
                       got.CombinationRank == want.rank &&
                       marksBits(got.CardMarks) == want.marks &&
                       got.BonusPairCount == want.bonus && got.JacksFlag == want.jacks &&
@@ -129,12 +134,12 @@ void compare(const Hand& h, WildMode mode, EvalForm form, bool hold, const Expec
         return;
     if (++sweep.failures <= 10) {
         sweep.report += nameOf(h) + "form " + std::to_string(static_cast<int>(form)) +
-                        (hold ? " hold" : "") + ": got " + got.Combination + " found " +
+                        (hold ? " hold" : "") + ": got " + core::handLetter(got.Combination) + " found " +
                         std::to_string(got.CombinationFound) + " rank " +
                         std::to_string(got.CombinationRank) + " marks " +
                         marksText(got.CardMarks) + " bonus " +
                         std::to_string(got.BonusPairCount) + " jacks " +
-                        std::to_string(got.JacksFlag) + ", want " + want.letter + " found " +
+                        std::to_string(got.JacksFlag) + ", want " + core::handLetter(want.handClass) + " found " +
                         std::to_string(want.found) + " rank " + std::to_string(want.rank) +
                         " marks " + marksText(want.marks) + " bonus " +
                         std::to_string(want.bonus) + " jacks " + std::to_string(want.jacks) +
@@ -199,10 +204,11 @@ TEST(EvaluatorEveryHand, JokerWildMatchesReference)
 
     // Without the joker the classes are those of ordinary poker, which pins
     // down the reference as well.
-    const std::map<char, int> ordinaryPoker{{'r', 4},      {'q', 36},    {'k', 624},
-                                            {'h', 3744},   {'f', 5108},  {'s', 10200},
-                                            {'t', 54912},  {'d', 123552}, {'w', 1098240},
-                                            {'x', 1302540}};
+    using enum HandClass;
+    const std::map<HandClass, int> ordinaryPoker{{RoyalFlush, 4},       {StraightFlush, 36}, {FourOfAKind, 624},
+                                                 {FullHouse, 3744},     {Flush, 5108},       {Straight, 10200},
+                                                 {ThreeOfAKind, 54912}, {TwoPairs, 123552},  {Pair, 1098240},
+                                                 {Nothing, 1302540}};
     EXPECT_EQ(sweep.naturalClasses, ordinaryPoker);
 }
 
@@ -229,7 +235,7 @@ struct Case {
     EvalForm form;
     bool hold;
     std::array<const char*, 5> cards;
-    char letter;
+    HandClass handClass;
     const char* marks;
     bool found;
     int rank;          // UnchangedRank when the class has no number
@@ -245,71 +251,72 @@ constexpr EvalForm Grid = EvalForm::Gridora;
 constexpr EvalForm JoB = EvalForm::JacksOrBetterFinal;
 constexpr EvalForm Luck = EvalForm::DeucesLuck;
 constexpr int Same = UnchangedRank;
+using enum HandClass;
 
 const Case cases[] = {
     // Joker wild classes.
-    {"wheel of hearts is a straight flush", J, Plain, false, {"AH", "2H", "3H", "4H", "5H"}, 'q', "11111", true, 3},
-    {"ace low with the joker", J, Plain, false, {"2H", "3B", "4V", "AK", "PP"}, 's', "11111", true, 7},
-    {"10-J-Q-A suited and joker", J, Plain, false, {"1H", "JH", "QH", "AH", "PP"}, 'r', "11111", true, 2},
-    {"J-Q-K-A suited and joker", J, Plain, false, {"PP", "JV", "QV", "KV", "AV"}, 'r', "11111", true, 2},
-    {"J-Q-K-A mixed and joker", J, Plain, false, {"JV", "QH", "KV", "AV", "PP"}, 's', "11111", true, 7},
-    {"10-J-Q-K suited and joker", J, Plain, false, {"1B", "JB", "PP", "QB", "KB"}, 'r', "11111", true, 2},
-    {"K-A-2-3 suited and joker wraps nowhere", J, Plain, false, {"KB", "AB", "2B", "3B", "PP"}, 'f', "11111", true, 6},
-    {"four aces and joker", J, Plain, false, {"AH", "AB", "PP", "AV", "AK"}, 'p', "11111", true, 1},
-    {"three nines and joker", J, Plain, false, {"9H", "9B", "9V", "4K", "PP"}, 'k', "11101", true, 4},
-    {"two pairs and joker", J, Plain, false, {"KH", "KB", "5V", "5K", "PP"}, 'h', "11111", true, 5},
-    {"pair and joker", J, Plain, false, {"7H", "3V", "7B", "QK", "PP"}, 't', "10101", true, 8},
-    {"two pairs", J, Plain, false, {"7H", "7B", "3V", "QK", "3H"}, 'd', "11101", true, 9},
-    {"lone joker beside a queen", J, Plain, false, {"PP", "3H", "QK", "7B", "9V"}, 'w', "10100", false, Same, 1, true},
-    {"lone joker beside a ten", J, Plain, false, {"PP", "3H", "7B", "9V", "1K"}, 'w', "10001", false, Same},
-    {"pair of kings", J, Plain, false, {"3V", "KH", "7K", "KB", "9H"}, 'w', "01010", false, Same, 1, true},
-    {"pair of tens", J, Plain, false, {"1H", "1B", "3V", "7K", "KH"}, 'w', "11000", false, Same},
-    {"nothing", J, Plain, false, {"2H", "5B", "9V", "JK", "KH"}, 'x', "00000", false, Same},
-    {"not a card", J, Plain, true, {"AH", "AB", "ZZ", "AV", "AK"}, 'x', "00000", false, Same},
+    {"wheel of hearts is a straight flush", J, Plain, false, {"AH", "2H", "3H", "4H", "5H"}, StraightFlush, "11111", true, 3},
+    {"ace low with the joker", J, Plain, false, {"2H", "3B", "4V", "AK", "PP"}, Straight, "11111", true, 7},
+    {"10-J-Q-A suited and joker", J, Plain, false, {"1H", "JH", "QH", "AH", "PP"}, RoyalFlush, "11111", true, 2},
+    {"J-Q-K-A suited and joker", J, Plain, false, {"PP", "JV", "QV", "KV", "AV"}, RoyalFlush, "11111", true, 2},
+    {"J-Q-K-A mixed and joker", J, Plain, false, {"JV", "QH", "KV", "AV", "PP"}, Straight, "11111", true, 7},
+    {"10-J-Q-K suited and joker", J, Plain, false, {"1B", "JB", "PP", "QB", "KB"}, RoyalFlush, "11111", true, 2},
+    {"K-A-2-3 suited and joker wraps nowhere", J, Plain, false, {"KB", "AB", "2B", "3B", "PP"}, Flush, "11111", true, 6},
+    {"four aces and joker", J, Plain, false, {"AH", "AB", "PP", "AV", "AK"}, FiveOfAKind, "11111", true, 1},
+    {"three nines and joker", J, Plain, false, {"9H", "9B", "9V", "4K", "PP"}, FourOfAKind, "11101", true, 4},
+    {"two pairs and joker", J, Plain, false, {"KH", "KB", "5V", "5K", "PP"}, FullHouse, "11111", true, 5},
+    {"pair and joker", J, Plain, false, {"7H", "3V", "7B", "QK", "PP"}, ThreeOfAKind, "10101", true, 8},
+    {"two pairs", J, Plain, false, {"7H", "7B", "3V", "QK", "3H"}, TwoPairs, "11101", true, 9},
+    {"lone joker beside a queen", J, Plain, false, {"PP", "3H", "QK", "7B", "9V"}, Pair, "10100", false, Same, 1, true},
+    {"lone joker beside a ten", J, Plain, false, {"PP", "3H", "7B", "9V", "1K"}, Pair, "10001", false, Same},
+    {"pair of kings", J, Plain, false, {"3V", "KH", "7K", "KB", "9H"}, Pair, "01010", false, Same, 1, true},
+    {"pair of tens", J, Plain, false, {"1H", "1B", "3V", "7K", "KH"}, Pair, "11000", false, Same},
+    {"nothing", J, Plain, false, {"2H", "5B", "9V", "JK", "KH"}, Nothing, "00000", false, Same},
+    {"not a card", J, Plain, true, {"AH", "AB", "ZZ", "AV", "AK"}, Nothing, "00000", false, Same},
 
     // Draws in the hold phase.
-    {"sequence draw", J, Plain, true, {"5H", "6B", "KH", "7V", "8K"}, 'x', "11011", true, Same},
-    {"no draws outside the hold phase", J, Plain, false, {"5H", "6B", "KH", "7V", "8K"}, 'x', "00000", false, Same},
-    {"suit draw beats a low pair", J, Plain, true, {"5H", "5V", "8H", "JH", "KH"}, 'x', "10111", true, Same},
-    {"suit draw beats a high pair", J, Plain, true, {"KV", "KH", "8H", "JH", "3H"}, 'x', "01111", true, Same},
-    {"J-Q-K-A and a low card", J, Plain, true, {"3H", "JH", "QB", "KV", "AK"}, 'x', "01111", true, Same},
-    {"A-2-3-4 and a king is no draw", J, Plain, true, {"AH", "2B", "3V", "4K", "KH"}, 'x', "00000", false, Same},
-    {"Q-K-A and joker count as a sequence", J, Plain, true, {"PP", "QH", "KB", "AV", "5K"}, 'x', "11110", true, Same},
-    {"four suited and joker is a flush", J, Plain, true, {"PP", "2H", "6H", "9H", "KH"}, 'f', "11111", true, 6},
-    {"gridora suit draw", J, Grid, true, {"5H", "5V", "8H", "JH", "KH"}, 'm', "10111", true, Same},
-    {"gridora sequence draw", J, Grid, true, {"5H", "6B", "KH", "7V", "8K"}, 'l', "11011", true, Same},
-    {"gridora pair of queens", J, Grid, true, {"QH", "QB", "3V", "7K", "9H"}, 'w', "11000", false, Same, 1, true},
+    {"sequence draw", J, Plain, true, {"5H", "6B", "KH", "7V", "8K"}, Nothing, "11011", true, Same},
+    {"no draws outside the hold phase", J, Plain, false, {"5H", "6B", "KH", "7V", "8K"}, Nothing, "00000", false, Same},
+    {"suit draw beats a low pair", J, Plain, true, {"5H", "5V", "8H", "JH", "KH"}, Nothing, "10111", true, Same},
+    {"suit draw beats a high pair", J, Plain, true, {"KV", "KH", "8H", "JH", "3H"}, Nothing, "01111", true, Same},
+    {"J-Q-K-A and a low card", J, Plain, true, {"3H", "JH", "QB", "KV", "AK"}, Nothing, "01111", true, Same},
+    {"A-2-3-4 and a king is no draw", J, Plain, true, {"AH", "2B", "3V", "4K", "KH"}, Nothing, "00000", false, Same},
+    {"Q-K-A and joker count as a sequence", J, Plain, true, {"PP", "QH", "KB", "AV", "5K"}, Nothing, "11110", true, Same},
+    {"four suited and joker is a flush", J, Plain, true, {"PP", "2H", "6H", "9H", "KH"}, Flush, "11111", true, 6},
+    {"gridora suit draw", J, Grid, true, {"5H", "5V", "8H", "JH", "KH"}, SuitDraw, "10111", true, Same},
+    {"gridora sequence draw", J, Grid, true, {"5H", "6B", "KH", "7V", "8K"}, SequenceDraw, "11011", true, Same},
+    {"gridora pair of queens", J, Grid, true, {"QH", "QB", "3V", "7K", "9H"}, Pair, "11000", false, Same, 1, true},
 
     // Deuces wild.
-    {"four deuces", D, Plain, false, {"2H", "2B", "7H", "2V", "2K"}, 'u', "11111", true, 2},
-    {"four deuces and an ace", D, Plain, false, {"2H", "2B", "AH", "2V", "2K"}, 'u', "11111", true, 2},
-    {"natural royal flush", D, Plain, false, {"1H", "JH", "QH", "KH", "AH"}, 'r', "11111", true, 1},
-    {"K-A suited and three deuces", D, Plain, false, {"KH", "AH", "2B", "2V", "2K"}, 'y', "11111", true, 3},
-    {"7-8-9 and two deuces", D, Plain, false, {"7H", "8B", "9V", "2H", "2K"}, 's', "11111", true, 9},
-    {"5-7-8 suited and two deuces", D, Plain, false, {"5H", "7H", "8H", "2B", "2V"}, 'q', "11111", true, 5},
-    {"three eights and two deuces", D, Plain, false, {"8H", "2K", "8B", "8V", "2H"}, 'p', "11111", true, 4},
-    {"two natural pairs", D, Plain, false, {"5H", "5B", "9V", "9K", "KH"}, 'w', "11110", false, Same},
-    {"two high natural pairs count twice", D, Plain, false, {"JH", "JB", "QV", "5H", "QK"}, 'w', "11101", false, Same, 2, true},
-    {"two pairs and a deuce", D, Plain, false, {"QH", "QB", "5V", "5K", "2H"}, 'h', "11111", true, 7},
-    {"A-3 suited and three deuces", D, Plain, false, {"AH", "3H", "2B", "2V", "2K"}, 'k', "10111", true, 6},
-    {"three deuces and two singles", D, Plain, false, {"6K", "9H", "2H", "2B", "2V"}, 'k', "01111", true, 6},
-    {"two deuces and no pair", D, Plain, false, {"2H", "2B", "7V", "KH", "9K"}, 't', "11010", true, 10},
-    {"no ace low with two deuces", D, Plain, false, {"AH", "3B", "4V", "2H", "2K"}, 't', "10011", true, 10},
-    {"ace low with one deuce", D, Plain, false, {"AH", "3B", "4V", "5K", "2H"}, 's', "11111", true, 9},
-    {"pair and a deuce", D, Plain, false, {"6H", "6B", "9V", "2K", "JH"}, 't', "11010", true, 10},
-    {"lone deuce beside a jack", D, Plain, false, {"5B", "8V", "2H", "JK", "3H"}, 'w', "00110", false, Same, 1, true},
-    {"deuce with Q-K-A in the hold phase", D, Plain, true, {"2V", "QH", "KB", "AV", "5K"}, 'x', "11110", true, Same},
-    {"deuces never join a suit draw", D, Plain, true, {"2H", "5H", "8H", "JH", "KV"}, 'w', "10001", false, Same, 1, true},
+    {"four deuces", D, Plain, false, {"2H", "2B", "7H", "2V", "2K"}, FourDeuces, "11111", true, 2},
+    {"four deuces and an ace", D, Plain, false, {"2H", "2B", "AH", "2V", "2K"}, FourDeuces, "11111", true, 2},
+    {"natural royal flush", D, Plain, false, {"1H", "JH", "QH", "KH", "AH"}, RoyalFlush, "11111", true, 1},
+    {"K-A suited and three deuces", D, Plain, false, {"KH", "AH", "2B", "2V", "2K"}, WildRoyalFlush, "11111", true, 3},
+    {"7-8-9 and two deuces", D, Plain, false, {"7H", "8B", "9V", "2H", "2K"}, Straight, "11111", true, 9},
+    {"5-7-8 suited and two deuces", D, Plain, false, {"5H", "7H", "8H", "2B", "2V"}, StraightFlush, "11111", true, 5},
+    {"three eights and two deuces", D, Plain, false, {"8H", "2K", "8B", "8V", "2H"}, FiveOfAKind, "11111", true, 4},
+    {"two natural pairs", D, Plain, false, {"5H", "5B", "9V", "9K", "KH"}, Pair, "11110", false, Same},
+    {"two high natural pairs count twice", D, Plain, false, {"JH", "JB", "QV", "5H", "QK"}, Pair, "11101", false, Same, 2, true},
+    {"two pairs and a deuce", D, Plain, false, {"QH", "QB", "5V", "5K", "2H"}, FullHouse, "11111", true, 7},
+    {"A-3 suited and three deuces", D, Plain, false, {"AH", "3H", "2B", "2V", "2K"}, FourOfAKind, "10111", true, 6},
+    {"three deuces and two singles", D, Plain, false, {"6K", "9H", "2H", "2B", "2V"}, FourOfAKind, "01111", true, 6},
+    {"two deuces and no pair", D, Plain, false, {"2H", "2B", "7V", "KH", "9K"}, ThreeOfAKind, "11010", true, 10},
+    {"no ace low with two deuces", D, Plain, false, {"AH", "3B", "4V", "2H", "2K"}, ThreeOfAKind, "10011", true, 10},
+    {"ace low with one deuce", D, Plain, false, {"AH", "3B", "4V", "5K", "2H"}, Straight, "11111", true, 9},
+    {"pair and a deuce", D, Plain, false, {"6H", "6B", "9V", "2K", "JH"}, ThreeOfAKind, "11010", true, 10},
+    {"lone deuce beside a jack", D, Plain, false, {"5B", "8V", "2H", "JK", "3H"}, Pair, "00110", false, Same, 1, true},
+    {"deuce with Q-K-A in the hold phase", D, Plain, true, {"2V", "QH", "KB", "AV", "5K"}, Nothing, "11110", true, Same},
+    {"deuces never join a suit draw", D, Plain, true, {"2H", "5H", "8H", "JH", "KV"}, Pair, "10001", false, Same, 1, true},
 
     // dealora's own forms.
-    {"jacks or better: pair of jacks wins", J, JoB, false, {"JH", "4V", "JB", "7K", "9H"}, 'w', "10100", true, 9, 0, true, true},
-    {"jacks or better: pair of tens feeds the bonus", J, JoB, false, {"1H", "1B", "4V", "7K", "9H"}, 'w', "11000", false, Same, 1},
-    {"jacks or better: two pairs", J, JoB, false, {"JH", "JB", "4V", "4K", "9H"}, 'd', "11110", true, 9},
-    {"jacks or better: nothing", J, JoB, false, {"JH", "3B", "4V", "7K", "9H"}, 'x', "00000", false, Same},
-    {"jacks or better: draw beats the pair", J, JoB, true, {"JH", "JV", "8H", "3H", "5H"}, 'x', "10111", true, Same},
-    {"luck form: high pair is x but counted", D, Luck, false, {"KH", "KB", "5V", "7K", "9H"}, 'x', "11000", false, Same, 1, true},
-    {"luck form: lone deuce is x", D, Luck, false, {"2H", "5B", "8V", "9K", "3H"}, 'x', "10010", false, Same},
-    {"luck form: three of a kind", D, Luck, false, {"2H", "5B", "5V", "9K", "3H"}, 't', "11100", true, 10},
+    {"jacks or better: pair of jacks wins", J, JoB, false, {"JH", "4V", "JB", "7K", "9H"}, Pair, "10100", true, 9, 0, true, true},
+    {"jacks or better: pair of tens feeds the bonus", J, JoB, false, {"1H", "1B", "4V", "7K", "9H"}, Pair, "11000", false, Same, 1},
+    {"jacks or better: two pairs", J, JoB, false, {"JH", "JB", "4V", "4K", "9H"}, TwoPairs, "11110", true, 9},
+    {"jacks or better: nothing", J, JoB, false, {"JH", "3B", "4V", "7K", "9H"}, Nothing, "00000", false, Same},
+    {"jacks or better: draw beats the pair", J, JoB, true, {"JH", "JV", "8H", "3H", "5H"}, Nothing, "10111", true, Same},
+    {"luck form: high pair is x but counted", D, Luck, false, {"KH", "KB", "5V", "7K", "9H"}, Nothing, "11000", false, Same, 1, true},
+    {"luck form: lone deuce is x", D, Luck, false, {"2H", "5B", "8V", "9K", "3H"}, Nothing, "10010", false, Same},
+    {"luck form: three of a kind", D, Luck, false, {"2H", "5B", "5V", "9K", "3H"}, ThreeOfAKind, "11100", true, 10},
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -324,7 +331,7 @@ TEST_P(NamedHands, ClassMarksAndReport)
     const Case& c = GetParam();
     EvalState s = freshState();
     core::evaluateHand(hand(c.cards), c.mode, c.hold, c.form, s);
-    EXPECT_EQ(s.Combination, c.letter);
+    EXPECT_EQ(s.Combination, c.handClass);
     EXPECT_EQ(marksText(s.CardMarks), c.marks);
     EXPECT_EQ(s.CombinationFound, c.found);
     EXPECT_EQ(s.CombinationRank, c.rank);
@@ -359,7 +366,7 @@ TEST(EvaluatorState, ReportsPersistUntilTheCallerClearsThem)
     core::evaluateHand(flush, J, false, Plain, s);
     EXPECT_EQ(s.CombinationRank, 6);
     core::evaluateHand(nothing, J, false, Grid, s);
-    EXPECT_EQ(s.Combination, 'x');
+    EXPECT_EQ(s.Combination, Nothing);
     EXPECT_EQ(s.CombinationRank, 6);   // kept from the flush
     EXPECT_FALSE(s.CombinationFound);
     EXPECT_EQ(marksText(s.CardMarks), "00000");

@@ -1,8 +1,10 @@
 #include "core/rules/paytables.h"
+#include "handclassprint.h"
 
 #include <gtest/gtest.h>
 
 using namespace core;
+using enum HandClass;
 
 TEST(Paytables, MultipliersOfEachVariant)
 {
@@ -22,19 +24,19 @@ TEST(Paytables, MultipliersOfEachVariant)
 
 TEST(Paytables, RowOfEachCombination)
 {
-    struct Case { Variant v; char comb; bool jacks; int row; };
+    struct Case { Variant v; HandClass comb; bool jacks; int row; };
     const Case cases[] = {
-        {Variant::JokerPoker, 'p', false, 1},   {Variant::JokerPoker, 'r', false, 2},
-        {Variant::JokerPoker, 'd', false, 9},   {Variant::JokerPoker, 'w', false, 0},
-        {Variant::JokerPoker, 'y', false, 0},   {Variant::JacksOrBetter, 'r', false, 1},
-        {Variant::JacksOrBetter, 'w', true, 9}, {Variant::JacksOrBetter, 'w', false, 0},
-        {Variant::JacksOrBetter, 'p', false, 0}, {Variant::DeucesWild, 'u', false, 2},
-        {Variant::DeucesWild, 'y', false, 3},   {Variant::DeucesWild, 'p', false, 4},
-        {Variant::DeucesWild, 't', false, 10},  {Variant::DeucesWild, 'd', false, 0},
-        {Variant::DeucesWild, 'x', false, 0},   {Variant::DeucesWild, 'w', true, 0},
+        {Variant::JokerPoker, FiveOfAKind, false, 1},    {Variant::JokerPoker, RoyalFlush, false, 2},
+        {Variant::JokerPoker, TwoPairs, false, 9},       {Variant::JokerPoker, Pair, false, 0},
+        {Variant::JokerPoker, WildRoyalFlush, false, 0}, {Variant::JacksOrBetter, RoyalFlush, false, 1},
+        {Variant::JacksOrBetter, Pair, true, 9},         {Variant::JacksOrBetter, Pair, false, 0},
+        {Variant::JacksOrBetter, FiveOfAKind, false, 0}, {Variant::DeucesWild, FourDeuces, false, 2},
+        {Variant::DeucesWild, WildRoyalFlush, false, 3}, {Variant::DeucesWild, FiveOfAKind, false, 4},
+        {Variant::DeucesWild, ThreeOfAKind, false, 10},  {Variant::DeucesWild, TwoPairs, false, 0},
+        {Variant::DeucesWild, Nothing, false, 0},        {Variant::DeucesWild, Pair, true, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(rowOfCombination(c.v, c.comb, c.jacks), c.row) << int(c.v) << ' ' << c.comb;
+        EXPECT_EQ(rowOfCombination(c.v, c.comb, c.jacks), c.row) << int(c.v) << ' ' << handLetter(c.comb);
 }
 
 TEST(Paytables, CaptionsAndRow10)
@@ -46,18 +48,19 @@ TEST(Paytables, CaptionsAndRow10)
     EXPECT_FALSE(row10Visible(Variant::JokerPoker));
     EXPECT_TRUE(row10Written(Variant::JokerPoker));
     EXPECT_FALSE(row10Written(Variant::JacksOrBetter));
-    EXPECT_EQ(announcementCaption('y'), "Royal Flush...");
-    EXPECT_EQ(announcementCaption('d'), "Two pairs...");
-    EXPECT_EQ(announcementCaption('x'), "");
+    EXPECT_EQ(announcementCaption(WildRoyalFlush), "Royal Flush...");
+    EXPECT_EQ(announcementCaption(TwoPairs), "Two pairs...");
+    EXPECT_EQ(announcementCaption(Nothing), "");
     EXPECT_EQ(100 * payRows(Variant::JokerPoker)[0].multiplier, 30000);   // top prize at bet 100
 }
 
 TEST(Paytables, GridoraLinePaytable)
 {
-    const std::pair<char, int> cases[] = {{'p', 300}, {'r', 150}, {'q', 80}, {'k', 40}, {'h', 12},
-                                          {'f', 9},   {'s', 7},   {'t', 5},  {'d', 3},  {'w', 0},
-                                          {'m', 0},   {'l', 0},   {'x', 0}};
+    const std::pair<HandClass, int> cases[] = {
+        {FiveOfAKind, 300}, {RoyalFlush, 150}, {StraightFlush, 80}, {FourOfAKind, 40}, {FullHouse, 12},
+        {Flush, 9},         {Straight, 7},     {ThreeOfAKind, 5},   {TwoPairs, 3},     {Pair, 0},
+        {SuitDraw, 0},      {SequenceDraw, 0}, {Nothing, 0}};
     for (auto [comb, mult] : cases)
-        EXPECT_EQ(lineMultiplier(comb), mult) << comb;
-    EXPECT_STREQ(lineCaption('d'), "Two Pairs");
+        EXPECT_EQ(lineMultiplier(comb), mult) << handLetter(comb);
+    EXPECT_STREQ(lineCaption(TwoPairs), "Two Pairs");
 }

@@ -91,9 +91,9 @@ TEST(Series, AlwaysSevenClimbsFromFiveOrJumpsToTheTop)
     EXPECT_EQ(atLeastOwnValue(300, 750), 750);
     EXPECT_EQ(atLeastOwnValue(300, std::nullopt), 300);
     // The top of Big-Small: a royal flush its own row, any other hand the top prize.
-    EXPECT_EQ(bigSmallTopWin('r', 250, 250), 250);
-    EXPECT_EQ(bigSmallTopWin('r', 300, 150), 150);
-    EXPECT_EQ(bigSmallTopWin('u', 250, 200), 250);
+    EXPECT_EQ(bigSmallTopWin(core::HandClass::RoyalFlush, 250, 250), 250);
+    EXPECT_EQ(bigSmallTopWin(core::HandClass::RoyalFlush, 300, 150), 150);
+    EXPECT_EQ(bigSmallTopWin(core::HandClass::FourDeuces, 250, 200), 250);
 }
 
 TEST(Series, LadderFramesFollowTheStage)

@@ -7,6 +7,7 @@
 #include "core/platform/sound.h"
 #include "core/platform/termination.h"
 #include "core/rules/random.h"
+#include "tests/core/rules/handclassprint.h"
 
 #include <QImage>
 #include <QLabel>
@@ -475,25 +476,26 @@ TEST_F(DoubleUpSeries, TheJackPotFlashKeepsTheAmountReadable)
 // row 1 (a royal flush in Big-Small: its own row).
 TEST(SeriesStart, NoHandIsPaidBelowItsOwnRow)
 {
+    using enum core::HandClass;
     struct Hand {
-        char combination;
+        core::HandClass combination;
         std::array<const char*, 5> cards;
     };
     const std::vector<Hand> jokerAndJacks{
-        {'r', {"AH", "KH", "QH", "JH", "1H"}}, {'q', {"9H", "8H", "7H", "6H", "5H"}},
-        {'k', {"KH", "KB", "KV", "KK", "3H"}}, {'h', {"KH", "KB", "KV", "4K", "4H"}},
-        {'f', {"2H", "5H", "9H", "JH", "KH"}}, {'s', {"9H", "8B", "7V", "6K", "5H"}},
-        {'t', {"KH", "KB", "KV", "4K", "7H"}}, {'d', {"KH", "KB", "4V", "4K", "9V"}}};
+        {RoyalFlush, {"AH", "KH", "QH", "JH", "1H"}}, {StraightFlush, {"9H", "8H", "7H", "6H", "5H"}},
+        {FourOfAKind, {"KH", "KB", "KV", "KK", "3H"}}, {FullHouse, {"KH", "KB", "KV", "4K", "4H"}},
+        {Flush, {"2H", "5H", "9H", "JH", "KH"}}, {Straight, {"9H", "8B", "7V", "6K", "5H"}},
+        {ThreeOfAKind, {"KH", "KB", "KV", "4K", "7H"}}, {TwoPairs, {"KH", "KB", "4V", "4K", "9V"}}};
     std::vector<Hand> joker = jokerAndJacks;
-    joker.push_back({'p', {"AH", "AB", "AV", "AK", "PP"}});
+    joker.push_back({FiveOfAKind, {"AH", "AB", "AV", "AK", "PP"}});
     std::vector<Hand> jacks = jokerAndJacks;
-    jacks.push_back({'w', {"JH", "JB", "4V", "7K", "9V"}});
+    jacks.push_back({Pair, {"JH", "JB", "4V", "7K", "9V"}});
     const std::vector<Hand> deuces{
-        {'r', {"AH", "KH", "QH", "JH", "1H"}}, {'u', {"2H", "2B", "2V", "2K", "9H"}},
-        {'y', {"AH", "KH", "QH", "JH", "2B"}}, {'p', {"5H", "5B", "5V", "2K", "2H"}},
-        {'q', {"9H", "8H", "7H", "6H", "2B"}}, {'k', {"5H", "5B", "5V", "2K", "9V"}},
-        {'h', {"5H", "5B", "9V", "9K", "2H"}}, {'f', {"3H", "6H", "8H", "JH", "KH"}},
-        {'s', {"9H", "8B", "7V", "6K", "5H"}}, {'t', {"5H", "5B", "2V", "9K", "JH"}}};
+        {RoyalFlush, {"AH", "KH", "QH", "JH", "1H"}}, {FourDeuces, {"2H", "2B", "2V", "2K", "9H"}},
+        {WildRoyalFlush, {"AH", "KH", "QH", "JH", "2B"}}, {FiveOfAKind, {"5H", "5B", "5V", "2K", "2H"}},
+        {StraightFlush, {"9H", "8H", "7H", "6H", "2B"}}, {FourOfAKind, {"5H", "5B", "5V", "2K", "9V"}},
+        {FullHouse, {"5H", "5B", "9V", "9K", "2H"}}, {Flush, {"3H", "6H", "8H", "JH", "KH"}},
+        {Straight, {"9H", "8B", "7V", "6K", "5H"}}, {ThreeOfAKind, {"5H", "5B", "2V", "9K", "JH"}}};
     const std::pair<core::Variant, const std::vector<Hand>*> variants[] = {
         {core::Variant::JokerPoker, &joker}, {core::Variant::JacksOrBetter, &jacks}, {core::Variant::DeucesWild, &deuces}};
     const DoubleUpChoice games[] = {DoubleUpChoice::RedBlack, DoubleUpChoice::BigSmall, DoubleUpChoice::RussianRoulette};
@@ -518,7 +520,7 @@ TEST(SeriesStart, NoHandIsPaidBelowItsOwnRow)
                 for (const Hand& h : *hands) {
                     SCOPED_TRACE(::testing::Message() << "variant " << static_cast<int>(variant) << ", game "
                                                       << static_cast<int>(game) << ", always seven " << alwaysSeven
-                                                      << ", hand " << h.combination);
+                                                      << ", hand " << core::handLetter(h.combination));
                     testing::dealCards(form, random, h.cards);
                     for (int i = 1; i <= 5; ++i)
                         if (!form.isHeld(i))
@@ -527,7 +529,7 @@ TEST(SeriesStart, NoHandIsPaidBelowItsOwnRow)
                     const RoundState& s = form.state();
                     ASSERT_EQ(s.Eval.Combination, h.combination);
                     ASSERT_TRUE(s.seriesOn());
-                    const int row = core::rowOfCombination(variant, h.combination, h.combination == 'w');
+                    const int row = core::rowOfCombination(variant, h.combination, h.combination == Pair);
                     const int own = Bet * core::payRows(variant)[row - 1].multiplier;
                     EXPECT_GE(s.TopPrize, own);
 
@@ -537,7 +539,7 @@ TEST(SeriesStart, NoHandIsPaidBelowItsOwnRow)
                         if (alwaysSeven && stage <= 4)
                             paid = own;
                         else if (stage <= 2)
-                            paid = game == DoubleUpChoice::BigSmall && h.combination == 'r' ? own : rowOne;
+                            paid = game == DoubleUpChoice::BigSmall && h.combination == RoyalFlush ? own : rowOne;
                     }
                     const int credit = s.Credit;
                     testing::takeTheStake(form);

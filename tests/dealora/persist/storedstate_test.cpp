@@ -2,6 +2,7 @@
 // values, the closing steps with their reset questions.
 #include "dealora/persist/storecontroller.h"
 #include "dealora/persist/storedstate.h"
+#include "dealora/round/roundstate.h"
 
 #include "core/platform/settingsstore.h"
 #include "core/rules/money.h"
@@ -55,6 +56,16 @@ TEST(StoredState, FirstRunStartsFromTheDefaults)
     EXPECT_EQ(o.DoubleUp, DoubleUpChoice::RedBlack);
     EXPECT_TRUE(o.InternalPack);
     EXPECT_FALSE(o.OfferAnotherGame);
+}
+
+// Each counted class is kept under "st" and its letter, in the order the
+// round counts them: a class that moved would pour into another's counter.
+TEST(StoredState, EachCountedClassIsKeptUnderItsLetter)
+{
+    for (std::size_t i = 0; i < CountedCombinations.size(); ++i) {
+        EXPECT_STREQ(stored::Wins[i].section, "stat");
+        EXPECT_EQ(stored::Wins[i].ident, std::string("st") + core::handLetter(CountedCombinations[i])) << i;
+    }
 }
 
 TEST(StoredState, StoredChoicesMapToTheOptions)

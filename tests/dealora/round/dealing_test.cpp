@@ -4,11 +4,13 @@
 
 #include "core/rules/evaluator.h"
 #include "core/rules/random.h"
+#include "tests/core/rules/handclassprint.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace dealora::dealing_test {
 namespace {
@@ -21,7 +23,7 @@ struct LuckTest {
     core::EvalState state;
     bool deuces = false;
     int calls = 0;
-    char operator()(const Hand& hand)
+    core::HandClass operator()(const Hand& hand)
     {
         ++calls;
         std::array<core::CardValue, 5> values;
@@ -129,11 +131,11 @@ TEST(DealingLuck, FullSettingsDecideEveryFirstDealTheRollAllows)
                 ASSERT_EQ(hand[0], core::JokerCode);
                 continue;
             }
-            const char combination = luck(hand);
+            const core::HandClass combination = luck(hand);
             if (c.luck > 0)
-                ASSERT_NE(combination, 'x') << "luck " << c.luck;
+                ASSERT_NE(combination, core::HandClass::Nothing) << "luck " << c.luck;
             else
-                ASSERT_EQ(combination, 'x') << "luck " << c.luck;
+                ASSERT_EQ(combination, core::HandClass::Nothing) << "luck " << c.luck;
         }
         EXPECT_GT(forced, 950);
     }
@@ -141,9 +143,11 @@ TEST(DealingLuck, FullSettingsDecideEveryFirstDealTheRollAllows)
 
 TEST(DealingLuck, PositiveSettingFadesInJokerDrawsButNotInDeuces)
 {
-    auto stub = [](std::string letters, int& calls) {
-        return [letters, &calls](const Hand&) { return letters[std::min<size_t>(calls++, letters.size() - 1)]; };
+    // The classes the luck test sees, one a call; the last one repeats.
+    auto stub = [](std::vector<core::HandClass> classes, int& calls) {
+        return [classes, &calls](const Hand&) { return classes[std::min<size_t>(calls++, classes.size() - 1)]; };
     };
+    using enum core::HandClass;
     const HeldCards held{true, true, true, true, false};
     const Hand dealt{1, 2, 3, 4, 5};
     {
@@ -152,7 +156,7 @@ TEST(DealingLuck, PositiveSettingFadesInJokerDrawsButNotInDeuces)
         core::ScriptedRandom random({6, 100, 7});
         Dealer dealer(random);
         int roll = 0, calls = 0;
-        const Hand drawn = dealer.draw(dealt, held, {true, false, 100}, roll, stub("x", calls));
+        const Hand drawn = dealer.draw(dealt, held, {true, false, 100}, roll, stub({Nothing}, calls));
         EXPECT_EQ(drawn, (Hand{1, 2, 3, 4, 7}));
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(roll, 100);
@@ -162,7 +166,7 @@ TEST(DealingLuck, PositiveSettingFadesInJokerDrawsButNotInDeuces)
         core::ScriptedRandom random({6, 7, 8});
         Dealer dealer(random);
         int roll = 0, calls = 0;
-        const Hand drawn = dealer.draw(dealt, held, {false, true, 100}, roll, stub("xxt", calls));
+        const Hand drawn = dealer.draw(dealt, held, {false, true, 100}, roll, stub({Nothing, Nothing, ThreeOfAKind}, calls));
         EXPECT_EQ(drawn, (Hand{1, 2, 3, 4, 8}));
         EXPECT_EQ(calls, 3);
         EXPECT_EQ(roll, 0);
@@ -175,7 +179,7 @@ TEST(DealingLuck, RedrawLoopsEnd)
     core::ScriptedRandom random({}, 3);
     Dealer dealer(random);
     int calls = 0;
-    auto never = [&calls](const Hand&) { ++calls; return 'k'; };
+    auto never = [&calls](const Hand&) { ++calls; return core::HandClass::FourOfAKind; };
     int roll = 0;
 
     // Four of a kind held against a negative setting.

@@ -5,6 +5,7 @@
 #include "dealora/round/variantrules.h"
 
 #include "core/rules/money.h"
+#include "tests/core/rules/handclassprint.h"
 
 #include <gtest/gtest.h>
 
@@ -34,22 +35,23 @@ TEST(DealPress, ChargesEveryPressButAFreeDrawOfAllFive)
 
 TEST(ResultPlan, FollowsThePhaseAndTheHand)
 {
+    using enum core::HandClass;
     struct Case {
         const char* what;
         HandStage hand;
-        char combination;
+        core::HandClass combination;
         bool found;
         int pairs;
         ResultPlan plan;
     };
     const Case cases[] = {
-        {"first deal proposes a hold, even a winner", HandStage::Holding, 'h', true, 0, {true, false, false, false}},
-        {"a won draw is marked and announced", HandStage::Shown, 'h', true, 0, {false, true, true, false}},
-        {"a paid pair is announced, never fed", HandStage::Shown, 'w', true, 1, {false, true, true, false}},
-        {"one unpaid high pair feeds the meter", HandStage::Shown, 'w', false, 1, {false, false, false, true}},
-        {"two high pairs do not", HandStage::Shown, 'w', false, 2, {false, false, false, false}},
-        {"a cleared table announces nothing", HandStage::Shown, 'm', true, 0, {false, false, false, false}},
-        {"nothing", HandStage::Shown, 'x', false, 0, {false, false, false, false}},
+        {"first deal proposes a hold, even a winner", HandStage::Holding, FullHouse, true, 0, {true, false, false, false}},
+        {"a won draw is marked and announced", HandStage::Shown, FullHouse, true, 0, {false, true, true, false}},
+        {"a paid pair is announced, never fed", HandStage::Shown, Pair, true, 1, {false, true, true, false}},
+        {"one unpaid high pair feeds the meter", HandStage::Shown, Pair, false, 1, {false, false, false, true}},
+        {"two high pairs do not", HandStage::Shown, Pair, false, 2, {false, false, false, false}},
+        {"a cleared table announces nothing", HandStage::Shown, SuitDraw, true, 0, {false, false, false, false}},
+        {"nothing", HandStage::Shown, Nothing, false, 0, {false, false, false, false}},
     };
     for (const Case& c : cases) {
         core::EvalState eval;
@@ -66,39 +68,41 @@ TEST(ResultPlan, FollowsThePhaseAndTheHand)
 
 TEST(WinAmount, IsTheValueOfTheVariantsRowAtTheBet)
 {
+    using enum core::HandClass;
     struct Case {
         core::Variant variant;
-        char combination;
+        core::HandClass combination;
         bool jacks;
         int bet;
         std::optional<int> won;
     };
     const Case cases[] = {
-        {core::Variant::JokerPoker, 'p', false, 1, 300},
-        {core::Variant::JokerPoker, 'h', false, 5, 60},
-        {core::Variant::JokerPoker, 'w', false, 5, std::nullopt},   // a bonus keeps its own amount
-        {core::Variant::JacksOrBetter, 'p', false, 1, std::nullopt},
-        {core::Variant::JacksOrBetter, 'w', true, 2, 2},
-        {core::Variant::DeucesWild, 'p', false, 1, 15},
-        {core::Variant::DeucesWild, 't', false, 3, 3},
+        {core::Variant::JokerPoker, FiveOfAKind, false, 1, 300},
+        {core::Variant::JokerPoker, FullHouse, false, 5, 60},
+        {core::Variant::JokerPoker, Pair, false, 5, std::nullopt},   // a bonus keeps its own amount
+        {core::Variant::JacksOrBetter, FiveOfAKind, false, 1, std::nullopt},
+        {core::Variant::JacksOrBetter, Pair, true, 2, 2},
+        {core::Variant::DeucesWild, FiveOfAKind, false, 1, 15},
+        {core::Variant::DeucesWild, ThreeOfAKind, false, 3, 3},
     };
     for (const Case& c : cases) {
         core::EvalState eval;
         eval.Combination = c.combination;
         eval.JacksOrBetterWin = c.jacks;
-        EXPECT_EQ(winAmount(c.variant, c.bet, eval), c.won) << c.combination << " variant " << int(c.variant);
+        EXPECT_EQ(winAmount(c.variant, c.bet, eval), c.won) << core::handLetter(c.combination) << " variant " << int(c.variant);
     }
     EXPECT_EQ(topPrize(core::Variant::JokerPoker, 5), 1500);
 }
 
 TEST(JackPot, OpensAfterTheTopHandsOfEachVariant)
 {
-    for (char c : {'p', 'r'})
+    using enum core::HandClass;
+    for (core::HandClass c : {FiveOfAKind, RoyalFlush})
         EXPECT_TRUE(opensJackPot(core::Variant::JokerPoker, c));
-    EXPECT_TRUE(opensJackPot(core::Variant::JacksOrBetter, 'r'));
-    EXPECT_TRUE(opensJackPot(core::Variant::DeucesWild, 'u'));
-    EXPECT_FALSE(opensJackPot(core::Variant::DeucesWild, 'p'));
-    EXPECT_FALSE(opensJackPot(core::Variant::JokerPoker, 'k'));
+    EXPECT_TRUE(opensJackPot(core::Variant::JacksOrBetter, RoyalFlush));
+    EXPECT_TRUE(opensJackPot(core::Variant::DeucesWild, FourDeuces));
+    EXPECT_FALSE(opensJackPot(core::Variant::DeucesWild, FiveOfAKind));
+    EXPECT_FALSE(opensJackPot(core::Variant::JokerPoker, FourOfAKind));
 }
 
 TEST(DoubleUpGame, FollowsTheChoiceAndRandomPicksOneOfThree)

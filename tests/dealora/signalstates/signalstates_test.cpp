@@ -29,6 +29,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -46,12 +47,12 @@ const std::vector<StoredValue> StartValues = {
 };
 
 // The class of the first hand a seed deals in Joker Poker.
-char firstDealClass(unsigned seed)
+core::HandClass firstDealClass(unsigned seed)
 {
     core::SeededRandom random(seed);
     Dealer dealer(random);
     int roll = 0;
-    const Hand hand = dealer.firstDeal(DealRules{}, roll, [](const Hand&) { return 'x'; });
+    const Hand hand = dealer.firstDeal(DealRules{}, roll, [](const Hand&) { return core::HandClass::Nothing; });
     std::array<core::CardValue, 5> values{};
     for (int i = 0; i < 5; ++i)
         values[static_cast<std::size_t>(i)] =
@@ -61,10 +62,10 @@ char firstDealClass(unsigned seed)
     return state.Combination;
 }
 
-unsigned firstSeedDealing(const std::string& classes)
+unsigned firstSeedDealing(const std::vector<core::HandClass>& classes)
 {
     for (unsigned seed = 1; seed < 5'000'000; ++seed)
-        if (classes.find(firstDealClass(seed)) != std::string::npos)
+        if (std::find(classes.begin(), classes.end(), firstDealClass(seed)) != classes.end())
             return seed;
     return 0;
 }
@@ -156,8 +157,8 @@ struct Expected {
 struct State {
     const char* name;
     int signal;
-    // The seed: a first deal of one of these classes ("" any).
-    const char* dealt;
+    // The seed: a first deal of one of these classes (none: any).
+    std::vector<core::HandClass> dealt;
     // Presses the player into the state; what the stored values must show.
     std::function<Expected(Player&)> reach;
     // Why the state is not run yet (nullptr: it runs).
@@ -165,6 +166,12 @@ struct State {
 };
 
 class SignalStates : public ::testing::TestWithParam<State> {};
+
+const std::vector<core::HandClass> TwoPairsOrBetter = [] {
+    using enum core::HandClass;
+    return std::vector{TwoPairs, ThreeOfAKind, FullHouse, Straight, Flush, FourOfAKind, StraightFlush, RoyalFlush, FiveOfAKind};
+}();
+const std::vector<core::HandClass> JackPotHands{core::HandClass::FiveOfAKind, core::HandClass::RoyalFlush};
 
 // The menu's windows: the credit of one purchase is what is paid out.
 Expected creditOnly(Player& p)
@@ -206,8 +213,8 @@ Expected intoTheJackPot(Player& p)
 }
 
 const State States[] = {
-    {"RestingTable", SIGTERM, "", creditOnly},
-    {"OptionsDialogWithAChange", SIGINT, "",
+    {"RestingTable", SIGTERM, {}, creditOnly},
+    {"OptionsDialogWithAChange", SIGINT, {},
      [](Player& p) {
          const Expected e = creditOnly(p);
          p.press(QStringLiteral("btnoptions"));
@@ -217,7 +224,7 @@ const State States[] = {
                                    QStringLiteral("Options")));
          return e;
      }},
-    {"TotalsWindow", SIGHUP, "",
+    {"TotalsWindow", SIGHUP, {},
      [](Player& p) {
          const Expected e = creditOnly(p);
          const int before = p.real.windowCount();
@@ -225,7 +232,7 @@ const State States[] = {
          EXPECT_TRUE(p.real.waitForWindowCount(before + 1));
          return e;
      }},
-    {"AboutBox", SIGTERM, "",
+    {"AboutBox", SIGTERM, {},
      [](Player& p) {
          const Expected e = creditOnly(p);
          const int before = p.real.windowCount();
@@ -233,7 +240,7 @@ const State States[] = {
          EXPECT_TRUE(p.real.waitForWindowCount(before + 1));
          return e;
      }},
-    {"RunLogWindow", SIGINT, "",
+    {"RunLogWindow", SIGINT, {},
      [](Player& p) {
          const Expected e = creditOnly(p);
          p.press(QStringLiteral("btnoptions"));
@@ -246,7 +253,7 @@ const State States[] = {
          EXPECT_TRUE(p.real.waitForWindow(QStringLiteral("Log file")));
          return e;
      }},
-    {"ExitQuestion", SIGHUP, "",
+    {"ExitQuestion", SIGHUP, {},
      [](Player& p) {
          const Expected e = creditOnly(p);
          p.press(QStringLiteral("btnexit"));
@@ -254,7 +261,7 @@ const State States[] = {
          return e;
      }},
     // Two pairs or better dealt: the proposed hold keeps the win.
-    {"DoubleUpSeriesWithAStake", SIGTERM, "dthsfkqrp",
+    {"DoubleUpSeriesWithAStake", SIGTERM, TwoPairsOrBetter,
      [](Player& p) {
          dealAndDraw(p);
          const RoundState& s = p.table->state();
@@ -265,14 +272,14 @@ const State States[] = {
      }},
     // Five of a kind or a royal flush dealt. The signal comes during the
     // Take's last second, before the Jack Pot opens: it must not open.
-    {"TakeThatBringsTheJackPot", SIGTERM, "pr",
+    {"TakeThatBringsTheJackPot", SIGTERM, JackPotHands,
      [](Player& p) {
          takeTheJackPotHand(p);
          EXPECT_FALSE(p.real.window(QStringLiteral("Jack Pot"))) << "too late: the Jack Pot is open";
          return Expected{p.table->state().Credit, 12345};
      }},
-    {"JackPotCountingUp", SIGINT, "pr", intoTheJackPot},
-    {"JackPotWaitingForAPick", SIGHUP, "pr",
+    {"JackPotCountingUp", SIGINT, JackPotHands, intoTheJackPot},
+    {"JackPotWaitingForAPick", SIGHUP, JackPotHands,
      [](Player& p) {
          const Expected e = intoTheJackPot(p);
          // Any key ends the count-up; the cards lie face down and the
@@ -291,8 +298,8 @@ TEST_P(SignalStates, TheSignalEndsTheProgramAndSavesWhatTheStateHolds)
         GTEST_SKIP() << state.notYet;
     if (!core::testing::PrivateDisplay::shared().ready())
         GTEST_SKIP() << core::testing::PrivateDisplay::shared().whyNot().toStdString();
-    const unsigned seed = *state.dealt ? firstSeedDealing(state.dealt) : 1;
-    ASSERT_NE(seed, 0u) << "no seed deals " << state.dealt;
+    const unsigned seed = state.dealt.empty() ? 1 : firstSeedDealing(state.dealt);
+    ASSERT_NE(seed, 0u) << "no seed deals the hand asked for";
     Player p(seed);
     ASSERT_TRUE(p.start());
     const Expected expected = state.reach(p);

@@ -52,7 +52,7 @@ struct NoTable final : DealView {
 };
 
 // The best line class of the first grid a seed deals (in order, as the
-// game deals by default): 'p' five of a kind, or whether any line pays.
+// game deals by default): five of a kind, or whether any line pays.
 bool firstGridHas(unsigned seed, bool fiveOfAKind)
 {
     core::SeededRandom random(seed);
@@ -63,7 +63,7 @@ bool firstGridHas(unsigned seed, bool fiveOfAKind)
     for (int line = 1; line <= 12; ++line) {
         core::EvalState eval;
         core::evaluateHand(grid.lineValues(line), core::WildMode::Joker, true, core::EvalForm::Gridora, eval);
-        if (fiveOfAKind ? eval.Combination == 'p' : core::lineMultiplier(eval.Combination) > 0)
+        if (fiveOfAKind ? eval.Combination == core::HandClass::FiveOfAKind : core::lineMultiplier(eval.Combination) > 0)
             return true;
     }
     return false;
