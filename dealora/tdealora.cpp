@@ -1,4 +1,8 @@
 #include "tdealora.h"
+
+#include "dealora/analysis/preparedanalysis.h"
+#include "dealora/history/historywindow.h"
+#include "core/platform/svgdeck.h"
 #include "gameprofile.h"
 
 #include "dealora/round/cues.h"
@@ -51,7 +55,15 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
         },
         [this] { close(); });
     trainer_ = std::make_unique<TrainerController>(*table_->trainer);
-    round_.setWatcher(trainer_.get());
+    history_ = std::make_unique<HistoryController>(
+        [](core::Variant variant) { return PreparedAnalysis::shared().analyzer(variant); }, cardPictures_,
+        core::RunHistoryFile::folder(QStringLiteral("dealora")), this);
+    watchers_.add(trainer_.get());
+    watchers_.add(&history_->recorder());
+    round_.setWatcher(&watchers_);
+    // A desktop deck draws its slow cards in the background: the table
+    // shows them when they are in.
+    cardPictures_.setRedrawn([this] { table_->scene.update(); });
     view_ = new core::GameView(&table_->scene, this);
     view_->setObjectName(QStringLiteral("Panel1"));
     view_->setBackdrop(paintCabinet);
@@ -68,6 +80,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     round_.recomputePaytable();
     connectControls();
     readStoredState();
+    history_->setStartCredit(state().Credit);
 
     // The clock that F2 shows while it is held, over the game's name (the
     // paytable and the window buttons stay uncovered).
@@ -96,6 +109,7 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     // box, the totals (the run number), the Jack Pot, the log (reads the number).
     about_ = std::make_unique<Tabout>([this](const QString& address) { openHelp(address); }, helpPath(), this);
     totals_ = std::make_unique<TForm4>(stored_.RunNumber, this);
+    connect(totals_.get(), &TForm4::historyRequested, this, [this] { historyAsked_ = true; });
     jackPot_ = std::make_unique<TAboutBox4>(cardPictures_, this);
     jackPotGame_ = std::make_unique<JackPotController>(round_.jackPotPort(), random, sound_, *jackPot_);
     connect(jackPot_.get(), &TAboutBox4::keyPressed, jackPotGame_.get(), &JackPotController::pressKey);
@@ -111,6 +125,13 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     // of at most 600 device pixels (a scaled screen that is smaller than the
     // table gets a scaled-down window instead).
     options_->view->setSmallScreen(screen_.StartHeight > 0 && screen_.startDeviceHeight() <= 600);
+    options_->setDeckActivation([this](const QString& id) {
+        if (packs_.activateDeck(id, options_->cards->takeDeck(id)))
+            return true;
+        round_.setPackFromLibrary(false);
+        tableView_.reloadFaces(state().CurrentHand);
+        return false;
+    });
     options_->setPackActivation([this](const QString& entry) {
         if (packs_.activate(entry))
             return true;
@@ -149,6 +170,7 @@ void TDealora::readStoredState()
     stored_ = readStartValues(store);
     screen_.ScreenMode = stored_.ScreenMode;
     round_.setOptions(readOptions(store, round_.options()));
+    restoreDeck();
     sound_.SoundOn = round_.options().SoundOn;
     sound_.setVolume(round_.options().Volume);
     for (int i = 1; i <= 5; ++i)
@@ -233,6 +255,7 @@ void TDealora::closeEvent(QCloseEvent* event) { session_.windowClosing(event); }
 void TDealora::closingSteps()
 {
     Timer2.stop();
+    history_->finish();
     const bool player = round_.exitKind() != ExitKind::Signal;
     saveStoredState(player);
     playCue(sound_, Cue::Home);
@@ -280,7 +303,12 @@ bool TDealora::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        return session_.keyDown(key->key(), key->isAutoRepeat());
+        const bool taken = session_.keyDown(key->key(), key->isAutoRepeat());
+        if (key->key() == Qt::Key_H && (key->modifiers() & Qt::ControlModifier) && !key->isAutoRepeat()) {
+            showHistory();
+            return true;
+        }
+        return taken;
     }
     if (event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -300,7 +328,34 @@ void TDealora::btntotalClick()
         totals_->FormActivate(options().StatisticsEnabled(), s.Credit, s.Money.ValidStaked, s.Money.ValidTaken);
         showTrainerTally();
         session_.asker().showModal(*totals_);
+        if (std::exchange(historyAsked_, false))
+            session_.asker().showModal(history_->refreshedWindow());
     });
+}
+
+// The run's History window: from the totals' History button, and Ctrl+H.
+void TDealora::showHistory()
+{
+    if (!round_.admit(Input::Menu))
+        return;
+    playCue(sound_, Cue::Click);
+    round_.runWindow([this] { session_.asker().showModal(history_->refreshedWindow()); });
+}
+
+// The desktop deck the player chose last time, when it is still there; one
+// gone since leaves our own pack, without a word.
+void TDealora::restoreDeck()
+{
+    Options o = round_.options();
+    if (o.Deck.empty())
+        return;
+    if (packs_.activateDeck(QString::fromStdString(o.Deck), nullptr)) {
+        round_.setPackFromLibrary(true);
+        return;
+    }
+    o.Deck.clear();
+    o.InternalPack = true;
+    round_.setOptions(o);
 }
 
 // The trainer's line of the totals: only while the trainer is on.

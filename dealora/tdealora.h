@@ -13,6 +13,7 @@
 // builds them, wires the table's input to the round, and runs the windows.
 
 #include "dealora/analysis/trainercontroller.h"
+#include "dealora/history/historycontroller.h"
 #include "dealora/doubleup/doubleuppanel.h"
 #include "dealora/jackpot/jackpotcontroller.h"
 #include "dealora/jackpot/jackpotwindow.h"
@@ -178,6 +179,8 @@ private:
     void applyOptions();
     std::optional<StatisticsFigures> statisticsFigures() const;
     void showTrainerTally();
+    void showHistory();
+    void restoreDeck();
     CardNames cardNames();
 
     core::SoundPlayer sound_;
@@ -191,6 +194,10 @@ private:
     core::ScreenController screen_;
     RoundController round_;
     std::unique_ptr<TrainerController> trainer_;
+    // The run's history, told every round beside the trainer.
+    std::unique_ptr<HistoryController> history_;
+    RoundWatchers watchers_;
+    bool historyAsked_ = false;   // the totals' History button
     std::unique_ptr<TAboutBox4> jackPot_;
     std::unique_ptr<JackPotController> jackPotGame_;
     StartValues stored_;

@@ -65,12 +65,11 @@ HistoryWindow& HistoryController::window()
     return *window_;
 }
 
-void HistoryController::showWindow()
+HistoryWindow& HistoryController::refreshedWindow()
 {
     HistoryWindow& w = window();
-    w.setRun(startCredit_, history_.rounds(), file_.problem());
-    w.show();
-    w.raise();
+    w.setRun(startCredit_, rounds(), file_.problem());
+    return w;
 }
 
 }  // namespace dealora

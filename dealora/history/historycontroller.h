@@ -46,7 +46,8 @@ public:
 
     // The window, made at its first showing; refreshed while it shows.
     HistoryWindow& window();
-    void showWindow();
+    // The window with the run so far, to be shown.
+    HistoryWindow& refreshedWindow();
 
     const std::vector<HandRecord>& rounds() const { return history_.rounds(); }
     // Why this run has no file; empty while it has one (or has no round yet).

@@ -4,6 +4,8 @@
 
 #include "dealora/gameprofile.h"
 
+#include "core/platform/svgdeck.h"
+
 namespace dealora {
 
 QStringList PackController::list(const QString& shown) const { return core::listCardPacks(packFolder(), shown); }
@@ -15,6 +17,16 @@ bool PackController::activate(const QString& entry)
     if (!pack)
         return false;
     pictures_.setPack(std::move(pack));
+    return true;
+}
+
+bool PackController::activateDeck(const QString& id, std::unique_ptr<core::SvgDeck> loaded)
+{
+    release();
+    std::unique_ptr<core::SvgDeck> deck = loaded ? std::move(loaded) : core::SvgDeck::load(core::SvgDeck::findById(id));
+    if (!deck)
+        return false;
+    pictures_.setDeck(std::move(deck));
     return true;
 }
 

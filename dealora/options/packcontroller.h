@@ -8,6 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+namespace core {
+class SvgDeck;
+}
+
 namespace dealora {
 
 class PackController {
@@ -19,6 +25,10 @@ public:
     // The pack of a list entry, from the program's own folder. One that
     // does not load leaves our own pictures on the table: false.
     bool activate(const QString& entry);
+    // The desktop deck of this id in place of a pack: `loaded` when the
+    // options' preview has it already, else read now. One that cannot be
+    // drawn (gone since, damaged) leaves our own pictures: false.
+    bool activateDeck(const QString& id, std::unique_ptr<core::SvgDeck> loaded);
     // Our own pictures again.
     void release() { pictures_.setPack(nullptr); }
     // Two faces of the entry's pack, drawn by it (ours where it has none,

@@ -7,6 +7,7 @@
 #include "core/rules/money.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace dealora {
 
@@ -93,9 +94,16 @@ void RoundController::deal()
         s_.Stage = HandStage::Holding;
     }
     finalEvaluation();
+    if (draws && watcher_) {
+        roundReported_ = false;
+        watcher_->handShown(s_.CurrentHand, std::string(), 0);
+    }
     resultStep();
     if (watcher_ && !draws)
         watcher_->handDealt(s_.CurrentHand, variant(), s_.Bet, s_.Held);
+    // A drawn hand that won nothing is over at once.
+    if (draws && !s_.seriesOn())
+        reportRoundOver();
 
     view_.setBetsEnabled(true);
     updateDealCaption();
@@ -399,6 +407,8 @@ void RoundController::winAnnouncement(bool bonus)
         view_.showWinCaption(true);
         if (variantRules(variant()).countsHands && opt_.StatisticsEnabled())
             s_.Stats.countWin(c);
+        if (watcher_ && s_.Stage == HandStage::Shown)
+            watcher_->handShown(s_.CurrentHand, bonus ? std::string(core::BonusCaption) : caption, s_.WinAmount);
     }
 
     if (s_.Game == DoubleUpGame::None) {
@@ -406,6 +416,8 @@ void RoundController::winAnnouncement(bool bonus)
         finishRound();
     } else {
         Step game(*this, Phase::InAdditionalGame);
+        gameEntered_ = true;
+        paidBeforeGame_ = s_.Money.DoubleUpPaid;
         emit doubleUpEntering();
         doubleUp_.enter();
     }
@@ -485,9 +497,16 @@ void RoundController::finishRound()
         view_.setCardCursors(false);
         s_.Stage = HandStage::Cleared;
 
+        if (watcher_ && gameEntered_)
+            watcher_->additionalGameOver(s_.Game, s_.Money.DoubleUpPaid - paidBeforeGame_);
+        gameEntered_ = false;
         if (opensJackPot(variant(), s_.Eval.Combination)) {
+            // The round is over when the Jack Pot has paid.
+            jackPotDue_ = true;
             Step jackPot(*this, Phase::JackPotCounting);
             view_.startJackPot();
+        } else {
+            reportRoundOver();
         }
         // A draw class, which no dealora hand has: the hand is spent.
         s_.Eval.Combination = core::HandClass::SuitDraw;
@@ -582,6 +601,15 @@ void RoundController::setPackFromLibrary(bool on)
     names_.setPack(on ? '0' : '2', variantRules(variant()).wildDeuces);
 }
 
+void RoundController::reportRoundOver()
+{
+    if (roundReported_)
+        return;
+    roundReported_ = true;
+    if (watcher_)
+        watcher_->roundOver(s_.Credit);
+}
+
 void RoundController::jackPotClosed(int meter, int won)
 {
     s_.Jackpot = std::max(0, meter);
@@ -590,6 +618,11 @@ void RoundController::jackPotClosed(int meter, int won)
         s_.PersistedJackpot = s_.Jackpot;
     s_.Money.JackpotPaid += core::addMoneyTo(s_.Credit, std::max(0, won));
     view_.showCredit(s_.Credit);
+    if (std::exchange(jackPotDue_, false)) {
+        if (watcher_)
+            watcher_->jackPotOver(std::max(0, won));
+        reportRoundOver();
+    }
 }
 
 void RoundController::setCredit(int credit)

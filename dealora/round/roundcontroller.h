@@ -186,6 +186,13 @@ private:
     std::function<bool()> confirmExit_;
     RoundWatcher* watcher_ = nullptr;
     int pendingPays_ = 0;
+    // What the onlookers hear of a drawn hand's end: told once, after the
+    // additional game and the Jack Pot the hand opened.
+    void reportRoundOver();
+    bool roundReported_ = true;
+    bool gameEntered_ = false;
+    int paidBeforeGame_ = 0;
+    bool jackPotDue_ = false;
     static constexpr int MaxPendingPays = 100;
 };
 

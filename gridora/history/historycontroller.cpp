@@ -46,12 +46,11 @@ HistoryWindow& HistoryController::window()
     return *window_;
 }
 
-void HistoryController::showWindow()
+HistoryWindow& HistoryController::refreshedWindow()
 {
     HistoryWindow& w = window();
-    w.setRun(startCredit_, rounds_, file_.problem());
-    w.show();
-    w.raise();
+    w.setRun(startCredit_, rounds(), file_.problem());
+    return w;
 }
 
 }  // namespace gridora

@@ -36,7 +36,8 @@ public:
     void setStartCredit(int credit) { startCredit_ = credit; }
 
     HistoryWindow& window();
-    void showWindow();
+    // The window with the run so far, to be shown.
+    HistoryWindow& refreshedWindow();
 
     const std::vector<RoundRecord>& rounds() const { return rounds_; }
     QString problem() const { return file_.problem(); }
