@@ -1,4 +1,9 @@
 #include "tgridora.h"
+
+#include "core/platform/svgdeck.h"
+#include "gridora/history/historywindow.h"
+
+#include <utility>
 #include "gameprofile.h"
 
 #include "core/platform/installpaths.h"
@@ -79,11 +84,18 @@ TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     abcClockLabel1_->setVisible(false);
     table_->scene.addItem(abcClockLabel1_);
 
+    // A desktop deck draws its slow cards in the background: the table
+    // shows them when they are in.
+    pictures_.setRedrawn([this] { table_->scene.update(); });
     readKeptValues();
+    history_ = std::make_unique<HistoryController>(pictures_, core::RunHistoryFile::folder(QStringLiteral("gridora")), this);
+    history_->setStartCredit(round_->purse.Credit);
+    round_->setWatcher(&history_->recorder());
 
     // The other windows, made once and kept for the whole run.
     options_ = new Toptions(round_->options, pictures_, this);
     total_ = new Ttotal(this);
+    connect(total_, &Ttotal::historyRequested, this, [this] { historyAsked_ = true; });
     total_->setRunNumber(RunNumber);
     about_ = new Tabout([this](const QUrl& url) { session_.asker().openUrl(url); }, this);
     for (QDialog* window : std::initializer_list<QDialog*>{options_, total_, about_})
@@ -314,7 +326,12 @@ void TGridora::FormKeyDown(int key) { session_.keyDown(key, false); }
 
 void TGridora::FormKeyUp(int key) { session_.keyUp(key, false); }
 
-void TGridora::keyPressEvent(QKeyEvent* event) { FormKeyDown(event->key()); }
+void TGridora::keyPressEvent(QKeyEvent* event)
+{
+    FormKeyDown(event->key());
+    if (event->key() == Qt::Key_H && (event->modifiers() & Qt::ControlModifier) && !event->isAutoRepeat())
+        showHistory();
+}
 
 void TGridora::keyReleaseEvent(QKeyEvent* event)
 {
@@ -362,6 +379,16 @@ void TGridora::BtnTotalClick()
         return;
     total_->FormActivate(round_->purse.Credit, round_->purse.StakedTotal);
     session_.asker().showModal(*total_);
+    if (std::exchange(historyAsked_, false))
+        session_.asker().showModal(history_->refreshedWindow());
+}
+
+// The run's History window: from the bill's History button, and Ctrl+H.
+void TGridora::showHistory()
+{
+    if (session_.closed() || !round_->admits(Input::Windows))
+        return;
+    session_.asker().showModal(history_->refreshedWindow());
 }
 
 void TGridora::BtnOptioClick()
@@ -386,6 +413,7 @@ void TGridora::applyOptions(bool accepted)
     sound_->SoundOn = round_->options.SoundOn;
     sound_->setVolume(round_->options.Volume);
     session_.fade().setEnabled(round_->options.AnimateForms);
+    useDeck(round_->options.Deck);
     if (accepted) {
         screen_->ScreenMode = options_->screenMode();
         screen_->applyMode();
@@ -402,7 +430,9 @@ void TGridora::readKeptValues()
     chosen.HintShow = hintShownAt(kept.hint);
     chosen.DealSpeed = kept.speed;
     chosen.Volume = kept.volume;
+    chosen.Deck = kept.deck;
     round_->useOptions(chosen);
+    useDeck(kept.deck);
     table_->gamehint->setVisible(round_->options.HintShow);
     RunNumber = kept.num;
     BonusMeters meters = round_->meters;
@@ -428,7 +458,30 @@ KeptValues TGridora::keptValues() const
     v.bonkl = round_->meters.FourKindMeter;
     v.jbon = round_->Jackpot;
     v.volume = round_->options.Volume;
+    v.deck = round_->options.Deck;
     return v;
+}
+
+void TGridora::useDeck(const std::string& id)
+{
+    const std::string shown = pictures_.deck() ? pictures_.deck()->info().id.toStdString() : std::string();
+    if (id == shown)
+        return;
+    std::unique_ptr<core::SvgDeck> deck;
+    if (!id.empty()) {
+        deck = options_ ? options_->takeDeck(id) : nullptr;
+        if (!deck)
+            deck = core::SvgDeck::load(core::SvgDeck::findById(QString::fromStdString(id)));
+    }
+    pictures_.setDeck(std::move(deck));
+    // A deck gone since, or one that cannot be drawn: our own cards, without
+    // a word.
+    if (!pictures_.deck() && !id.empty()) {
+        Options o = round_->options;
+        o.Deck.clear();
+        round_->useOptions(o);
+    }
+    table_->scene.update();
 }
 
 void TGridora::ButDublClick() { round_->doubleUp().ButDublClick(); }
@@ -490,6 +543,7 @@ void TGridora::FormClose()
     round_->setGameClosed();
     roundView_.showWindowButtons();
     creditAtClose_ = round_->purse.Credit;
+    historyAsked_ = false;   // the bill at the close opens nothing more
     keptAtClose_ = keptValues();
     savedAtClose_ = writeKeptValues(*keptAtClose_);
     if (exitCause_ == ExitCause::Signal)

@@ -21,6 +21,7 @@
 #include "core/ui/screen.h"
 #include "gridora/bonus/jokerbonuspanel.h"
 #include "gridora/doubleup/doubleuppanel.h"
+#include "gridora/history/historycontroller.h"
 #include "gridora/persist/keptvalues.h"
 #include "gridora/round/roundcontroller.h"
 #include "gridorapictures.h"
@@ -156,6 +157,10 @@ private:
     // An exit by the player or the window system (a signal goes through
     // the session first).
     void requestRoundExit(ExitCause cause);
+    // The faces of this deck from now on (our own for none or one that
+    // cannot be drawn).
+    void useDeck(const std::string& id);
+    void showHistory();
 
     GridoraPictures pictures_;
     std::unique_ptr<GridoraTable> table_;
@@ -177,6 +182,9 @@ private:
     Toptions* options_ = nullptr;
     Ttotal* total_ = nullptr;
     Tabout* about_ = nullptr;
+    // The run's history, told by the round; the bill's History button.
+    std::unique_ptr<HistoryController> history_;
+    bool historyAsked_ = false;
     // The start screen, "Exit?", the closing, signals, keys, clock, help.
     core::Session session_;
 };

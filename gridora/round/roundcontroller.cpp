@@ -104,6 +104,8 @@ public:
         r_.EnableFundedDeal();
         r_.ledger.jackpotPaid += -core::addMoneyTo(r_.Jackpot, -units);
         r_.view_.showJackpot(r_.Jackpot);
+        if (r_.watcher_)
+            r_.watcher_->bonusPaid(RoundWatcher::Bonus::JackPot, units);
     }
     void setJackpot(int jackpot) override
     {
@@ -396,7 +398,18 @@ void RoundController::ScoreAllLines()
     engine_.run(RoundStage::Scoring, [this] {
         if (RoundPhase == 1)
             UnlockTable();
+        if (RoundPhase == 1 && watcher_)
+            watcher_->gridDealt(cells(), bets.LineBet);
         const ScoringResult result = scoreAllLines(grid, bets, RoundPhase, Eval, meters);
+        if (RoundPhase == 2 && watcher_) {
+            std::vector<WonLine> won;
+            for (int line = 1; line <= LineCount; ++line) {
+                const LineScore& l = result.lines[static_cast<std::size_t>(line - 1)];
+                if (l.win > 0)
+                    won.push_back({line, l.caption, l.win});
+            }
+            watcher_->gridDrawn(cells(), won, result.total);
+        }
         if (result.fiveKind)
             FiveKindFlag = true;
         view_.showScoring(result, meters);
@@ -449,6 +462,8 @@ bool RoundController::offerDoubleUp()
 {
     if (!doubleUp_.OfferDoubleUp())
         return false;
+    creditBeforeGame_ = purse.Credit;
+    doubleUp_.CurrentGame = 0;   // none played yet in this round
     ledger.offered += WinAmount;
     return true;
 }
@@ -510,6 +525,8 @@ void RoundController::payBonus(BonusMeters::Kind kind)
         else
             meters.FourKindBonus = 0;
         view_.endBonus(kind);
+        if (watcher_)
+            watcher_->bonusPaid(jacks ? RoundWatcher::Bonus::Jacks : RoundWatcher::Bonus::FourKind, plan.winUnits);
     });
 }
 
@@ -574,8 +591,31 @@ void RoundController::abandonRound()
     ResetRound();
 }
 
+std::array<int, CellCount> RoundController::cells() const
+{
+    std::array<int, CellCount> all{};
+    for (int cell = 1; cell <= CellCount; ++cell)
+        all[static_cast<std::size_t>(cell - 1)] = grid.card(cell);
+    return all;
+}
+
+void RoundController::reportRoundOver()
+{
+    if (!watcher_)
+        return;
+    // A double-up played at least one step: what it paid into the credit.
+    static const char* const names[] = {"", "coin", "big-small", "red-black"};
+    if (doubleUp_.CurrentGame >= 1 && doubleUp_.CurrentGame <= 3)
+        watcher_->additionalGameOver(names[doubleUp_.CurrentGame], purse.Credit - creditBeforeGame_);
+    watcher_->roundOver(purse.Credit);
+    doubleUp_.CurrentGame = 0;   // the next round's double-up, if any, says its own
+}
+
 void RoundController::ResetRound()
 {
+    // A round that opened the find-the-joker bonus is over when the bonus is.
+    if (!FiveKindFlag)
+        reportRoundOver();
     PictureSet = nextPictureSet(PictureSet);
     // The double-up and its picks end with the round: a pick left pending
     // would turn the next round's clicks on cells 16..20 into picks. A

@@ -26,6 +26,7 @@
 #include "gridora/round/dealing.h"
 #include "gridora/round/grid.h"
 #include "gridora/round/roundrules.h"
+#include "gridora/round/roundwatcher.h"
 #include "gridora/round/roundview.h"
 #include "gridora/round/scoring.h"
 
@@ -145,6 +146,9 @@ public:
     const DoubleUpController& doubleUp() const { return doubleUp_; }
     JokerBonusController& jokerBonus() { return bonus_; }
 
+    // The onlooker told how each round goes (the run's history); none: nobody.
+    void setWatcher(RoundWatcher* watcher) { watcher_ = watcher; }
+
 private:
     using Engine = core::RoundEngine<RoundStage, Input, ExitCause>;
     // One step: the stage is `stage` while it runs; at its end the round
@@ -191,6 +195,13 @@ private:
     JokerBonusController bonus_;
     Engine engine_;
     RoundStage rest_ = RoundStage::Idle;
+
+    // What the onlooker hears of the round's end: once, after the
+    // double-up and the find-the-joker bonus the round opened.
+    std::array<int, CellCount> cells() const;
+    void reportRoundOver();
+    RoundWatcher* watcher_ = nullptr;
+    int creditBeforeGame_ = 0;
 };
 
 }  // namespace gridora
