@@ -55,6 +55,8 @@ using ScreenMetrics = core::ScreenMetrics;
 class TDealora : public QWidget {
     Q_OBJECT
 public:
+    // The run's history (its rounds, its file, its window).
+    HistoryController& history() { return *history_; }
     TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sound,
              std::optional<ScreenMetrics> metrics = std::nullopt, QWidget* parent = nullptr);
     ~TDealora() override;

@@ -52,6 +52,8 @@ class Ttotal;
 class TGridora : public QWidget {
     Q_OBJECT
 public:
+    // The run's history (its rounds, its file, its window).
+    HistoryController& history() { return *history_; }
     TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sound,
              std::optional<ScreenMetrics> metrics = std::nullopt, QWidget* parent = nullptr);
     ~TGridora() override;

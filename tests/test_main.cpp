@@ -1,6 +1,7 @@
 // One main for every test program: no display, no sound card, pauses that
-// take no time, settings that never touch the player's own file, and no
-// desktop card decks in the games' lists unless a test puts them there.
+// take no time, settings and run histories that never touch the player's
+// own files, and no desktop card decks in the games' lists unless a test
+// puts them there.
 #include "core/platform/pause.h"
 #include "core/platform/settingsstore.h"
 #include "core/platform/svgdeck.h"
@@ -32,6 +33,9 @@ int main(int argc, char** argv)
     QTemporaryDir settingsDir;
     core::SettingsStore::setLocation(settingsDir.path());
     core::SvgDeck::setSearchFolders({});
+    // The run histories go to a folder of the test's own.
+    QTemporaryDir dataDir;
+    qputenv("XDG_DATA_HOME", dataDir.path().toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
     return RUN_ALL_TESTS();

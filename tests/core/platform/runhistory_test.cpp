@@ -75,11 +75,14 @@ TEST(RunHistoryFile, HugeOrMissingFilesAreNotRead)
 
 TEST(RunHistoryFile, FolderFollowsTheDesktopsDataFolder)
 {
+    const QByteArray kept = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", "/home/player/data");
     EXPECT_EQ(RunHistoryFile::folder("gridora"), "/home/player/data/gridora/history");
     qputenv("XDG_DATA_HOME", "relative");
     EXPECT_EQ(RunHistoryFile::folder("gridora"), QDir::homePath() + "/.local/share/gridora/history");
     qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(RunHistoryFile::folder("gridora"), QDir::homePath() + "/.local/share/gridora/history");
+    qputenv("XDG_DATA_HOME", kept);
 }
 
 }  // namespace

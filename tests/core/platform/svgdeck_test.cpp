@@ -136,12 +136,13 @@ TEST_F(SvgDecks, BothLayoutsAreFoundAndTheUsersDeckComesFirst)
 
 TEST_F(SvgDecks, DataFoldersFollowTheDesktopsVariablesUserFirst)
 {
+    const QByteArray kept = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", "/home/player/share");
     qputenv("XDG_DATA_DIRS", "relative/share:/opt/share:/usr/share/");
     EXPECT_EQ(SvgDeck::dataFolders(), (QStringList{"/home/player/share", "/opt/share", "/usr/share"}));
     qunsetenv("XDG_DATA_DIRS");
     EXPECT_EQ(SvgDeck::dataFolders(), (QStringList{"/home/player/share", "/usr/local/share", "/usr/share"}));
-    qunsetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", kept);
 }
 
 // An index may only name a file of its own folder, and a deck must be there.

@@ -27,6 +27,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/platform/svgdeck.h"
+#include "core/platform/settingsstore.h"
+
+#include <QTest>
 #include <algorithm>
 
 namespace dealora::optionsdialog_test {
@@ -379,6 +383,63 @@ TEST_F(OptionsDialog, TheSamplePackDealsItsOwnFaces)
     EXPECT_EQ(form->pictureNames().name(1), "AH2");
     EXPECT_EQ(form->pictureNames().name(2), "2H4");
     EXPECT_EQ(StoreController().read(stored::Pack), 2);
+}
+
+// A desktop deck (our own four-colour one, found in the desktop's data
+// folders): listed after the packs, chosen on the "Cards" page, its faces on
+// the table as a pack's would be (the deuces keep their wild look); kept
+// for the next run, which shows it again; gone by then, our own pack plays
+// and nothing is said.
+TEST_F(OptionsDialog, ADesktopDeckPlaysAsAPackAndIsKept)
+{
+    const QString dataFolder = QDir::cleanPath(QStringLiteral(FOUR_COLOUR_DECK_DIR "/../.."));
+    core::SvgDeck::setSearchFolders({dataFolder});
+    struct Reset {
+        ~Reset() { core::SvgDeck::setSearchFolders({}); }
+    } reset;
+    withOptions([&](TForm2& o) {
+        QComboBox* list = o.cards->ComboBox2;
+        ASSERT_EQ(list->count(), 2) << "the sample pack, then the deck";
+        EXPECT_TRUE(list->itemData(0).toString().isEmpty());
+        EXPECT_EQ(list->itemText(1), QStringLiteral("Four Colours"));
+        list->setCurrentIndex(1);
+        EXPECT_EQ(o.cards->shownDeck(), QStringLiteral("kde/svg-cardgames-four-colours"));
+        o.cards->Image9Click();
+        o.general->ComboBox1->setCurrentIndex(2);
+    });
+    ASSERT_TRUE(form->state().PackFromLibrary);
+    ASSERT_NE(form->cardPictures().deck(), nullptr);
+    EXPECT_EQ(form->cardPictures().pack(), nullptr);
+    EXPECT_EQ(form->options().Deck, "kde/svg-cardgames-four-colours");
+    EXPECT_EQ(core::SettingsStore().readString(QStringLiteral("vol"), QStringLiteral("deck"), QString()),
+              QStringLiteral("kde/svg-cardgames-four-colours"));
+
+    click("btnpay");
+    deal({"2V", "AH", "7K", "9B", "QV"});
+    EXPECT_EQ(form->control<core::CardItem>(QStringLiteral("Im1"))->picture(), QStringLiteral("2V4"));
+    EXPECT_EQ(form->control<core::CardItem>(QStringLiteral("Im2"))->picture(), QStringLiteral("AH0"));
+    const QSize size(115, 156);
+    const QImage own = core::OwnPictures().picture(QStringLiteral("AH0"), size).toImage();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form->cardPictures().picture(QStringLiteral("AH0"), size).toImage() != own; }, 10000))
+        << "the deck's ace, once drawn";
+    EXPECT_EQ(form->cardPictures().picture(QStringLiteral("2V4"), size).toImage(),
+              core::OwnPictures().picture(QStringLiteral("2V4"), size).toImage());
+    click("Im1");
+    click("Deal");
+
+    auto next = nextRun();
+    EXPECT_TRUE(next->state().PackFromLibrary);
+    ASSERT_NE(next->cardPictures().deck(), nullptr);
+    EXPECT_EQ(next->cardPictures().deck()->info().id, QStringLiteral("kde/svg-cardgames-four-colours"));
+    next.reset();
+
+    core::SvgDeck::setSearchFolders({});
+    auto gone = nextRun();
+    EXPECT_FALSE(gone->state().PackFromLibrary);
+    EXPECT_EQ(gone->cardPictures().deck(), nullptr);
+    EXPECT_TRUE(gone->options().InternalPack);
+    EXPECT_EQ(gone->pictureNames().name(1), "AH2");
 }
 
 // Damaged packs beside the program (a truncated copy of the sample, one
