@@ -54,6 +54,8 @@ class TGridora : public QWidget {
 public:
     // The run's history (its rounds, its file, its window).
     HistoryController& history() { return *history_; }
+    // The table's pictures: our own, the faces of a desktop deck if chosen.
+    const GridoraPictures& pictures() const { return pictures_; }
     TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sound,
              std::optional<ScreenMetrics> metrics = std::nullopt, QWidget* parent = nullptr);
     ~TGridora() override;
