@@ -14,12 +14,19 @@
 #include "core/ui/driver/viewpresser.h"
 
 #include "core/platform/pause.h"
+#include "core/platform/runhistory.h"
+#include "core/platform/svgdeck.h"
+#include "core/ui/creditchart.h"
+#include "core/ui/helpwindow.h"
+#include "dealora/history/historywindow.h"
+#include "dealora/totals/totalswindow.h"
 #include "core/platform/sound.h"
 #include "core/rules/money.h"
 #include "core/rules/random.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -77,8 +84,24 @@ public:
     }
 
 private:
+    // The run's history file of the table, read back whole: a line a round
+    // the table handed on.
+    void checkHistoryFile()
+    {
+        if (!form_ || form_->history().rounds().empty())
+            return;
+        const auto text = core::RunHistoryFile::read(form_->history().path());
+        ASSERT_TRUE(text.has_value()) << form_->history().path().toStdString();
+        const history::ReadResult file = history::read(text->toStdString());
+        EXPECT_EQ(file.damagedLines, 0);
+        EXPECT_EQ(file.records.size(), form_->history().rounds().size());
+        ++historiesRead_;
+        historyPath_ = form_->history().path();
+    }
+
     void newTable()
     {
+        checkHistoryFile();
         hand_.reset();
         form_.reset();
         sound_->clear();
@@ -158,6 +181,12 @@ private:
         }
         if (auto* options = qobject_cast<TForm2*>(&window))
             workOptions(*options);
+        if (auto* history = qobject_cast<HistoryWindow*>(&window))
+            EXPECT_EQ(history->chart->points().size(), static_cast<qsizetype>(form_->history().rounds().size()));
+        if (&window == &form_->totalsWindow() && !form_->round().closed() && chance(4) == 0) {
+            monkey_.note(QStringLiteral("History on the totals"));
+            QTest::mouseClick(form_->totalsWindow().History, Qt::LeftButton);
+        }
         monkey_.pokeWindow(window, 3);
     }
 
@@ -187,6 +216,15 @@ private:
             default: buttons[chance(static_cast<int>(buttons.size()))]->click(); break;
             }
             QCoreApplication::processEvents();
+        }
+        // Now and then the desktop deck, as a player picks it.
+        if (options.isVisible() && chance(6) == 0) {
+            const int deck = options.cards->ComboBox2->findData(QStringLiteral("kde/svg-cardgames-four-colours"));
+            if (deck >= 0) {
+                monkey_.note(QStringLiteral("the desktop deck"));
+                options.cards->ComboBox2->setCurrentIndex(deck);
+                options.cards->Image9Click();
+            }
         }
         if (options.isVisible() && chance(2) == 0)
             options.BitBtn1Click();
@@ -275,6 +313,11 @@ private:
     void pressKey()
     {
         const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_F2, Qt::Key_A, Qt::Key_1, Qt::Key_F1, Qt::Key_Escape};
+        if (chance(12) == 0) {
+            monkey_.note(QStringLiteral("Ctrl+H"));
+            QTest::keyClick(form_->view(), Qt::Key_H, Qt::ControlModifier);
+            return;
+        }
         const bool splash = form_->splashShown();
         const auto key = static_cast<Qt::Key>(keys[chance(7)]);
         monkey_.key(key);
@@ -342,6 +385,8 @@ private:
 
     void afterAction()
     {
+        if (form_->cardPictures().deck())
+            ++deckTables_;
         const RoundState& s = form_->state();
         const Phase phase = form_->round().phase();
         if (phase == Phase::Closed) {
@@ -426,6 +471,9 @@ private:
         form_->setOptions(options);
         form_->FinishRound();   // a hand held from before would be drawn, a series ends
         testing::dismissSplash(*form_);
+        // The help left open over the table is closed, as a player would.
+        for (core::HelpWindow* help : form_->findChildren<core::HelpWindow*>())
+            help->close();
         while (form_->state().Credit < form_->state().Bet)
             click(QStringLiteral("btnpay"));
         const long long charged = form_->state().Money.ChargedTotal;
@@ -459,7 +507,23 @@ private:
         EXPECT_GT(trainerHolding_, 0);
         EXPECT_GT(trainerJudged_, 0);
         EXPECT_GT(trainerTotalsSeen_, 0);
-        for (const char* window : {"TForm2", "TForm4", "Tabout", "TForm6"})
+        // ... the History window and a desktop deck in play; every table's
+        // history read back whole, the last by the command-line tool too.
+        checkHistoryFile();
+        std::cout << "monkey: histories read back " << historiesRead_ << ", actions with a desktop deck in play "
+                  << deckTables_ << "\n";
+        EXPECT_GT(historiesRead_, 0);
+        EXPECT_GT(deckTables_, 0);
+        if (!historyPath_.isEmpty()) {
+            QProcess tool;
+            tool.start(QStringLiteral(VPCALC_BINARY), {QStringLiteral("history"), historyPath_});
+            ASSERT_TRUE(tool.waitForFinished(60000));
+            EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+            const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).trimmed().split(u'\n');
+            std::cout << "monkey: vpcalc history: " << lines.last().toStdString() << "\n";
+            EXPECT_FALSE(lines.last().contains(QStringLiteral("damaged")));
+        }
+        for (const char* window : {"TForm2", "TForm4", "Tabout", "TForm6", "History"})
             EXPECT_GT(monkey_.windowsSeen(QString::fromLatin1(window)), 0) << window;
         EXPECT_GT(splashesHidden_, 0);
         for (Question q : {Question::Exit, Question::ResetWins, Question::ResetCredit, Question::ResetRedBlack,
@@ -478,6 +542,9 @@ private:
     std::unique_ptr<core::ViewPresser> hand_;
     std::map<QString, std::array<int, 2>> questions_;   // by question: No, Yes
     int splashesHidden_ = 0;
+    int historiesRead_ = 0;
+    int deckTables_ = 0;
+    QString historyPath_;
     QStringList controls_;
     int midStepPresses_ = 0;
     int tables_ = 0;
@@ -493,6 +560,11 @@ private:
 TEST(Monkey, TheTableKeepsItsPromisesWhateverIsPressed)
 {
     const auto run = core::testing::MonkeyRun::fromEnvironment(20261213, 3000);
+    // Our own four-colour deck among the Cards page's entries.
+    core::SvgDeck::setSearchFolders({QDir::cleanPath(QStringLiteral(FOUR_COLOUR_DECK_DIR "/../.."))});
+    struct Reset {
+        ~Reset() { core::SvgDeck::setSearchFolders({}); }
+    } reset;
     TableMonkey monkey(run);
     SCOPED_TRACE(::testing::Message() << "MONKEY_SEED=" << run.seed);
     monkey.run();

@@ -3,6 +3,17 @@
 // MONKEY_ACTIONS its length (the run, the windows, the fault report:
 // tests/core/monkey).
 #include "gridora_testing.h"
+
+#include "core/platform/runhistory.h"
+#include "core/platform/svgdeck.h"
+#include "core/ui/creditchart.h"
+#include "gridora/history/historywindow.h"
+
+#include <QComboBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <iostream>
 #include "tests/core/monkey/monkey.h"
 
 #include "core/ui/driver/viewpresser.h"
@@ -153,8 +164,33 @@ private:
 
     int below(int n) { return monkey_.chance(n); }
 
+public:
+    // The run's history file of the form, read back whole: a line a round
+    // the form told; empty when it holds.
+    std::string historyFault() const
+    {
+        if (!form_ || form_->history().rounds().empty())
+            return {};
+        const auto text = core::RunHistoryFile::read(form_->history().path());
+        if (!text)
+            return "the history file cannot be read: " + form_->history().path().toStdString();
+        const history::ReadResult file = history::read(text->toStdString());
+        if (file.damagedLines != 0 || file.records.size() != form_->history().rounds().size())
+            return "the history file holds " + std::to_string(file.records.size()) + " rounds and " +
+                   std::to_string(file.damagedLines) + " damaged lines for " +
+                   std::to_string(form_->history().rounds().size()) + " rounds played";
+        ++historiesRead;
+        return {};
+    }
+    QString historyPath() const { return form_ ? form_->history().path() : QString(); }
+    mutable int historiesRead = 0;
+    mutable std::string historyFault_;
+
+private:
     void newForm()
     {
+        if (const std::string fault = historyFault(); !fault.empty() && historyFault_.empty())
+            historyFault_ = fault;
         hand_.reset();
         form_.reset();
         form_ = std::make_unique<TGridora>(cards_, std::make_shared<core::RecordingSoundBackend>(),
@@ -255,6 +291,11 @@ private:
 
     void pressKey()
     {
+        if (below(12) == 0) {
+            monkey_.note(QStringLiteral("Ctrl+H"));
+            QTest::keyClick(form_->view(), Qt::Key_H, Qt::ControlModifier);
+            return;
+        }
         static const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_F1,
                                    Qt::Key_F2,    Qt::Key_1,      Qt::Key_Plus};
         const int key = keys[below(7)];
@@ -278,6 +319,9 @@ private:
             const int page = below(options->PageControl1->count());
             options->PageControl1->setCurrentIndex(page);
             reached.optionsPages |= 1 << page;
+            // The faces: ours or the desktop deck, now and then.
+            if (options->PageControl1->currentIndex() == 3 && below(2) == 0)
+                options->Cards->setCurrentIndex(below(options->Cards->count()));
             const QList<QAbstractButton*> boxes = options->PageControl1->currentWidget()->findChildren<QAbstractButton*>();
             for (int i = below(3); i > 0 && !boxes.isEmpty(); --i)
                 boxes[below(boxes.size())]->click();
@@ -297,7 +341,15 @@ private:
                 windowFault_ = "the bill does not add up";
             if (form_->creditAtClose() && number(3) != *form_->creditAtClose())
                 windowFault_ = "the bill's taken-off line is not the credit at the close";
-            bill->Image2Click();
+            if (below(4) == 0 && !form_->creditAtClose())
+                QTest::mouseClick(bill->History, Qt::LeftButton);
+            else
+                bill->Image2Click();
+        } else if (auto* history = qobject_cast<HistoryWindow*>(&window)) {
+            reached.history = true;
+            if (history->chart->points().size() != static_cast<qsizetype>(form_->history().rounds().size()))
+                windowFault_ = "the history's picture has not a point a round";
+            history->close();
         } else if (auto* about = qobject_cast<Tabout*>(&window)) {
             reached.about = true;
             for (int i = below(4); i > 0; --i) {
@@ -315,6 +367,8 @@ private:
             return;
         if (!form_->startScreen().isVisible())
             reached.startScreenGone = true;
+        if (form_->pictures().deck())
+            reached.deck = true;
         const RoundController& round = form_->state();
         switch (round.stage()) {
         case RoundStage::ChoosingHand: reached.coin = true; break;
@@ -378,6 +432,7 @@ public:
     struct Reached {
         bool coin = false, bigSmall = false, redBlack = false, jokerPick = false;
         bool startScreenGone = false, bill = false, about = false, exitYes = false, exitNo = false;
+        bool history = false, deck = false;
         int optionsPages = 0;   // a bit per page opened
     } reached;
 };
@@ -385,6 +440,11 @@ public:
 TEST(Monkey, RandomInputNeverBreaksTheRound)
 {
     const auto run = core::testing::MonkeyRun::fromEnvironment(20240611, 5000);
+    // Our own four-colour deck among the options' decks.
+    core::SvgDeck::setSearchFolders({QDir::cleanPath(QStringLiteral(FOUR_COLOUR_DECK_DIR "/../.."))});
+    struct Reset {
+        ~Reset() { core::SvgDeck::setSearchFolders({}); }
+    } reset;
     GridMonkey monkey(run);
     ASSERT_TRUE(monkey.run());
     EXPECT_EQ(monkey.playOneRound(), "") << "seed " << run.seed;
@@ -402,6 +462,22 @@ TEST(Monkey, RandomInputNeverBreaksTheRound)
     EXPECT_TRUE(monkey.reached.exitYes);
     EXPECT_TRUE(monkey.reached.exitNo);
     EXPECT_GT(monkey.closes, 0);
+    // ... the History window, a desktop deck on the grid, and every run's
+    // history read back whole, the last one by the command-line tool too.
+    EXPECT_TRUE(monkey.reached.history);
+    EXPECT_TRUE(monkey.reached.deck);
+    EXPECT_EQ(monkey.historyFault_, "");
+    EXPECT_EQ(monkey.historyFault(), "");
+    EXPECT_GT(monkey.historiesRead, 0);
+    if (!monkey.historyPath().isEmpty()) {
+        QProcess tool;
+        tool.start(QStringLiteral(VPCALC_BINARY), {QStringLiteral("history"), monkey.historyPath()});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).trimmed().split(u'\n');
+        std::cout << "monkey: vpcalc history: " << lines.last().toStdString() << "\n";
+        EXPECT_FALSE(lines.last().contains(QStringLiteral("damaged")));
+    }
 }
 
 }  // namespace
