@@ -7,7 +7,7 @@
 //   {
 //       core::prepareDisplay();
 //       QApplication app(argc, argv);
-//       if (!core::prepareGame(profile()))
+//       if (!core::prepareGame(gameProfile()))
 //           return core::StartRefused;
 //       ... create and show the main form ...
 //       return core::runGame(app, [&] { form.requestExit(...); });
