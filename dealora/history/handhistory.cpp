@@ -24,6 +24,13 @@ void HandHistory::played(HandRecord record)
     poll();
 }
 
+std::vector<HandRecord> HandHistory::played() const
+{
+    std::vector<HandRecord> all = rounds_;
+    all.insert(all.end(), waiting_.begin(), waiting_.end());
+    return all;
+}
+
 void HandHistory::poll()
 {
     while (!waiting_.empty()) {

@@ -41,6 +41,9 @@ public:
 
     // Every round handed on so far.
     const std::vector<HandRecord>& rounds() const { return rounds_; }
+    // Every round played so far: those handed on, then those still waiting
+    // for the analysis (not judged yet).
+    std::vector<HandRecord> played() const;
     int waiting() const { return static_cast<int>(waiting_.size()); }
 
 private:

@@ -18,6 +18,9 @@ HistoryController::HistoryController(HandHistory::AnalyzerSource analyzers, cons
                     history_.played(std::move(record));
                     if (history_.waiting() > 0 && !poll_.isActive())
                         poll_.start();
+                    // The window shows a round at once, judged or not yet.
+                    if (window_ && window_->isVisible())
+                        window_->setRun(startCredit_, rounds(), file_.problem());
                 },
                 localTime),
       history_(std::move(analyzers), [this](const HandRecord& record) { keep(record); }),
@@ -54,7 +57,7 @@ void HistoryController::keep(const HandRecord& record)
         std::fprintf(stderr, "dealora: this run's history is not kept: %s\n", qPrintable(file_.problem()));
     }
     if (window_ && window_->isVisible())
-        window_->setRun(startCredit_, history_.rounds(), file_.problem());
+        window_->setRun(startCredit_, rounds(), file_.problem());
     emit roundKept(record);
 }
 

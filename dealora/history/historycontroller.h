@@ -49,7 +49,12 @@ public:
     // The window with the run so far, to be shown.
     HistoryWindow& refreshedWindow();
 
-    const std::vector<HandRecord>& rounds() const { return history_.rounds(); }
+    // Every round played so far, those still waiting for the analysis last
+    // (unjudged until it is ready).
+    std::vector<HandRecord> rounds() const { return history_.played(); }
+    // The rounds written to the run's file so far (judged, or for good
+    // unjudged at the end).
+    std::size_t written() const { return history_.rounds().size(); }
     // Why this run has no file; empty while it has one (or has no round yet).
     QString problem() const { return file_.problem(); }
     QString path() const { return file_.path(); }

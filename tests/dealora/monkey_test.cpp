@@ -88,13 +88,13 @@ private:
     // the table handed on.
     void checkHistoryFile()
     {
-        if (!form_ || form_->history().rounds().empty())
+        if (!form_ || form_->history().written() == 0)
             return;
         const auto text = core::RunHistoryFile::read(form_->history().path());
         ASSERT_TRUE(text.has_value()) << form_->history().path().toStdString();
         const history::ReadResult file = history::read(text->toStdString());
         EXPECT_EQ(file.damagedLines, 0);
-        EXPECT_EQ(file.records.size(), form_->history().rounds().size());
+        EXPECT_EQ(file.records.size(), form_->history().written());
         ++historiesRead_;
         historyPath_ = form_->history().path();
     }

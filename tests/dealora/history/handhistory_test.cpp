@@ -83,6 +83,10 @@ TEST(HandHistory, HandsWaitInOrderForTheAnalysis)
     history.played(round(core::Variant::DeucesWild, {"2H", "2B", "9V", "5K", "KH"}, 0b00011, 1));
     EXPECT_TRUE(order.empty());
     EXPECT_EQ(history.waiting(), 2);
+    // The window shows them meanwhile, unjudged.
+    ASSERT_EQ(history.played().size(), 2u);
+    EXPECT_EQ(history.played()[1].round, 2);
+    EXPECT_FALSE(history.played()[0].verdict);
     jacksReady = true;
     history.poll();
     EXPECT_EQ(order, (std::vector<int>{1, 2}));

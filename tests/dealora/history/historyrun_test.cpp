@@ -49,8 +49,9 @@ TEST(HistoryRun, ScriptedRoundsAreToldAsPlayed)
     // A hand left in the hold phase is no round of the history.
     testing::dealCards(form, random, {"2K", "4B", "6H", "8V", "1K"});
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.history().rounds().size() == 2; }, 20000));
-    const std::vector<HandRecord>& rounds = form.history().rounds();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.history().written() == 2; }, 20000));
+    const std::vector<HandRecord> rounds = form.history().rounds();
+    ASSERT_EQ(rounds.size(), 2u);
     const HandRecord& first = rounds[0];
     EXPECT_EQ(first.round, 1);
     EXPECT_EQ(first.variant, core::Variant::JacksOrBetter);
