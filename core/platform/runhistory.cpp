@@ -1,7 +1,10 @@
 #include "runhistory.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFileInfo>
+
+#include <cstdio>
 
 namespace core {
 
@@ -70,6 +73,21 @@ bool RunHistoryFile::fail(const QString& problem)
     problem_ = problem;
     file_.close();
     return false;
+}
+
+void RunHistoryFile::keep(const char* program, const QString& folder, const QStringList& firstLines,
+                          const std::string& line)
+{
+    if (!started_) {
+        started_ = true;
+        start(folder, firstLines, QDateTime::currentDateTime());
+    }
+    if (!failed_)
+        append(line);
+    if (failed_ && !told_) {
+        told_ = true;
+        std::fprintf(stderr, "%s: this run's history is not kept: %s\n", program, qPrintable(problem_));
+    }
 }
 
 }  // namespace core

@@ -41,6 +41,11 @@ public:
     // One line, without its line break. False once the history has failed
     // (or for a line longer than MaxLineBytes or holding a line break).
     bool append(const std::string& line);
+    // A round's line of a run whose file is begun at its first round (a run
+    // without a round leaves no file): started in `folder` with
+    // `firstLines` then; a history that cannot be written is told once on
+    // the standard error, with the program's name.
+    void keep(const char* program, const QString& folder, const QStringList& firstLines, const std::string& line);
 
     bool failed() const { return failed_; }
     QString problem() const { return problem_; }
@@ -51,6 +56,8 @@ private:
 
     QFile file_;
     bool failed_ = false;
+    bool started_ = false;
+    bool told_ = false;
     QString problem_;
 };
 

@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 
-#include <cstdio>
 
 namespace dealora {
 
@@ -45,17 +44,8 @@ void HistoryController::finish()
 
 void HistoryController::keep(const HandRecord& record)
 {
-    if (!started_) {
-        started_ = true;
-        file_.start(folder_, {QString::fromStdString(history::versionLine()), QString::fromStdString(history::headerLine())},
-                    QDateTime::currentDateTime());
-    }
-    if (!file_.failed())
-        file_.append(history::toLine(record));
-    if (file_.failed() && !told_) {
-        told_ = true;
-        std::fprintf(stderr, "dealora: this run's history is not kept: %s\n", qPrintable(file_.problem()));
-    }
+    file_.keep("dealora", folder_, {QString::fromStdString(history::versionLine()), QString::fromStdString(history::headerLine())},
+               history::toLine(record));
     if (window_ && window_->isVisible())
         window_->setRun(startCredit_, rounds(), file_.problem());
     emit roundKept(record);

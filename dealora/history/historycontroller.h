@@ -69,8 +69,6 @@ private:
     HandHistory history_;
     core::RunHistoryFile file_;
     QString folder_;
-    bool started_ = false;
-    bool told_ = false;
     int startCredit_ = 0;
     QTimer poll_;
     const core::PictureSource& pictures_;

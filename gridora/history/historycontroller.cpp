@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 
-#include <cstdio>
 
 namespace gridora {
 
@@ -22,17 +21,8 @@ HistoryController::~HistoryController() = default;
 
 void HistoryController::keep(RoundRecord record)
 {
-    if (!started_) {
-        started_ = true;
-        file_.start(folder_, {QString::fromStdString(history::versionLine()), QString::fromStdString(history::headerLine())},
-                    QDateTime::currentDateTime());
-    }
-    if (!file_.failed())
-        file_.append(history::toLine(record));
-    if (file_.failed() && !told_) {
-        told_ = true;
-        std::fprintf(stderr, "gridora: this run's history is not kept: %s\n", qPrintable(file_.problem()));
-    }
+    file_.keep("gridora", folder_, {QString::fromStdString(history::versionLine()), QString::fromStdString(history::headerLine())},
+               history::toLine(record));
     rounds_.push_back(std::move(record));
     if (window_ && window_->isVisible())
         window_->setRun(startCredit_, rounds_, file_.problem());

@@ -53,8 +53,6 @@ private:
     std::vector<RoundRecord> rounds_;
     core::RunHistoryFile file_;
     QString folder_;
-    bool started_ = false;
-    bool told_ = false;
     int startCredit_ = 0;
     const core::PictureSource& pictures_;
     QWidget* windowParent_;

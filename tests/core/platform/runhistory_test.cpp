@@ -62,6 +62,29 @@ TEST(RunHistoryFile, AnUnwritableFolderTurnsTheHistoryOffOnce)
     EXPECT_FALSE(file.append("1,5"));
 }
 
+// A run's file is begun at its first round: none before it, one file for
+// all of them after; where it cannot be written the rounds go nowhere.
+TEST(RunHistoryFile, KeepBeginsTheFileAtTheFirstRound)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/gridora/history";
+    RunHistoryFile file;
+    EXPECT_TRUE(RunHistoryFile::runs(folder).isEmpty());
+    file.keep("gridora", folder, {"gridora history,1", "round"}, "1,a");
+    file.keep("gridora", folder, {"gridora history,1", "round"}, "2,b");
+    ASSERT_EQ(RunHistoryFile::runs(folder).size(), 1);
+    EXPECT_EQ(RunHistoryFile::read(file.path()).value_or(QByteArray()), QByteArray("gridora history,1\nround\n1,a\n2,b\n"));
+
+    QFile blocker(dir.path() + "/blocked");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    RunHistoryFile refused;
+    refused.keep("gridora", dir.path() + "/blocked/history", {"x"}, "1,a");
+    refused.keep("gridora", dir.path() + "/blocked/history", {"x"}, "2,b");
+    EXPECT_TRUE(refused.failed());
+    EXPECT_FALSE(refused.problem().isEmpty());
+}
+
 TEST(RunHistoryFile, HugeOrMissingFilesAreNotRead)
 {
     QTemporaryDir dir;
