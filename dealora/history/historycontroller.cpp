@@ -48,7 +48,6 @@ void HistoryController::keep(const HandRecord& record)
                history::toLine(record));
     if (window_ && window_->isVisible())
         window_->setRun(startCredit_, rounds(), file_.problem());
-    emit roundKept(record);
 }
 
 HistoryWindow& HistoryController::window()

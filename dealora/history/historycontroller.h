@@ -59,9 +59,6 @@ public:
     QString problem() const { return file_.problem(); }
     QString path() const { return file_.path(); }
 
-signals:
-    void roundKept(const HandRecord& record);
-
 private:
     void keep(const HandRecord& record);
 

@@ -26,7 +26,6 @@ void HistoryController::keep(RoundRecord record)
     rounds_.push_back(std::move(record));
     if (window_ && window_->isVisible())
         window_->setRun(startCredit_, rounds_, file_.problem());
-    emit roundKept(rounds_.back());
 }
 
 HistoryWindow& HistoryController::window()

@@ -43,9 +43,6 @@ public:
     QString problem() const { return file_.problem(); }
     QString path() const { return file_.path(); }
 
-signals:
-    void roundKept(const RoundRecord& record);
-
 private:
     void keep(RoundRecord record);
 
