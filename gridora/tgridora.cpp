@@ -106,6 +106,7 @@ TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     roundView_.creditBlink().start();
 
     wire();
+    wireKeys();
     wireSession();
     view_->show();   // the play area, Panel1
 }
@@ -212,6 +213,66 @@ void TGridora::wire()
     connect(t.HandRK, &core::ClickableItem::clicked, this, left([this] { HandRKClick(); }));
     connect(t.HandLK, &core::ClickableItem::clicked, this, left([this] { HandLKClick(); }));
     connect(sound_.get(), &core::SoundPlayer::musicStopped, this, &TGridora::Timer4Timer);
+}
+
+// The table's keys, each the click of one control (see tablekeys.h).
+void TGridora::wireKeys()
+{
+    GridoraTable& t = *table_;
+    // A key of a button acts only where the button's click would land.
+    auto button = [this](const QGraphicsItem* control, auto handler) {
+        return [this, control, handler](auto... args) {
+            if (clickReaches(control))
+                handler(args...);
+        };
+    };
+    TableKeys::Handlers on;
+    on.deck = button(t.deck, [this] { deckClick(); });
+    on.cell = [this](int cell) {
+        if (cell >= 1 && cell <= CellCount && clickReaches(table_->cell(cell), table_->hold(cell)))
+            cellClick(cell);
+    };
+    on.lineLabel = [this](int line, Qt::MouseButton b) {
+        if (clickReaches(table_->d(betLabelOfLine(line))))
+            lineLabelClick(line, b);
+    };
+    on.betUp = button(t.BtnBet, [this](Qt::MouseButton b) { BtnBetClick(b); });
+    on.betDown = button(t.BtnBet2, [this](Qt::MouseButton b) { BtnBet2Click(b); });
+    on.credit = button(t.BtnKred, [this](Qt::MouseButton b) { BtnKredClick(b); });
+    on.dealChoice = button(t.CB[0], [this] { CB1Click(); });
+    on.orderChoice = button(t.CB[2], [this] { CB3Click(); });
+    on.doubleUp = button(t.ButDubl, [this] { ButDublClick(); });
+    on.take = button(t.ButTake, [this] { ButTakeClick(); });
+    on.leftHand = button(t.HandLK, [this] { HandLKClick(); });
+    on.rightHand = button(t.HandRK, [this] { HandRKClick(); });
+    on.totals = button(t.BtnTotal, [this] { BtnTotalClick(); });
+    on.options = button(t.BtnOptio, [this] { BtnOptioClick(); });
+    on.about = button(t.tarvel, [this] { tarvelClick(); });
+    // The History window has no button on the table: the gate alone decides.
+    on.history = [this] { showHistory(); };
+    on.windowMode = button(t.imwind, [this] { imwindClick(); });
+    on.exit = button(t.BtnExit, [this] { BtnExitClick(); });
+    keys_ = std::make_unique<TableKeys>(*round_, std::move(on));
+}
+
+// Where a click on the control would land now: the topmost item at its
+// middle that takes a press (the view's own shields, panels and the "X"
+// included), as a player's pointer finds it.
+bool TGridora::clickReaches(const QGraphicsItem* control, const QGraphicsItem* alsoTakes) const
+{
+    if (!control->isVisible() || !control->isEnabled())
+        return false;
+    const QPointF centre = control->sceneBoundingRect().center();
+    for (const QGraphicsItem* top :
+         table_->scene.items(centre, Qt::IntersectsItemShape, Qt::DescendingOrder, view_->transform())) {
+        if (!(top->acceptedMouseButtons() & Qt::LeftButton))
+            continue;
+        const auto takes = [top](const QGraphicsItem* item) {
+            return item && (top == item || item->isAncestorOf(top));
+        };
+        return takes(control) || takes(alsoTakes);
+    }
+    return false;
 }
 
 void TGridora::setPauseFunction(std::function<void(int)> pause) { roundView_.setPauseFunction(std::move(pause)); }
@@ -328,9 +389,13 @@ void TGridora::FormKeyUp(int key) { session_.keyUp(key, false); }
 
 void TGridora::keyPressEvent(QKeyEvent* event)
 {
+    // The start screen lies over the table: a key takes it away, as a click
+    // on it does, and reaches nothing under it.
+    const bool startScreenUp = Panel3_->isVisible();
     FormKeyDown(event->key());
-    if (event->key() == Qt::Key_H && (event->modifiers() & Qt::ControlModifier) && !event->isAutoRepeat())
-        showHistory();
+    if (startScreenUp || session_.closed())
+        return;
+    keys_->keyPress(event->key(), event->modifiers(), event->isAutoRepeat());
 }
 
 void TGridora::keyReleaseEvent(QKeyEvent* event)

@@ -28,6 +28,7 @@
 #include "gridoratable.h"
 #include "tableart.h"
 #include "tableroundview.h"
+#include "tablekeys.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -130,6 +131,8 @@ public:
     Ttotal& totalsWindow() { return *total_; }
     Tabout& aboutBox() { return *about_; }
     StartScreenView& startScreen() { return *Panel3_; }
+    // The table's keys: the cell cursor and the chosen line.
+    const TableKeys& keys() const { return *keys_; }
     // The help document: beside the program, else where the game is
     // installed (the path beside the program when neither has it).
     static QString helpFile() { return core::Session::helpDocument(QStringLiteral("gridora")); }
@@ -165,6 +168,10 @@ private:
     // cannot be drawn).
     void useDeck(const std::string& id);
     void showHistory();
+    void wireKeys();
+    // A key stands for a click of `control`: it acts only where that click
+    // could land now (shown, enabled, nothing over it but `alsoTakes`).
+    bool clickReaches(const QGraphicsItem* control, const QGraphicsItem* alsoTakes = nullptr) const;
 
     GridoraPictures pictures_;
     std::unique_ptr<GridoraTable> table_;
@@ -188,6 +195,7 @@ private:
     Tabout* about_ = nullptr;
     // The run's history, told by the round; the bill's History button.
     std::unique_ptr<HistoryController> history_;
+    std::unique_ptr<TableKeys> keys_;
     bool historyAsked_ = false;
     // The start screen, "Exit?", the closing, signals, keys, clock, help.
     core::Session session_;
