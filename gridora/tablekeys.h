@@ -25,6 +25,7 @@
 //   Ctrl+T, Ctrl+O, Ctrl+A, Ctrl+H   totals, options, about, history
 //   F11, Ctrl+Q     window or full screen, exit
 
+#include "gridora/round/grid.h"
 #include "gridora/round/roundrules.h"
 
 #include <QString>
@@ -68,6 +69,12 @@ public:
     int chosenLine() const { return line_ == 0 ? 1 : line_; }
     // The focus ring went to a cell: the cursor follows it.
     void setCursorCell(int cell);
+    // The focus ring went to a line's bet: the line keys act on it.
+    void setChosenLine(int line)
+    {
+        if (line >= 1 && line <= LineCount)
+            line_ = line;
+    }
     // The cell, hand or line the keys act on now.
     Spot spot() const;
     // The cursor moved (an arrow, a digit, L): the form shows it.

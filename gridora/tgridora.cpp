@@ -222,18 +222,18 @@ void TGridora::wireKeys()
     // A key of a button acts only where the button's click would land.
     auto button = [this](const QGraphicsItem* control, auto handler) {
         return [this, control, handler](auto... args) {
-            if (clickReaches(control))
+            if (clickReaches(*view_, control))
                 handler(args...);
         };
     };
     TableKeys::Handlers on;
     on.deck = button(t.deck, [this] { deckClick(); });
     on.cell = [this](int cell) {
-        if (cell >= 1 && cell <= CellCount && clickReaches(table_->cell(cell), table_->hold(cell)))
+        if (cell >= 1 && cell <= CellCount && clickReaches(*view_, table_->cell(cell), table_->hold(cell)))
             cellClick(cell);
     };
     on.lineLabel = [this](int line, Qt::MouseButton b) {
-        if (clickReaches(table_->d(betLabelOfLine(line))))
+        if (clickReaches(*view_, table_->d(betLabelOfLine(line))))
             lineLabelClick(line, b);
     };
     on.betUp = button(t.BtnBet, [this](Qt::MouseButton b) { BtnBetClick(b); });
@@ -253,26 +253,48 @@ void TGridora::wireKeys()
     on.windowMode = button(t.imwind, [this] { imwindClick(); });
     on.exit = button(t.BtnExit, [this] { BtnExitClick(); });
     keys_ = std::make_unique<TableKeys>(*round_, std::move(on));
+
+    // The ring follows the keys' cursor; the screen reader hears the round.
+    access_ = std::make_unique<TableAccess>(*view_, t, *round_, *keys_);
+    keys_->moved = [this](TableKeys::Spot spot) { access_->cursorMoved(spot); };
+    roundView_.stageShown = [this](RoundStage stage) { access_->stageShown(stage); };
+    roundView_.scored = [this](const ScoringResult& result) { access_->scored(result); };
+    for (auto [item, keysHint] : {std::pair<QGraphicsItem*, const char*>{t.BtnKred, "Keys: C, Shift+C"},
+                                  {t.BtnBet, "Keys: +, PgUp"},
+                                  {t.BtnBet2, "Keys: -, PgDn"}})
+        item->setToolTip(item->toolTip() + QLatin1Char('\n') + QString::fromLatin1(keysHint));
+    for (int k = 1; k <= 24; ++k)
+        t.d(k)->setToolTip(t.d(k)->toolTip() + QStringLiteral("\nKeys: L chooses the line, ] +1, [ -1"));
 }
 
-// Where a click on the control would land now: the topmost item at its
-// middle that takes a press (the view's own shields, panels and the "X"
-// included), as a player's pointer finds it.
-bool TGridora::clickReaches(const QGraphicsItem* control, const QGraphicsItem* alsoTakes) const
+bool TGridora::focusKey(QKeyEvent* event)
 {
-    if (!control->isVisible() || !control->isEnabled())
+    core::TableFocus& ring = access_->focus();
+    const int key = event->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return ring.keyPress(key, event->modifiers());
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!press || !ring.isShown())
         return false;
-    const QPointF centre = control->sceneBoundingRect().center();
-    for (const QGraphicsItem* top :
-         table_->scene.items(centre, Qt::IntersectsItemShape, Qt::DescendingOrder, view_->transform())) {
-        if (!(top->acceptedMouseButtons() & Qt::LeftButton))
-            continue;
-        const auto takes = [top](const QGraphicsItem* item) {
-            return item && (top == item || item->isAncestorOf(top));
-        };
-        return takes(control) || takes(alsoTakes);
-    }
-    return false;
+    // On the grid and the hands the ring is the keys' cursor: Space presses
+    // it, Enter deals, draws or picks, as without the ring. On a line (where
+    // L puts it) Enter still deals too.
+    const QGraphicsObject* on = ring.current();
+    const GridoraTable& t = *table_;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        if (on == t.cell(cell))
+            return false;
+    if (on == t.HandLK || on == t.HandRK)
+        return false;
+    if (key != Qt::Key_Space)
+        for (int line = 1; line <= LineCount; ++line)
+            if (on == t.d(betLabelOfLine(line)))
+                return false;
+    if (ring.keyPress(key, event->modifiers()))
+        return true;
+    // The ring's control refuses now: Space is its press and does nothing;
+    // Enter is still the deck's.
+    return key == Qt::Key_Space;
 }
 
 void TGridora::setPauseFunction(std::function<void(int)> pause) { roundView_.setPauseFunction(std::move(pause)); }
@@ -395,7 +417,9 @@ void TGridora::keyPressEvent(QKeyEvent* event)
     FormKeyDown(event->key());
     if (startScreenUp || session_.closed())
         return;
-    keys_->keyPress(event->key(), event->modifiers(), event->isAutoRepeat());
+    if (!focusKey(event))
+        keys_->keyPress(event->key(), event->modifiers(), event->isAutoRepeat());
+    access_->focus().refresh();
 }
 
 void TGridora::keyReleaseEvent(QKeyEvent* event)

@@ -28,6 +28,7 @@
 #include "gridoratable.h"
 #include "tableart.h"
 #include "tableroundview.h"
+#include "tableaccess.h"
 #include "tablekeys.h"
 
 #include <QTimer>
@@ -133,6 +134,8 @@ public:
     StartScreenView& startScreen() { return *Panel3_; }
     // The table's keys: the cell cursor and the chosen line.
     const TableKeys& keys() const { return *keys_; }
+    // The focus ring and the screen reader's side of the table.
+    core::TableFocus& focus() { return access_->focus(); }
     // The help document: beside the program, else where the game is
     // installed (the path beside the program when neither has it).
     static QString helpFile() { return core::Session::helpDocument(QStringLiteral("gridora")); }
@@ -169,9 +172,8 @@ private:
     void useDeck(const std::string& id);
     void showHistory();
     void wireKeys();
-    // A key stands for a click of `control`: it acts only where that click
-    // could land now (shown, enabled, nothing over it but `alsoTakes`).
-    bool clickReaches(const QGraphicsItem* control, const QGraphicsItem* alsoTakes = nullptr) const;
+    // Tab, and Space or Enter on the focus ring's control: true when the ring took the key.
+    bool focusKey(QKeyEvent* event);
 
     GridoraPictures pictures_;
     std::unique_ptr<GridoraTable> table_;
@@ -196,6 +198,7 @@ private:
     // The run's history, told by the round; the bill's History button.
     std::unique_ptr<HistoryController> history_;
     std::unique_ptr<TableKeys> keys_;
+    std::unique_ptr<TableAccess> access_;
     bool historyAsked_ = false;
     // The start screen, "Exit?", the closing, signals, keys, clock, help.
     core::Session session_;
