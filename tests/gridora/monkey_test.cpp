@@ -61,8 +61,8 @@ public:
         asker_.whileShown = [this](QDialog& window) { monkey_.playWindow(window); };
         monkey_.onWindow([this](QDialog& window) { playWindow(window); });
         monkey_.setActions({
-            {QStringLiteral("key"), 6, [this] { pressKey(); }},
-            {QStringLiteral("play by keys"), 8, [this] { playByKeys(); }},
+            {QStringLiteral("key"), 4, [this] { pressKey(); }},
+            {QStringLiteral("play by keys"), 6, [this] { playByKeys(); }},
             {QStringLiteral("hover"), 5, [this] { form_->cellMouseMove(1 + below(25)); }},
             {QStringLiteral("timers"), 6, [] { QCoreApplication::processEvents(); }},   // the bonus's shuffle timers run
             {QStringLiteral("picture show on or off"), 1,
@@ -326,7 +326,8 @@ private:
     // Where a game waits, the keys a player of it would press.
     void playByKeys()
     {
-        static const int offer[] = {Qt::Key_U, Qt::Key_T}, pick[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Return,
+        // Mostly on up the ladder, so every game comes up.
+        static const int offer[] = {Qt::Key_U, Qt::Key_U, Qt::Key_U, Qt::Key_T}, pick[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Return,
                                                                      Qt::Key_Space, Qt::Key_1, Qt::Key_2, Qt::Key_3},
                          round[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_H, Qt::Key_D,
                                     Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
