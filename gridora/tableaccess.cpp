@@ -116,6 +116,12 @@ std::vector<core::FocusStop> TableAccess::stops() const
                  [this] { return round_.RoundPhase == 1 ? QStringLiteral("Draw") : QStringLiteral("Deal"); },
                  [this] { return round_.admits(Input::Deck) && clickReaches(view_, table_.deck); }, nullptr, true,
                  QStringLiteral("Enter")});
+    // After the deck what a win offers: the ring goes on there when the
+    // deck closes at the end of a draw.
+    button(table_.ButDubl, Input::DoubleUp, QStringLiteral("Double Up"), "U");
+    button(table_.ButTake, Input::Take, QStringLiteral("Take"), "T");
+    button(table_.HandLK, Input::Hand, QStringLiteral("Left hand"), "1");
+    button(table_.HandRK, Input::Hand, QStringLiteral("Right hand"), "2");
     for (int line = 1; line <= LineCount; ++line) {
         QGraphicsObject* label = table_.d(betLabelOfLine(line));
         s.push_back({label, ControlRole::Button,
@@ -134,10 +140,6 @@ std::vector<core::FocusStop> TableAccess::stops() const
                      [this, box, input] { return round_.admits(input) && clickReaches(view_, box); }, nullptr, true,
                      QString::fromLatin1(k < 2 ? "A" : "R")});
     }
-    button(table_.ButDubl, Input::DoubleUp, QStringLiteral("Double Up"), "U");
-    button(table_.ButTake, Input::Take, QStringLiteral("Take"), "T");
-    button(table_.HandLK, Input::Hand, QStringLiteral("Left hand"), "1");
-    button(table_.HandRK, Input::Hand, QStringLiteral("Right hand"), "2");
     button(table_.gamehint, Input::Hint, QStringLiteral("Rules of the game, press to put away"), "");
     button(table_.BtnTotal, Input::Windows, QStringLiteral("Totals"), "Ctrl+T");
     button(table_.BtnOptio, Input::Options, QStringLiteral("Options"), "Ctrl+O");

@@ -1,8 +1,8 @@
 #pragma once
 // TableAccess: the twelve-lines table for the keyboard's focus ring and a
 // screen reader. It hands the table kit its stops in Tab order (the cursor's
-// cell of the grid, the deck, the lines' bets, the bet and credit buttons,
-// the deal choices, the double-up buttons and hands, the window buttons) and
+// cell of the grid, the deck, the double-up buttons and hands, the lines'
+// bets, the bet and credit buttons, the deal choices, the window buttons) and
 // the values read but never focused (credit, total bet, win, jackpot), each
 // with the name it reads now and the key that presses it; it keeps the ring
 // on the cell cursor of the keys and tells the dealt grid and the wins.

@@ -148,7 +148,8 @@ Ttotal::Ttotal(QWidget* parent) : ModalWindow(parent)
     History->setStyleSheet(QStringLiteral(
         "QPushButton { color: rgb(240, 210, 120); background: rgb(60, 30, 12); border: 1px solid rgb(210, 170, 60);"
         " border-radius: 4px; font: bold 11pt 'Sans'; }"
-        "QPushButton:hover { background: rgb(96, 52, 24); }"));
+        "QPushButton:hover { background: rgb(96, 52, 24); }"
+        "QPushButton:focus { border: 2px solid rgb(120, 230, 255); }"));
     connect(History, &QPushButton::clicked, this, [this] {
         Image2Click();
         emit historyRequested();
