@@ -159,6 +159,17 @@ std::vector<core::FocusStop> TableAccess::stops() const
     value(table_.bonusK, [this] { return QStringLiteral("4 of a kind bonus %1").arg(table_.bonusK->text()); });
     s.push_back({table_.Label20, ControlRole::Text, [this] { return table_.Label20->text(); }, nullptr, nullptr, false,
                  QString()});
+    // The double-up's pyramid and its top prize, while a series runs.
+    value(table_.Piramid, [this] {
+        return QStringLiteral("Pyramid, step %1 of %2, top prize %3")
+            .arg(round_.series.DoubleUpStep)
+            .arg(TopStep)
+            .arg(table_.Label18->text());
+    });
+    s.push_back({table_.Label19, ControlRole::Text, [this] { return table_.Label19->text(); }, nullptr, nullptr, false,
+                 QString()});
+    s.push_back({table_.gerl, ControlRole::Card, [] { return QStringLiteral("Picture show"); }, nullptr, nullptr, false,
+                 QString()});
     return s;
 }
 
