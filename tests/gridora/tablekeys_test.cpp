@@ -2,6 +2,7 @@
 // each key acting exactly where the click it stands for acts.
 #include "gridora_testing.h"
 
+#include <QHash>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -180,6 +181,22 @@ TEST_F(Keys, DealByHandACardGameAndTheBonusArePlayedByKeys)
     EXPECT_EQ(testing::roundFault(*form), "");
 }
 
+// The input of the gate a control's click is in this stage.
+Input inputOf(const QString& control, RoundStage stage)
+{
+    static const QHash<QString, Input> named{
+        {"deck", Input::Deck},        {"BtnBet", Input::Bets},        {"BtnBet2", Input::Bets},
+        {"d1", Input::Bets},          {"BtnKred", Input::Credit},     {"CB1", Input::DealChoice},
+        {"CB3", Input::OrderChoice},  {"ButDubl", Input::DoubleUp},   {"ButTake", Input::Take},
+        {"HandLK", Input::Hand},      {"BtnTotal", Input::Windows},   {"BtnOptio", Input::Options},
+        {"tarvel", Input::Windows},   {"BtnExit", Input::Exit},       {"imwind", Input::WindowButtons}};
+    if (auto it = named.find(control); it != named.end())
+        return *it;
+    if (stage == RoundStage::PickingCard)
+        return Input::CardPick;
+    return stage == RoundStage::JokerPicking ? Input::JokerPick : Input::Cell;
+}
+
 // Where the game stands before the key or the click.
 enum class Position { Idle, Holding, DealingByHand, OfferingDoubleUp, ChoosingHand, PickingCard, JokerPicking };
 
@@ -313,6 +330,9 @@ TEST_F(EachKey, DoesWhatTheClickOfItsControlDoesInEveryStage)
                 pressWhereShown(control, c.button);
             const Seen byClick = seen();
             EXPECT_TRUE(byKey == byClick) << "the key and the click of " << control.toStdString() << " differ";
+            // ... and a key that acted went through an open gate.
+            if (!(byKey == before))
+                EXPECT_NE(admit(stage, inputOf(control, stage)), Verdict::Refuse) << control.toStdString();
         }
     }
 }
