@@ -142,6 +142,9 @@ TEST_F(Access, AScreenReaderReadsTheTableAndHearsTheDealAndTheWin)
         EXPECT_EQ(child->text(QAccessible::Name).toStdString(), c.name);
         EXPECT_EQ(child->role(), c.role);
     }
+    // The tooltips tell the keys too.
+    EXPECT_EQ(item(QStringLiteral("deck"))->toolTip().toStdString(), "Draw (Enter)");
+    EXPECT_TRUE(item(QStringLiteral("BtnKred"))->toolTip().endsWith(QStringLiteral("Keys: C, Shift+C")));
     // Take is not shown before a win: the reader sees it so.
     EXPECT_TRUE(readerChild(QStringLiteral("ButTake"))->state().invisible);
 
