@@ -115,7 +115,12 @@ void TableRoundView::showTableLock(bool locked)
     showWindowButtons();
 }
 
-void TableRoundView::showStage(RoundStage) { showWindowButtons(); }
+void TableRoundView::showStage(RoundStage stage)
+{
+    showWindowButtons();
+    if (stageShown)
+        stageShown(stage);
+}
 
 void TableRoundView::showWindowButtons()
 {
@@ -205,6 +210,8 @@ void TableRoundView::showScoring(const ScoringResult& result, const BonusMeters&
     table_.RzMeter1->setValue(bonusMeters.JacksMeter);
     table_.RzMeter2->setValue(bonusMeters.FourKindMeter);
     table_.resul->setValue(result.total);
+    if (scored)
+        scored(result);
 }
 
 // A bonus amount in its box on the plaque: a number too wide for the box at

@@ -31,6 +31,11 @@ public:
     // Every pause goes through here (tests record them); none: core::Delay.
     void setPauseFunction(std::function<void(int)> pause) { pause_ = std::move(pause); }
 
+    // Who else hears of the round: the table's screen-reader side learns of
+    // each stage and each scoring (none: nobody).
+    std::function<void(RoundStage)> stageShown;
+    std::function<void(const ScoringResult&)> scored;
+
     // The credit blinks red and lime while the deck cannot deal (Timer1).
     QTimer& creditBlink() { return blink_; }
     void blinkCredit();

@@ -106,6 +106,7 @@ TGridora::TGridora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     roundView_.creditBlink().start();
 
     wire();
+    wireKeys();
     wireSession();
     view_->show();   // the play area, Panel1
 }
@@ -212,6 +213,88 @@ void TGridora::wire()
     connect(t.HandRK, &core::ClickableItem::clicked, this, left([this] { HandRKClick(); }));
     connect(t.HandLK, &core::ClickableItem::clicked, this, left([this] { HandLKClick(); }));
     connect(sound_.get(), &core::SoundPlayer::musicStopped, this, &TGridora::Timer4Timer);
+}
+
+// The table's keys, each the click of one control (see tablekeys.h).
+void TGridora::wireKeys()
+{
+    GridoraTable& t = *table_;
+    // A key of a button acts only where the button's click would land.
+    auto button = [this](const QGraphicsItem* control, auto handler) {
+        return [this, control, handler](auto... args) {
+            if (clickReaches(*view_, control))
+                handler(args...);
+        };
+    };
+    TableKeys::Handlers on;
+    on.deck = button(t.deck, [this] { deckClick(); });
+    on.cell = [this](int cell) {
+        if (cell >= 1 && cell <= CellCount && clickReaches(*view_, table_->cell(cell), table_->hold(cell)))
+            cellClick(cell);
+    };
+    on.lineLabel = [this](int line, Qt::MouseButton b) {
+        if (clickReaches(*view_, table_->d(betLabelOfLine(line))))
+            lineLabelClick(line, b);
+    };
+    on.betUp = button(t.BtnBet, [this](Qt::MouseButton b) { BtnBetClick(b); });
+    on.betDown = button(t.BtnBet2, [this](Qt::MouseButton b) { BtnBet2Click(b); });
+    on.credit = button(t.BtnKred, [this](Qt::MouseButton b) { BtnKredClick(b); });
+    on.dealChoice = button(t.CB[0], [this] { CB1Click(); });
+    on.orderChoice = button(t.CB[2], [this] { CB3Click(); });
+    on.doubleUp = button(t.ButDubl, [this] { ButDublClick(); });
+    on.take = button(t.ButTake, [this] { ButTakeClick(); });
+    on.leftHand = button(t.HandLK, [this] { HandLKClick(); });
+    on.rightHand = button(t.HandRK, [this] { HandRKClick(); });
+    on.totals = button(t.BtnTotal, [this] { BtnTotalClick(); });
+    on.options = button(t.BtnOptio, [this] { BtnOptioClick(); });
+    on.about = button(t.tarvel, [this] { tarvelClick(); });
+    // The History window has no button on the table: the gate alone decides.
+    on.history = [this] { showHistory(); };
+    on.windowMode = button(t.imwind, [this] { imwindClick(); });
+    on.exit = button(t.BtnExit, [this] { BtnExitClick(); });
+    keys_ = std::make_unique<TableKeys>(*round_, std::move(on));
+
+    // The ring follows the keys' cursor; the screen reader hears the round.
+    access_ = std::make_unique<TableAccess>(*view_, t, *round_, *keys_);
+    keys_->moved = [this](TableKeys::Spot spot) { access_->cursorMoved(spot); };
+    roundView_.stageShown = [this](RoundStage stage) { access_->stageShown(stage); };
+    roundView_.scored = [this](const ScoringResult& result) { access_->scored(result); };
+    for (auto [item, keysHint] : {std::pair<QGraphicsItem*, const char*>{t.BtnKred, "Keys: C, Shift+C"},
+                                  {t.BtnBet, "Keys: +, PgUp"},
+                                  {t.BtnBet2, "Keys: -, PgDn"}})
+        item->setToolTip(item->toolTip() + QLatin1Char('\n') + QString::fromLatin1(keysHint));
+    for (int k = 1; k <= 24; ++k)
+        t.d(k)->setToolTip(t.d(k)->toolTip() + QStringLiteral("\nKeys: L chooses the line, ] +1, [ -1"));
+}
+
+bool TGridora::focusKey(QKeyEvent* event)
+{
+    core::TableFocus& ring = access_->focus();
+    const int key = event->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return ring.keyPress(key, event->modifiers());
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!press || !ring.isShown())
+        return false;
+    // On the grid and the hands the ring is the keys' cursor: Space presses
+    // it, Enter deals, draws or picks, as without the ring. On a line (where
+    // L puts it) Enter still deals too.
+    const QGraphicsObject* on = ring.current();
+    const GridoraTable& t = *table_;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        if (on == t.cell(cell))
+            return false;
+    if (on == t.HandLK || on == t.HandRK)
+        return false;
+    if (key != Qt::Key_Space)
+        for (int line = 1; line <= LineCount; ++line)
+            if (on == t.d(betLabelOfLine(line)))
+                return false;
+    if (ring.keyPress(key, event->modifiers()))
+        return true;
+    // The ring's control refuses now: Space is its press and does nothing;
+    // Enter is still the deck's.
+    return key == Qt::Key_Space;
 }
 
 void TGridora::setPauseFunction(std::function<void(int)> pause) { roundView_.setPauseFunction(std::move(pause)); }
@@ -328,9 +411,15 @@ void TGridora::FormKeyUp(int key) { session_.keyUp(key, false); }
 
 void TGridora::keyPressEvent(QKeyEvent* event)
 {
+    // The start screen lies over the table: a key takes it away, as a click
+    // on it does, and reaches nothing under it.
+    const bool startScreenUp = Panel3_->isVisible();
     FormKeyDown(event->key());
-    if (event->key() == Qt::Key_H && (event->modifiers() & Qt::ControlModifier) && !event->isAutoRepeat())
-        showHistory();
+    if (startScreenUp || session_.closed())
+        return;
+    if (!focusKey(event))
+        keys_->keyPress(event->key(), event->modifiers(), event->isAutoRepeat());
+    access_->focus().refresh();
 }
 
 void TGridora::keyReleaseEvent(QKeyEvent* event)

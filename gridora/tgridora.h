@@ -28,6 +28,8 @@
 #include "gridoratable.h"
 #include "tableart.h"
 #include "tableroundview.h"
+#include "tableaccess.h"
+#include "tablekeys.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -130,6 +132,10 @@ public:
     Ttotal& totalsWindow() { return *total_; }
     Tabout& aboutBox() { return *about_; }
     StartScreenView& startScreen() { return *Panel3_; }
+    // The table's keys: the cell cursor and the chosen line.
+    const TableKeys& keys() const { return *keys_; }
+    // The focus ring and the screen reader's side of the table.
+    core::TableFocus& focus() { return access_->focus(); }
     // The help document: beside the program, else where the game is
     // installed (the path beside the program when neither has it).
     static QString helpFile() { return core::Session::helpDocument(QStringLiteral("gridora")); }
@@ -165,6 +171,9 @@ private:
     // cannot be drawn).
     void useDeck(const std::string& id);
     void showHistory();
+    void wireKeys();
+    // Tab, and Space or Enter on the focus ring's control: true when the ring took the key.
+    bool focusKey(QKeyEvent* event);
 
     GridoraPictures pictures_;
     std::unique_ptr<GridoraTable> table_;
@@ -188,6 +197,8 @@ private:
     Tabout* about_ = nullptr;
     // The run's history, told by the round; the bill's History button.
     std::unique_ptr<HistoryController> history_;
+    std::unique_ptr<TableKeys> keys_;
+    std::unique_ptr<TableAccess> access_;
     bool historyAsked_ = false;
     // The start screen, "Exit?", the closing, signals, keys, clock, help.
     core::Session session_;

@@ -47,6 +47,8 @@ HistoryWindow::HistoryWindow(const core::PictureSource& pictures, QWidget* paren
     setObjectName(QStringLiteral("History"));
     setWindowTitle(tr("History"));
     chart = new core::CreditChart(this);
+    chart->setAccessibleName(tr("Credit over the run"));
+    chart->setAccessibleDescription(tr("A point a round; the list below holds the same rounds"));
     summary = new QLabel(this);
     summary->setWordWrap(true);
     list = new QTreeWidget(this);
@@ -59,6 +61,8 @@ HistoryWindow::HistoryWindow(const core::PictureSource& pictures, QWidget* paren
     list->setAccessibleName(tr("Rounds of the run"));
     dealtGrid = new QLabel(this);
     drawnGrid = new QLabel(this);
+    dealtGrid->setAccessibleName(tr("Dealt grid"));
+    drawnGrid->setAccessibleName(tr("Drawn grid"));
     linesWon = new QLabel(this);
     linesWon->setWordWrap(true);
     linesWon->setAlignment(Qt::AlignCenter);

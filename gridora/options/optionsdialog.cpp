@@ -142,6 +142,8 @@ QWidget* Toptions::optionsPage(const Options& start)
     RSp1->setSingleStep(1);
     RSp1->setValue(start.DealSpeed);
     connect(RSp1, &QSpinBox::valueChanged, this, &Toptions::RSp1Change);
+    caption->setBuddy(RSp1);
+    RSp1->setAccessibleName(QStringLiteral("Deals speed"));
     speedRow->addWidget(caption);
     speedRow->addWidget(RSp1);
     speedRow->addStretch();
@@ -163,6 +165,7 @@ QWidget* Toptions::gamePage(const core::PictureSource& pictures, int game)
         const int value = k + 1;
         auto* picture = new PictureLabel(pictures.picture(pictureNames[k], QSize(56, 80)),
                                          [this, value] { additionalGameClick(value); }, page);
+        picture->setAccessibleName(QString::fromLatin1(captions[k]).trimmed());
         gameBox_[k] = box(names[k], captions[k], value == game, page);
         connect(gameBox_[k], &QCheckBox::clicked, this, [this, value] { additionalGameClick(value); });
         layout->addWidget(picture, (k / 3) * 2, k % 3);
@@ -178,8 +181,11 @@ QWidget* Toptions::viewPage()
     auto* group = new QGroupBox(QStringLiteral("View"), page);
     group->setObjectName(QStringLiteral("GroupBox1"));
     auto* layout = new QGridLayout(group);
-    layout->addWidget(new PictureLabel(screenPicture(false), nullptr, group), 0, 0);
-    layout->addWidget(new PictureLabel(screenPicture(true), nullptr, group), 0, 1);
+    for (bool fullScreen : {false, true}) {
+        auto* picture = new PictureLabel(screenPicture(fullScreen), nullptr, group);
+        picture->setAccessibleName(fullScreen ? QStringLiteral("Full screen") : QStringLiteral("In window"));
+        layout->addWidget(picture, 0, fullScreen ? 1 : 0);
+    }
     glCheckBox3 = box("glCheckBox3", "In window", false, group);
     glCheckBox5 = box("glCheckBox5", "Full screen", true, group);
     connect(glCheckBox3, &QCheckBox::clicked, this, &Toptions::glCheckBox3Click);
@@ -206,7 +212,9 @@ QWidget* Toptions::deckPage(const core::PictureSource& pictures, char back)
         auto* picture = new PictureLabel(pictures.picture(QString::fromLatin1(backPicture(design)), QSize(64, 92)),
                                          [this, choice] { backClick(choice); }, page);
         picture->setObjectName(QStringLiteral("Image%1").arg(3 + k));
+        picture->setAccessibleName(QStringLiteral("Card back %1").arg(choice));
         cd_[k] = box(QStringLiteral("cd%1").arg(choice).toLatin1().constData(), "", design == back, page);
+        cd_[k]->setAccessibleName(QStringLiteral("Card back %1").arg(choice));
         connect(cd_[k], &QCheckBox::clicked, this, [this, choice] { backClick(choice); });
         layout->addWidget(picture, 0, k);
         layout->addWidget(cd_[k], 1, k, Qt::AlignHCenter);

@@ -16,10 +16,20 @@ namespace {
 const char* const Image3Picture = "PP";
 const char* const Image4Picture = "AH";
 
+const char* const Blurb = "Twelve lines poker on a grid of five by five cards, with the coin in hand, "
+                          "Big - Small and Red - Black and the find-the-joker jackpot.";
+
 // Image1: the box's background; a click closes the box.
 class AboutBackground : public QWidget {
 public:
-    AboutBackground(Tabout* box) : QWidget(box), box_(box) { setObjectName(QStringLiteral("Image1")); }
+    AboutBackground(Tabout* box) : QWidget(box), box_(box)
+    {
+        setObjectName(QStringLiteral("Image1"));
+        // The box's first focus: any key but Y closes it, Tab reaches the links.
+        setFocusPolicy(Qt::StrongFocus);
+        setAccessibleName(QStringLiteral("About Gridora"));
+        setAccessibleDescription(QString::fromLatin1(Blurb));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -39,8 +49,7 @@ protected:
         p.setFont(QFont(QStringLiteral("Sans"), 12));
         p.setPen(QColor(235, 235, 235));
         p.drawText(QRect(30, 90, width() - 60, 90), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                   QStringLiteral("Twelve lines poker on a grid of five by five cards, with the coin in hand, "
-                                  "Big - Small and Red - Black and the find-the-joker jackpot."));
+                   QString::fromLatin1(Blurb));
         p.setPen(QPen(QColor(255, 215, 90, 90), 1));
         p.drawRect(QRect(133, 190, 200, 170));
     }
@@ -77,7 +86,8 @@ Tabout::Tabout(std::function<void(const QUrl&)> openUrl, QWidget* parent)
         label->setObjectName(name);
         label->setGeometry(0, y, width(), 24);
         label->setAlignment(Qt::AlignCenter);
-        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        label->setAccessibleName(text);
         connect(label, &QLabel::linkActivated, this, &Tabout::openLink);
     };
     link(QStringLiteral("site"), QString::fromLatin1(WebSite), QStringLiteral("gridora.example.org"), 376);

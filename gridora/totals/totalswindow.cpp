@@ -2,6 +2,7 @@
 
 #include "bill.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,6 +33,11 @@ public:
         setObjectName(QStringLiteral("Image2"));
         setFixedSize(350, 250);
         setCursor(Qt::PointingHandCursor);
+        // The bill takes the window's first focus: Enter or Space closes it
+        // as a click does, Tab goes on to the History button.
+        setFocusPolicy(Qt::StrongFocus);
+        setAccessibleName(QStringLiteral("Bill, Gridora: twelve lines poker"));
+        setAccessibleDescription(QStringLiteral("Thank you for the game! Enter closes the bill."));
     }
 
 protected:
@@ -71,6 +77,15 @@ protected:
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             window_->Image2Click();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: window_->Image2Click(); break;
+        default: QWidget::keyPressEvent(event);
+        }
     }
 
 private:
@@ -119,17 +134,22 @@ Ttotal::Ttotal(QWidget* parent) : ModalWindow(parent)
         label->setStyleSheet(QStringLiteral("color: navy; background: transparent;"));
         // Clicks go through to the bill.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->setProperty("caption", QString::fromLatin1(row.caption));
         labels_[row.label - 1] = label;
+        showFigure(row.label, label->text());
     }
     History = new QPushButton(QStringLiteral("History"), this);
     History->setObjectName(QStringLiteral("History"));
     History->setToolTip(QStringLiteral("The run's rounds and its credit over time"));
     History->setGeometry(280, 290, 86, 24);
-    History->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, never focused by a click (no focus frame in the picture).
+    History->setFocusPolicy(Qt::TabFocus);
+    History->setAutoDefault(false);
     History->setStyleSheet(QStringLiteral(
         "QPushButton { color: rgb(240, 210, 120); background: rgb(60, 30, 12); border: 1px solid rgb(210, 170, 60);"
         " border-radius: 4px; font: bold 11pt 'Sans'; }"
-        "QPushButton:hover { background: rgb(96, 52, 24); }"));
+        "QPushButton:hover { background: rgb(96, 52, 24); }"
+        "QPushButton:focus { border: 2px solid rgb(120, 230, 255); }"));
     connect(History, &QPushButton::clicked, this, [this] {
         Image2Click();
         emit historyRequested();
@@ -139,18 +159,25 @@ Ttotal::Ttotal(QWidget* parent) : ModalWindow(parent)
 void Ttotal::setRunNumber(int runNumber)
 {
     runNumber_ = runNumber;
-    label(1)->setText(QString::number(runNumber));
+    showFigure(1, QString::number(runNumber));
 }
 
-void Ttotal::setTakenOff(int credit) { label(3)->setText(QString::number(credit)); }
+void Ttotal::setTakenOff(int credit) { showFigure(3, QString::number(credit)); }
+
+// A figure of the bill; a screen reader reads it with its caption ("You won 40").
+void Ttotal::showFigure(int k, const QString& figure)
+{
+    label(k)->setText(figure);
+    label(k)->setAccessibleName(label(k)->property("caption").toString() + QLatin1Char(' ') + figure);
+}
 
 void Ttotal::FormActivate(int credit, int stakedTotal)
 {
-    label(2)->setText(QString::number(stakedTotal));
+    showFigure(2, QString::number(stakedTotal));
     centreOnScreen();
     const BillFigures figures = billFigures(credit, stakedTotal);
-    label(4)->setText(QString::number(figures.won));
-    label(5)->setText(QString::number(figures.lost));
+    showFigure(4, QString::number(figures.won));
+    showFigure(5, QString::number(figures.lost));
 }
 
 void Ttotal::Image2Click() { accept(); }

@@ -33,6 +33,7 @@ signals:
     void historyRequested();
 
 private:
+    void showFigure(int k, const QString& figure);
     QLabel* labels_[5] = {};
     int runNumber_ = 1;
 };

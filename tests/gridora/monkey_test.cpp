@@ -34,6 +34,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <random>
+#include <span>
 
 namespace gridora::monkey_test {
 namespace {
@@ -60,7 +61,8 @@ public:
         asker_.whileShown = [this](QDialog& window) { monkey_.playWindow(window); };
         monkey_.onWindow([this](QDialog& window) { playWindow(window); });
         monkey_.setActions({
-            {QStringLiteral("key"), 3, [this] { pressKey(); }},
+            {QStringLiteral("key"), 4, [this] { pressKey(); }},
+            {QStringLiteral("play by keys"), 6, [this] { playByKeys(); }},
             {QStringLiteral("hover"), 5, [this] { form_->cellMouseMove(1 + below(25)); }},
             {QStringLiteral("timers"), 6, [] { QCoreApplication::processEvents(); }},   // the bonus's shuffle timers run
             {QStringLiteral("picture show on or off"), 1,
@@ -289,24 +291,58 @@ private:
         click(name, below(3) == 0 ? Qt::RightButton : Qt::LeftButton);
     }
 
+    // A key of the session or of the table, now and then held down.
     void pressKey()
     {
-        if (below(12) == 0) {
-            monkey_.note(QStringLiteral("Ctrl+H"));
-            QTest::keyClick(form_->view(), Qt::Key_H, Qt::ControlModifier);
-            return;
-        }
-        static const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_F1,
-                                   Qt::Key_F2,    Qt::Key_1,      Qt::Key_Plus};
-        const int key = keys[below(7)];
-        if (below(2) == 0) {
-            monkey_.key(key);
+        struct Key {
+            int key;
+            Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        };
+        static const Key keys[] = {
+            {Qt::Key_Space},  {Qt::Key_Return},       {Qt::Key_Escape},      {Qt::Key_F1},
+            {Qt::Key_F2},     {Qt::Key_1},            {Qt::Key_3},           {Qt::Key_Plus},
+            {Qt::Key_Minus},  {Qt::Key_PageUp},       {Qt::Key_PageDown},    {Qt::Key_Left},
+            {Qt::Key_Right},  {Qt::Key_Up},           {Qt::Key_Down},        {Qt::Key_H},
+            {Qt::Key_D},      {Qt::Key_Insert},       {Qt::Key_L},           {Qt::Key_L, Qt::ShiftModifier},
+            {Qt::Key_BracketRight}, {Qt::Key_BracketLeft}, {Qt::Key_C},      {Qt::Key_C, Qt::ShiftModifier},
+            {Qt::Key_U},      {Qt::Key_T},            {Qt::Key_A},           {Qt::Key_R},
+            {Qt::Key_Tab},    {Qt::Key_Backtab, Qt::ShiftModifier},          {Qt::Key_F11},
+            {Qt::Key_H, Qt::ControlModifier},  {Qt::Key_T, Qt::ControlModifier}, {Qt::Key_O, Qt::ControlModifier},
+            {Qt::Key_A, Qt::ControlModifier},  {Qt::Key_Q, Qt::ControlModifier},
+        };
+        const Key k = keys[below(static_cast<int>(std::size(keys)))];
+        const QString name = QKeySequence(k.key | k.modifiers).toString();
+        if (below(3) != 0) {
+            monkey_.note(QStringLiteral("key %1").arg(name));
+            QTest::keyClick(form_->view(), static_cast<Qt::Key>(k.key), k.modifiers);
         } else {
             // Held down: the release comes with a later key.
-            monkey_.note(QStringLiteral("key %1 held down").arg(QKeySequence(key).toString()));
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            monkey_.note(QStringLiteral("key %1 held down").arg(name));
+            QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers);
             QCoreApplication::sendEvent(form_->view(), &press);
         }
+    }
+
+    // Where a game waits, the keys a player of it would press.
+    void playByKeys()
+    {
+        // Mostly on up the ladder, so every game comes up.
+        static const int offer[] = {Qt::Key_U, Qt::Key_U, Qt::Key_U, Qt::Key_T}, pick[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Return,
+                                                                     Qt::Key_Space, Qt::Key_1, Qt::Key_2, Qt::Key_3},
+                         round[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_H, Qt::Key_D,
+                                    Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        std::span<const int> keys = round;
+        switch (form_->state().stage()) {
+        case RoundStage::OfferingDoubleUp:
+        case RoundStage::TopPrize: keys = offer; break;
+        case RoundStage::ChoosingHand:
+        case RoundStage::PickingCard:
+        case RoundStage::JokerPicking: keys = pick; break;
+        default: break;
+        }
+        const int k = keys[static_cast<std::size_t>(below(static_cast<int>(keys.size())))];
+        monkey_.note(QStringLiteral("key %1").arg(QKeySequence(k).toString()));
+        QTest::keyClick(form_->view(), static_cast<Qt::Key>(k));
     }
 
     // What the monkey does in a modal window, and what must hold there.
