@@ -4,6 +4,7 @@
 #include "dealora/history/historywindow.h"
 #include "core/platform/svgdeck.h"
 #include "gameprofile.h"
+#include "tablekeys.h"
 
 #include "dealora/round/cues.h"
 
@@ -303,18 +304,35 @@ bool TDealora::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        const bool splashUp = splashShown();
         const bool taken = session_.keyDown(key->key(), key->isAutoRepeat());
         if (key->key() == Qt::Key_H && (key->modifiers() & Qt::ControlModifier) && !key->isAutoRepeat()) {
             showHistory();
             return true;
         }
-        return taken;
+        // The key that takes the start screen away does only that: the
+        // player has not seen the table yet.
+        if (taken || (splashUp && key->key() != Qt::Key_F1))
+            return true;
+        return tableKey(*key);
     }
     if (event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         return session_.keyUp(key->key(), key->isAutoRepeat());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A key of the table presses its control as a click would (tablekeys.h).
+bool TDealora::tableKey(const QKeyEvent& key)
+{
+    const QString name = controlOfKey(*table_, key.key(), key.modifiers());
+    if (name.isEmpty())
+        return false;
+    if (!key.isAutoRepeat())
+        if (auto* item = control<core::ClickableItem>(name))
+            item->click();
+    return true;
 }
 
 void TDealora::btntotalClick()

@@ -42,6 +42,7 @@
 #include "core/ui/helpwindow.h"
 
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -169,6 +170,7 @@ protected:
 
 private:
     void connectControls();
+    bool tableKey(const QKeyEvent& key);
     void readStoredState();
     void closingSteps();
     void saveStoredState(bool ask);
