@@ -1,5 +1,7 @@
 #include "jackpotwindow.h"
 
+#include "dealora/spokennames.h"
+
 #include "core/platform/picturesource.h"
 #include "core/ui/countlabel.h"
 #include "core/ui/tableitems.h"
@@ -134,6 +136,7 @@ void TAboutBox4::showCards(const std::array<QString, 3>& names)
         if (Image[k]->pixmap().cacheKey() != picture.cacheKey())
             Image[k]->setPixmap(picture);
         Image[k]->setProperty("picture", names[k]);
+        Image[k]->setAccessibleName(QStringLiteral("Card %1, %2").arg(k + 1).arg(spokenCard(names[k])));
         Image[k]->show();
     }
 }
