@@ -80,6 +80,10 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     tableView_.showStart(state());
     round_.recomputePaytable();
     connectControls();
+    access_ = std::make_unique<TableAccess>(*view_, *table_, round_);
+    watchers_.add(access_.get());
+    // The ring and the names follow the table at every phase.
+    games_.setGateShown([this] { access_->refresh(); });
     readStoredState();
     history_->setStartCredit(state().Credit);
 
@@ -161,7 +165,11 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     session_.fade().setEnabled(round_.options().AnimateForms);
 }
 
-TDealora::~TDealora() { round_.setWatcher(nullptr); }
+TDealora::~TDealora()
+{
+    round_.setWatcher(nullptr);
+    games_.setGateShown(nullptr);
+}
 
 // ---- the stored state ---------------------------------------------------
 
@@ -326,12 +334,22 @@ bool TDealora::eventFilter(QObject* watched, QEvent* event)
 // A key of the table presses its control as a click would (tablekeys.h).
 bool TDealora::tableKey(const QKeyEvent& key)
 {
+    // While the focus ring shows, Space and Enter press the control in it;
+    // Tab and Shift+Tab move it.
+    core::TableFocus& ring = access_->focus();
+    const bool pressKey = key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (pressKey && ring.isShown()) {
+        if (!key.isAutoRepeat())
+            ring.keyPress(key.key(), key.modifiers());
+        return true;
+    }
     const QString name = controlOfKey(*table_, key.key(), key.modifiers());
     if (name.isEmpty())
-        return false;
+        return ring.keyPress(key.key(), key.modifiers());
     if (!key.isAutoRepeat())
         if (auto* item = control<core::ClickableItem>(name))
             item->click();
+    access_->refresh();
     return true;
 }
 

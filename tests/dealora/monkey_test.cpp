@@ -340,7 +340,7 @@ private:
     }
 
     // A key of the table's map, Tab or Shift+Tab: a key the gate refuses
-    // for its control changes nothing of the round.
+    // for the control it presses changes nothing of the round.
     void pressTableKey()
     {
         struct Key {
@@ -359,7 +359,11 @@ private:
         const Key& k = keys[chance(static_cast<int>(std::size(keys)))];
         monkey_.note(QStringLiteral("key %1").arg(QKeySequence(k.key | k.modifiers).toString()));
         const Phase phase = form_->round().phase();
-        const QString control = form_->splashShown() ? QString() : controlOfKey(form_->table(), k.key, k.modifiers);
+        // Space and Enter press the ringed control while the ring shows.
+        const bool ringPress = (k.key == Qt::Key_Return || k.key == Qt::Key_Space) && form_->focus().isShown();
+        const QString control = form_->splashShown() ? QString()
+                                : ringPress ? form_->focus().current()->objectName()
+                                            : controlOfKey(form_->table(), k.key, k.modifiers);
         const auto input = control.isEmpty() ? std::nullopt : inputOfControl(control, form_->state().pickAwaited());
         const bool refused = input && RoundController::gate(phase, *input) == RoundController::Verdict::Refuse;
         const RoundState before = form_->state();
