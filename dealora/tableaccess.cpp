@@ -7,8 +7,12 @@
 #include "dealora/round/roundcontroller.h"
 
 #include "core/rules/cards.h"
+#include "core/ui/gameview.h"
 
+#include <QEvent>
 #include <QStringList>
+
+#include <algorithm>
 
 
 namespace dealora {
@@ -41,7 +45,17 @@ QString plain(QString caption)
 TableAccess::TableAccess(core::GameView& view, Table& table, const RoundController& round)
     : t_(table), round_(round), focus_(view)
 {
+    bar_ = {t_.BtnRed, t_.BtnNo, t_.BtnBlack, t_.Btn12, t_.BtnCash, t_.BtnYes1, t_.BtnHalf1, t_.BtnCash1};
     focus_.setStops(stops());
+    view.viewport()->installEventFilter(this);
+}
+
+// A click on the table: mouse play, the ring hides (the kit hides it).
+bool TableAccess::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && !ringPressing_)
+        keyboard_ = false;
+    return false;
 }
 
 // In the middle of a step the ring stays where the press was, though the
@@ -49,8 +63,48 @@ TableAccess::TableAccess(core::GameView& view, Table& table, const RoundControll
 // once the round waits for the player it goes on from there.
 void TableAccess::refresh()
 {
-    if (waitsForPlayer(round_.phase()))
-        focus_.refresh();
+    if (!waitsForPlayer(round_.phase()))
+        return;
+    QGraphicsObject* at = focus_.current();
+    if (keyboard_ && at && !admittedNow(at))
+        if (QGraphicsObject* next = successor(at))
+            focus_.focusItem(next);
+    focus_.refresh();
+}
+
+bool TableAccess::pressRinged(int key, Qt::KeyboardModifiers modifiers)
+{
+    ringPressing_ = true;
+    const bool taken = focus_.keyPress(key, modifiers);
+    ringPressing_ = false;
+    return taken;
+}
+
+bool TableAccess::admittedNow(const QGraphicsObject* item) const
+{
+    for (const core::FocusStop& s : focus_.stops())
+        if (s.item == item)
+            return s.reachable && item->isVisible() && (!s.admitted || s.admitted());
+    return false;
+}
+
+// Where the ring goes from a control that no longer takes a press: from
+// the round's controls to the bar of a game and back to Deal, else to the
+// next control in Tab order.
+QGraphicsObject* TableAccess::successor(const QGraphicsObject* item) const
+{
+    std::vector<QGraphicsObject*> candidates(bar_.begin(), bar_.end());
+    candidates.push_back(t_.dealx);
+    candidates.push_back(t_.Deal);
+    const std::vector<core::FocusStop>& all = focus_.stops();
+    const auto at = std::find_if(all.begin(), all.end(), [item](const core::FocusStop& s) { return s.item == item; });
+    const std::size_t from = at == all.end() ? 0 : static_cast<std::size_t>(at - all.begin());
+    for (std::size_t i = 1; i <= all.size(); ++i)
+        candidates.push_back(all[(from + i) % all.size()].item);
+    for (QGraphicsObject* c : candidates)
+        if (admittedNow(c))
+            return c;
+    return nullptr;
 }
 
 QString TableAccess::cardName(int position) const
@@ -105,8 +159,8 @@ std::vector<core::FocusStop> TableAccess::stops()
     button(t_.btnbet2, QStringLiteral("Bet up"));
     button(t_.btnpay, QStringLiteral("Pay 100"));
     button(t_.BtnRed, QStringLiteral("Red"));
-    button(t_.BtnBlack, QStringLiteral("Black"));
     button(t_.BtnNo, QStringLiteral("Random colour"));
+    button(t_.BtnBlack, QStringLiteral("Black"));
     button(t_.Btn12, QStringLiteral("Half"));
     button(t_.BtnCash, QStringLiteral("Take"));
     button(t_.BtnYes1, QStringLiteral("Double"));

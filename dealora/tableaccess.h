@@ -14,6 +14,7 @@
 
 #include "core/ui/tablefocus.h"
 
+#include <QObject>
 #include <QString>
 #include <vector>
 
@@ -26,15 +27,22 @@ namespace dealora {
 class RoundController;
 class Table;
 
-class TableAccess final : public RoundWatcher {
+class TableAccess final : public QObject, public RoundWatcher {
 public:
     TableAccess(core::GameView& view, Table& table, const RoundController& round);
 
     core::TableFocus& focus() { return focus_; }
     // After the round or the table changed, while the round waits for the
-    // player: the ring leaves a stop no longer admitted for the next one that
-    // is, names are read again.
+    // player: the ring leaves a control no longer admitted, names are read
+    // again. Deal and the additional game's bar hand the ring to each other
+    // (a win's bar comes up over Deal, Take brings Deal back); elsewhere it
+    // goes on to the next control that takes a press.
     void refresh();
+    // Tab reached the ring: it moves as the round goes on, until a click.
+    void keyboardUsed() { keyboard_ = true; }
+    // Space or Enter on the ringed control (its press reaches the view as a
+    // click, which is no mouse play).
+    bool pressRinged(int key, Qt::KeyboardModifiers modifiers);
 
     // What a screen reader reads of a hand card (1..5).
     QString cardName(int position) const;
@@ -49,12 +57,20 @@ public:
     void additionalGameOver(DoubleUpGame game, int paid) override;
     void jackPotOver(int paid) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     std::vector<core::FocusStop> stops();
+    bool admittedNow(const QGraphicsObject* item) const;
+    QGraphicsObject* successor(const QGraphicsObject* item) const;
 
     Table& t_;
     const RoundController& round_;
     core::TableFocus focus_;
+    std::vector<QGraphicsObject*> bar_;   // the bars' buttons, in Tab order
+    bool keyboard_ = false;
+    bool ringPressing_ = false;
 };
 
 }  // namespace dealora

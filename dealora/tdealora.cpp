@@ -340,12 +340,15 @@ bool TDealora::tableKey(const QKeyEvent& key)
     const bool pressKey = key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     if (pressKey && ring.isShown()) {
         if (!key.isAutoRepeat())
-            ring.keyPress(key.key(), key.modifiers());
+            access_->pressRinged(key.key(), key.modifiers());
         return true;
     }
     const QString name = controlOfKey(*table_, key.key(), key.modifiers());
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+            access_->keyboardUsed();
         return ring.keyPress(key.key(), key.modifiers());
+    }
     if (!key.isAutoRepeat())
         if (auto* item = control<core::ClickableItem>(name))
             item->click();

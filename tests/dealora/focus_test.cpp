@@ -163,7 +163,8 @@ TEST_F(FocusTable, SpaceAndEnterPressTheRingedControlUntilTheNextClick)
 }
 
 // Deal goes dark while the cards turn; the ring comes back to it when the
-// hand waits, or goes on to the bar of the game a win entered.
+// hand waits, or goes on to the bar of the game a win entered and back to
+// Deal when the bar goes.
 TEST_F(FocusTable, TheRingStaysOnDealThroughTheStepOrGoesOnToTheBar)
 {
     const std::pair<DoubleUpChoice, const char*> cases[] = {{DoubleUpChoice::None, "Deal"},
@@ -183,6 +184,10 @@ TEST_F(FocusTable, TheRingStaysOnDealThroughTheStepOrGoesOnToTheBar)
         random.pushAll({card("KV"), card("5H"), card("7B")});
         key(Qt::Key_Return);
         EXPECT_EQ(ringed(), afterDraw);
+        if (phase() == Phase::DoubleUpWaits) {
+            key(Qt::Key_T);   // taken: Deal takes the ring back
+            EXPECT_EQ(ringed(), "Deal");
+        }
     }
 }
 
@@ -223,6 +228,11 @@ TEST_F(FocusTable, TheTableReadsByNameAndTellsTheDealAndTheWin)
     for (const char* name : expected)
         EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(name); }))
             << name << " not in " << names.join(" | ").toStdString();
+
+    // Each control's tooltip tells its key.
+    EXPECT_EQ(form->control("Deal")->toolTip(), "Draw (Enter)");
+    EXPECT_EQ(form->control("Im4")->toolTip(), "Card 4, nine of clubs (4)");
+    EXPECT_EQ(form->control("btntotal")->toolTip(), "Totals (Ctrl+T)");
 
     random.pushAll({card("KV"), card("5H"), card("7B")});
     testing::press(*form, QStringLiteral("Deal"));
