@@ -1,5 +1,7 @@
 #include "helpwindow.h"
 
+#include "windowplace.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -174,22 +176,9 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
     }
 }
 
-// Over the game's window, inside the screen's free area (a small screen
-// gets a smaller window).
 void HelpWindow::placeOverParent()
 {
-    QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
-    if (!s)
-        return;
-    const QRect free = s->availableGeometry();
-    const QSize size = QSize(760, 560).boundedTo(free.size() - QSize(40, 60)).expandedTo(QSize(320, 240));
-    resize(size);
-    const QRect around = parentWidget() && parentWidget()->isVisible() ? parentWidget()->frameGeometry() : free;
-    QRect placed(QPoint(), size);
-    placed.moveCenter(around.center());
-    placed.moveLeft(std::clamp(placed.left(), free.left(), std::max(free.left(), free.right() - size.width())));
-    placed.moveTop(std::clamp(placed.top(), free.top(), std::max(free.top(), free.bottom() - size.height())));
-    move(placed.topLeft());
+    core::placeOverParent(*this, QSize(760, 560));
 }
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include "core/platform/picturesource.h"
 #include "core/ui/creditchart.h"
+#include "core/ui/windowplace.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -92,7 +93,7 @@ HistoryWindow::HistoryWindow(const core::PictureSource& pictures, QWidget* paren
     layout->addWidget(list, 3);
     layout->addLayout(detail);
     layout->addWidget(buttons);
-    resize(900, 720);
+    core::placeOverParent(*this, QSize(900, 720));
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(mistakesFirst, &QCheckBox::toggled, this, [this] { fillList(); });

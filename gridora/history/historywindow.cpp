@@ -3,6 +3,7 @@
 #include "core/platform/picturesource.h"
 #include "core/rules/cards.h"
 #include "core/ui/creditchart.h"
+#include "core/ui/windowplace.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -78,7 +79,7 @@ HistoryWindow::HistoryWindow(const core::PictureSource& pictures, QWidget* paren
     layout->addWidget(list, 2);
     layout->addLayout(detail);
     layout->addWidget(buttons);
-    resize(900, 820);
+    core::placeOverParent(*this, QSize(900, 820));
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(chart, &core::CreditChart::roundClicked, this, [this](int index) { showRound(index); });
