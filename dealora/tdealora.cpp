@@ -345,9 +345,14 @@ bool TDealora::tableKey(const QKeyEvent& key)
     }
     const QString name = controlOfKey(*table_, key.key(), key.modifiers());
     if (name.isEmpty()) {
-        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
-            access_->keyboardUsed();
-        return ring.keyPress(key.key(), key.modifiers());
+        if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab)
+            return ring.keyPress(key.key(), key.modifiers());
+        // The first Tab after mouse play shows the ring where it was; a
+        // control the round no longer admits hands it on.
+        access_->keyboardUsed();
+        ring.keyPress(key.key(), key.modifiers());
+        access_->refresh();
+        return true;
     }
     if (!key.isAutoRepeat())
         if (auto* item = control<core::ClickableItem>(name))

@@ -191,6 +191,33 @@ TEST_F(FocusTable, TheRingStaysOnDealThroughTheStepOrGoesOnToTheBar)
     }
 }
 
+// A win played with the mouse brings up its bar over Deal, where the ring
+// was left after a round by keys: the first Tab rings the bar, not Deal.
+TEST_F(FocusTable, TheFirstTabAfterMousePlayRingsWhatTakesAPressNow)
+{
+    table(DoubleUpChoice::RedBlack);
+    testing::press(*form, QStringLiteral("btnpay"));
+    const auto dealKings = [this] {
+        random.push(100);
+        for (const char* c : {"KH", "KB", "4V", "9K", "2H"})
+            random.push(card(c));
+    };
+    dealKings();
+    key(Qt::Key_Tab);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(form->isHeld(1) && form->isHeld(2) && !form->isHeld(3));
+    random.pushAll({card("KV"), card("5H"), card("7B")});
+    key(Qt::Key_Return);
+    key(Qt::Key_T);
+    ASSERT_EQ(ringed(), "Deal");
+
+    win();   // by the mouse
+    ASSERT_EQ(phase(), Phase::DoubleUpWaits);
+    EXPECT_EQ(ringed(), "");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(ringed(), "BtnRed");
+}
+
 // Mouse play and the table's own keys never show the ring; Tab does.
 TEST_F(FocusTable, TheRingShowsOnlyOnceTabIsUsed)
 {
