@@ -223,7 +223,7 @@ void Table::buildButtons()
     dealx->setFrame(QPen(Gold, 2));
     dealx->setClickable(true);   // lies over Deal and takes its clicks: it inserts credit
     dealx->setCursor(Qt::PointingHandCursor);
-    dealx->setToolTip(QStringLiteral("Insert credit (PAY)"));
+    dealx->setToolTip(QStringLiteral("Insert credit, as PAY does (Enter)"));
 
     payment = place(new core::FrameAnimation(QStringLiteral("payment"), layout::PayArrows, 6, 110, paintPayArrows),
                     Layer::Pointer);

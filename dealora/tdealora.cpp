@@ -4,6 +4,7 @@
 #include "dealora/history/historywindow.h"
 #include "core/platform/svgdeck.h"
 #include "gameprofile.h"
+#include "tablekeys.h"
 
 #include "dealora/round/cues.h"
 
@@ -79,6 +80,10 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     tableView_.showStart(state());
     round_.recomputePaytable();
     connectControls();
+    access_ = std::make_unique<TableAccess>(*view_, *table_, round_);
+    watchers_.add(access_.get());
+    // The ring and the names follow the table at every phase.
+    games_.setGateShown([this] { access_->refresh(); });
     readStoredState();
     history_->setStartCredit(state().Credit);
 
@@ -160,7 +165,11 @@ TDealora::TDealora(core::Random& random, std::shared_ptr<core::SoundBackend> sou
     session_.fade().setEnabled(round_.options().AnimateForms);
 }
 
-TDealora::~TDealora() { round_.setWatcher(nullptr); }
+TDealora::~TDealora()
+{
+    round_.setWatcher(nullptr);
+    games_.setGateShown(nullptr);
+}
 
 // ---- the stored state ---------------------------------------------------
 
@@ -303,18 +312,53 @@ bool TDealora::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        const bool splashUp = splashShown();
         const bool taken = session_.keyDown(key->key(), key->isAutoRepeat());
         if (key->key() == Qt::Key_H && (key->modifiers() & Qt::ControlModifier) && !key->isAutoRepeat()) {
             showHistory();
             return true;
         }
-        return taken;
+        // The key that takes the start screen away does only that: the
+        // player has not seen the table yet.
+        if (taken || (splashUp && key->key() != Qt::Key_F1))
+            return true;
+        return tableKey(*key);
     }
     if (event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         return session_.keyUp(key->key(), key->isAutoRepeat());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A key of the table presses its control as a click would (tablekeys.h).
+bool TDealora::tableKey(const QKeyEvent& key)
+{
+    // While the focus ring shows, Space and Enter press the control in it;
+    // Tab and Shift+Tab move it.
+    core::TableFocus& ring = access_->focus();
+    const bool pressKey = key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (pressKey && ring.isShown()) {
+        if (!key.isAutoRepeat())
+            access_->pressRinged(key.key(), key.modifiers());
+        return true;
+    }
+    const QString name = controlOfKey(*table_, key.key(), key.modifiers());
+    if (name.isEmpty()) {
+        if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab)
+            return ring.keyPress(key.key(), key.modifiers());
+        // The first Tab after mouse play shows the ring where it was; a
+        // control the round no longer admits hands it on.
+        access_->keyboardUsed();
+        ring.keyPress(key.key(), key.modifiers());
+        access_->refresh();
+        return true;
+    }
+    if (!key.isAutoRepeat())
+        if (auto* item = control<core::ClickableItem>(name))
+            item->click();
+    access_->refresh();
+    return true;
 }
 
 void TDealora::btntotalClick()

@@ -28,6 +28,7 @@
 #include "dealora/round/roundcontroller.h"
 #include "dealora/round/roundstate.h"
 #include "table.h"
+#include "tableaccess.h"
 #include "tableview.h"
 #include "tablelayout.h"
 
@@ -42,6 +43,7 @@
 #include "core/ui/helpwindow.h"
 
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -63,6 +65,8 @@ public:
 
     QGraphicsScene* scene() { return &table_->scene; }
     core::GameView* view() { return view_; }
+    // The keyboard focus on the table and what a screen reader reads of it.
+    core::TableFocus& focus() { return access_->focus(); }
     Table& table() { return *table_; }
     template <class T = QGraphicsObject>
     T* control(const QString& name)
@@ -169,6 +173,7 @@ protected:
 
 private:
     void connectControls();
+    bool tableKey(const QKeyEvent& key);
     void readStoredState();
     void closingSteps();
     void saveStoredState(bool ask);
@@ -200,6 +205,7 @@ private:
     std::unique_ptr<HistoryController> history_;
     RoundWatchers watchers_;
     bool historyAsked_ = false;   // the totals' History button
+    std::unique_ptr<TableAccess> access_;
     std::unique_ptr<TAboutBox4> jackPot_;
     std::unique_ptr<JackPotController> jackPotGame_;
     StartValues stored_;

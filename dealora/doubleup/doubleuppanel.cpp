@@ -18,6 +18,8 @@ void DoubleUpPanel::showGate(bool acts)
     // A bar's buttons keep what the game set for each; a step shuts them all.
     for (int b = 0; b < BarButtonCount; ++b)
         enableButton(static_cast<BarButton>(b), enabled_[b]);
+    if (gateShown_)
+        gateShown_();
 }
 
 core::PictureButton* DoubleUpPanel::button(BarButton button) const

@@ -46,6 +46,9 @@ public:
     void spinDrum() override;
     void flashBlood(bool red) override;
 
+    // Told after the table was shown for a new phase of the round.
+    void setGateShown(std::function<void()> shown) { gateShown_ = std::move(shown); }
+
     // The bar's button, for the form to wire.
     core::PictureButton* button(BarButton button) const;
 
@@ -57,6 +60,7 @@ private:
     static constexpr int BarButtonCount = 8;
     std::array<bool, BarButtonCount> enabled_{true, true, true, true, true, true, true, true};
     bool acts_ = true;
+    std::function<void()> gateShown_;
 };
 
 }  // namespace dealora

@@ -50,6 +50,7 @@ HistoryWindow::HistoryWindow(const core::PictureSource& pictures, QWidget* paren
     setObjectName(QStringLiteral("History"));
     setWindowTitle(tr("History"));
     chart = new core::CreditChart(this);
+    chart->setAccessibleName(tr("Credit over the run"));
     summary = new QLabel(this);
     summary->setObjectName(QStringLiteral("summary"));
     summary->setWordWrap(true);

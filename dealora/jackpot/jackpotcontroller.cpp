@@ -120,12 +120,31 @@ void JackPotController::dealFaceDown()
     round_.setJackPotPhase(Phase::JackPotChoosing);
 }
 
+// While the jackpot counts, any key but F12 ends the count and does only
+// that. Then the keys play the choice as the clicks do: 1, 2, 3 choose a
+// card, Left and Right move the choice, Enter and Space press "Yes!".
 void JackPotController::pressKey(int key)
 {
     if (!round_.admit(Input::JackPotKey))
         return;
-    if (key != Qt::Key_F12 && round_.phase() == Phase::JackPotCounting)
-        endCount();
+    if (round_.phase() == Phase::JackPotCounting) {
+        if (key != Qt::Key_F12)
+            endCount();
+        return;
+    }
+    if (round_.phase() != Phase::JackPotChoosing)
+        return;
+    switch (key) {
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3: pressCard(key - Qt::Key_1); break;
+    case Qt::Key_Left: pressCard(chosenCard_ < 0 ? 2 : (chosenCard_ + 2) % 3); break;
+    case Qt::Key_Right: pressCard(chosenCard_ < 0 ? 0 : (chosenCard_ + 1) % 3); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: pressConfirm(); break;
+    default: break;
+    }
 }
 
 void JackPotController::pressCard(int k)

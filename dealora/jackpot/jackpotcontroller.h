@@ -40,6 +40,7 @@ public:
 
     // The player's presses.
     void pressKey(int key);   // any key but Alt+F4 and Esc, which the window keeps
+                              // (the count's end, or 1..3, Left, Right, Enter, Space)
     void pressCard(int k);    // 0..2
     void pressConfirm();
 

@@ -1,5 +1,7 @@
 #include "jackpotwindow.h"
 
+#include "dealora/spokennames.h"
+
 #include "core/platform/picturesource.h"
 #include "core/ui/countlabel.h"
 #include "core/ui/tableitems.h"
@@ -77,6 +79,7 @@ TAboutBox4::TAboutBox4(const core::PictureSource& pictures, QWidget* parent)
         yes[k]->hide();
         Image[k] = new JackPotCard(this, k);
         Image[k]->setGeometry(38 + k * 141, 160, CardSize.width(), CardSize.height());
+        Image[k]->setToolTip(QStringLiteral("Choose this card (%1)").arg(k + 1));
     }
     BitBtn1 = new QPushButton(QStringLiteral("Yes!"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -85,6 +88,7 @@ TAboutBox4::TAboutBox4(const core::PictureSource& pictures, QWidget* parent)
     BitBtn1->setStyleSheet(QStringLiteral(
         "QPushButton { color: #2b1400; background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #f2c14e, stop:1 #b06d0f);"
         " border: 2px solid #fff0b0; border-radius: 10px; } QPushButton:disabled { color: #6a5020; }"));
+    BitBtn1->setToolTip(QStringLiteral("Yes! (Enter)"));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     RxLabel7 = makeLabel(this, QStringLiteral("RxLabel7"), QStringLiteral("WINNER"), QRect(20, 382, 200, 50), 30,
                          QColor(0xff, 0x50, 0x40));
@@ -134,6 +138,7 @@ void TAboutBox4::showCards(const std::array<QString, 3>& names)
         if (Image[k]->pixmap().cacheKey() != picture.cacheKey())
             Image[k]->setPixmap(picture);
         Image[k]->setProperty("picture", names[k]);
+        Image[k]->setAccessibleName(QStringLiteral("Card %1, %2").arg(k + 1).arg(spokenCard(names[k])));
         Image[k]->show();
     }
 }

@@ -12,6 +12,8 @@ namespace dealora {
 SplashPanel::SplashPanel(const core::PictureSource& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures)
 {
     setObjectName(QStringLiteral("Panel2"));
+    setAccessibleName(QStringLiteral("Dealora"));
+    setAccessibleDescription(QStringLiteral("Press any key or click to start"));
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -32,6 +32,7 @@ public:
     explicit AnalogClock(QWidget* parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("RxClock1"));
+        setAccessibleName(QStringLiteral("Clock"));
         setFixedSize(92, 92);
         timer_.setInterval(1000);
         connect(&timer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));

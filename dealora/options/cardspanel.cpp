@@ -28,6 +28,7 @@ CardsPanel::CardsPanel(const core::PictureSource& pictures, QWidget* parent) : Q
     auto* image10 = new PicturePanel(QStringLiteral("Image10"),
                                      cardPairPicture(QStringLiteral("AV2"), QStringLiteral("KH2"), face), GroupBox5);
     Image10 = image10;
+    image10->setAccessibleName(QStringLiteral("Internal Pack"));
     p2 = new QRadioButton(QStringLiteral("Internal Pack"), GroupBox5);
     p2->setObjectName(QStringLiteral("p2"));
     p2->setChecked(true);
@@ -40,6 +41,7 @@ CardsPanel::CardsPanel(const core::PictureSource& pictures, QWidget* parent) : Q
     auto* image9 = new PicturePanel(QStringLiteral("Image9"),
                                     cardPairPicture(QStringLiteral("QB0"), QStringLiteral("JK0"), face), GroupBox15);
     Image9 = image9;
+    image9->setAccessibleName(QStringLiteral("Other Pack"));
     p3 = new QRadioButton(QStringLiteral("Other Pack"), GroupBox15);
     p3->setObjectName(QStringLiteral("p3"));
     ComboBox2 = new QComboBox(GroupBox15);
@@ -67,6 +69,8 @@ CardsPanel::CardsPanel(const core::PictureSource& pictures, QWidget* parent) : Q
                                          pictures.picture(QString::fromLatin1(backNames[k]), QSize(70, 94)), GroupBox1);
         auto* button = new QRadioButton(GroupBox1);
         button->setObjectName(QStringLiteral("RBD%1").arg(k + 1));
+        button->setAccessibleName(QStringLiteral("Card back %1").arg(k + 1));
+        picture->setAccessibleName(QStringLiteral("Card back %1").arg(k + 1));
         backGroup->addButton(button);
         backs->addWidget(picture, 0, k, Qt::AlignCenter);
         backs->addWidget(button, 1, k, Qt::AlignCenter);

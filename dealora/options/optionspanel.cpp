@@ -105,6 +105,13 @@ OptionsPanel::OptionsPanel(const core::PictureSource& pictures, QWidget* parent)
     Image8 = image8;
     Image7 = image7;
     Image6 = image6;
+    // The pictures and the buttons without a caption of their own are read
+    // by what they stand for.
+    image8->setAccessibleName(QStringLiteral("Red - Black"));
+    image7->setAccessibleName(QStringLiteral("Big - Small"));
+    image6->setAccessibleName(QStringLiteral("Russian roulette"));
+    RB5->setAccessibleName(QStringLiteral("Random additional game"));
+    RB6->setAccessibleName(QStringLiteral("No additional game"));
 
     CB2 = check(QStringLiteral("CB2"), QStringLiteral(" Take money and see the next card"), false, this);
     auto* group2 = cardsToGuess(QStringLiteral("GroupBox2"), RadioButton1, QStringLiteral("RadioButton1"), RadioButton2,

@@ -47,6 +47,8 @@ ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent)
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
     auto* window = new PicturePanel(QStringLiteral("Image4"), screenPicture(false), GroupBox4);
     auto* full = new PicturePanel(QStringLiteral("Image5"), screenPicture(true), GroupBox4);
+    window->setAccessibleName(QStringLiteral("In Window"));
+    full->setAccessibleName(QStringLiteral("Full Screen"));
     RadioButton5 = new QRadioButton(QStringLiteral("In Window"), GroupBox4);
     RadioButton5->setObjectName(QStringLiteral("RadioButton5"));
     RadioButton6 = new QRadioButton(QStringLiteral("Full Screen"), GroupBox4);

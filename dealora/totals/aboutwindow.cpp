@@ -33,6 +33,9 @@ Tabout::Tabout(std::function<void(const QString&)> openAddress, const QString& h
 {
     setObjectName(QStringLiteral("Tabout"));
     setFixedSize(466, 448);
+    setAccessibleName(QStringLiteral("About Dealora"));
+    setAccessibleDescription(QStringLiteral("Five-card draw video poker: Joker Poker, Jack or Better, Deuces Wild. "
+                                            "Play for fun: no money changes hands."));
     setCursor(Qt::PointingHandCursor);
     auto link = [this, openAddress](const QString& name, const QString& text, const QString& address, int top) {
         auto* label = new QLabel(this);

@@ -38,6 +38,8 @@ TForm4::TForm4(int runNumber, QWidget* parent)
         *labels[i] = label;
     }
     Label5->setText(QString::number(runNumber_));
+    setAccessibleName(QStringLiteral("Totals"));
+    nameRows();
     Label6->hide();
     Label7->hide();
     History = new QPushButton(QStringLiteral("History"), this);
@@ -62,6 +64,7 @@ void TForm4::showTrainer(bool on, int mistakes, double cost)
     Label7->setText(QString::asprintf("%.2f", cost));
     Label6->setVisible(on);
     Label7->setVisible(on);
+    nameRows();
     setFixedSize(378, PlainHeight + (on ? (TrainerRows - PlainRows) * RowStep : 0));
     update();
 }
@@ -75,6 +78,15 @@ void TForm4::FormActivate(bool statisticsEnabled, int credit, int validStaked, i
     Label2->setText(QString::number(t.taken));
     Label3->setText(QString::number(t.advantage));
     Label4->setText(QString::number(t.loss));
+    nameRows();
+}
+
+// The captions are painted: a screen reader reads each number with its own.
+void TForm4::nameRows()
+{
+    QLabel* labels[] = {Label1, Label2, Label3, Label4, Label5, Label6, Label7};
+    for (int i = 0; i < TrainerRows; ++i)
+        labels[i]->setAccessibleName(QString::fromLatin1(RowCaptions[i]) + QLatin1Char(' ') + labels[i]->text());
 }
 
 // Image1, the frame with the row captions, and Image2, the plate inside it.

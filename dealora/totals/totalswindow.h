@@ -43,6 +43,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void nameRows();
+
     int runNumber_;
     bool trainerShown_ = false;
 };

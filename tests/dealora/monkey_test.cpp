@@ -6,6 +6,7 @@
 #include "dealora/analysis/preparedanalysis.h"
 #include "dealora/analysis/trainer.h"
 #include "dealora/round/roundcontroller.h"
+#include "dealora/tablekeys.h"
 #include "dealora/tdealora.h"
 #include "tests/dealora/quietdesktop.h"
 #include "tests/dealora/tabledriver.h"
@@ -56,7 +57,8 @@ public:
         // get played.
         monkey_.setActions({{QStringLiteral("key"), 1, [this] { pressKey(); }},
                             {QStringLiteral("deal with a press queued"), 1, [this] { dealWithAPressQueued(); }},
-                            {QStringLiteral("click"), 8, [this] { click(someControl()); }}});
+                            {QStringLiteral("click"), 8, [this] { click(someControl()); }},
+                            {QStringLiteral("table key"), 3, [this] { pressTableKey(); }}});
         monkey_.beforeEachAction([this] { stackTheDeck(); });
         monkey_.afterEachAction([this] {
             QCoreApplication::processEvents();
@@ -152,8 +154,13 @@ private:
         TAboutBox4& box = form_->jackPotWindow();
         const long long before = form_->state().Money.JackpotPaid;
         for (int i = 0; i < 10000 && box.isVisible(); ++i) {
-            switch (chance(4)) {
+            switch (chance(5)) {
             case 0: QTest::keyClick(&box, chance(4) == 0 ? Qt::Key_F12 : Qt::Key_Space); break;
+            case 4: {
+                const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Left, Qt::Key_Right, Qt::Key_Return};
+                QTest::keyClick(box.focusWidget() ? box.focusWidget() : static_cast<QWidget*>(&box), keys[chance(6)]);
+                break;
+            }
             case 1: core::ViewPresser::pressWidget(box.BitBtn1); break;
             default: core::ViewPresser::pressWidget(box.findChild<QWidget*>(QStringLiteral("Image%1").arg(1 + chance(3)))); break;
             }
@@ -329,6 +336,42 @@ private:
         if (chance(20) == 0) {
             monkey_.note(QStringLiteral("the log window"));
             form_->showLogWindow();
+        }
+    }
+
+    // A key of the table's map, Tab or Shift+Tab: a key the gate refuses
+    // for the control it presses changes nothing of the round.
+    void pressTableKey()
+    {
+        struct Key {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        static const Key keys[] = {
+            {Qt::Key_Return, {}}, {Qt::Key_Space, {}},  {Qt::Key_1, {}},      {Qt::Key_2, {}},
+            {Qt::Key_3, {}},      {Qt::Key_4, {}},      {Qt::Key_5, {}},      {Qt::Key_Plus, Qt::ShiftModifier},
+            {Qt::Key_Minus, {}},  {Qt::Key_Up, {}},     {Qt::Key_Down, {}},   {Qt::Key_P, {}},
+            {Qt::Key_Insert, {}}, {Qt::Key_R, {}},      {Qt::Key_B, {}},      {Qt::Key_G, {}},
+            {Qt::Key_D, {}},      {Qt::Key_H, {}},      {Qt::Key_T, {}},      {Qt::Key_T, Qt::ControlModifier},
+            {Qt::Key_O, Qt::ControlModifier},           {Qt::Key_A, Qt::ControlModifier},
+            {Qt::Key_Tab, {}},    {Qt::Key_Backtab, Qt::ShiftModifier},
+        };
+        const Key& k = keys[chance(static_cast<int>(std::size(keys)))];
+        monkey_.note(QStringLiteral("key %1").arg(QKeySequence(k.key | k.modifiers).toString()));
+        const Phase phase = form_->round().phase();
+        // Space and Enter press the ringed control while the ring shows.
+        const bool ringPress = (k.key == Qt::Key_Return || k.key == Qt::Key_Space) && form_->focus().isShown();
+        const QString control = form_->splashShown() ? QString()
+                                : ringPress ? form_->focus().current()->objectName()
+                                            : controlOfKey(form_->table(), k.key, k.modifiers);
+        const auto input = control.isEmpty() ? std::nullopt : inputOfControl(control, form_->state().pickAwaited());
+        const bool refused = input && RoundController::gate(phase, *input) == RoundController::Verdict::Refuse;
+        const RoundState before = form_->state();
+        QTest::keyClick(form_->view(), static_cast<Qt::Key>(k.key), k.modifiers);
+        if (refused && form_->round().phase() != Phase::Closed) {
+            EXPECT_EQ(form_->state().Credit, before.Credit) << control.toStdString();
+            EXPECT_EQ(form_->state().WinAmount, before.WinAmount) << control.toStdString();
+            EXPECT_EQ(form_->round().phase(), phase) << control.toStdString();
         }
     }
 
