@@ -33,10 +33,11 @@ private:
     QTimer timer_;
 };
 
-// Draws frame 0..5 of the pyramid into `area`.
+// Draws frame 0..5 of the pyramid into `area`; with `exposed`, only the
+// tiers and the star that reach into it.
 // What changes on the way from one frame to another (empty for none).
 QRectF pyramidChange(const QRectF& area, int from, int to);
-void paintPyramid(QPainter& painter, const QRectF& area, int frame);
+void paintPyramid(QPainter& painter, const QRectF& area, int frame, const QRectF& exposed = QRectF());
 // The jackpot indicator "jpota": a gold star with "JP" on it.
 void paintJackpotIndicator(QPainter& painter, const QRectF& area);
 
