@@ -1,5 +1,6 @@
 #include "pyramidview.h"
 
+#include "core/ui/restingframes.h"
 #include "core/ui/tableitems.h"
 #include "gridora/artkit.h"
 #include "pyramid.h"
@@ -15,7 +16,8 @@
 namespace gridora {
 
 PyramidView::PyramidView(const QString& name, const QRectF& rect, QGraphicsItem* parent)
-    : QGraphicsObject(parent), rect_(rect)
+    : QGraphicsObject(parent), rect_(rect),
+      resting_(std::make_unique<core::RestingFrames>(this, PyramidFrames, [this](int frame) { frame_ = frame; }))
 {
     setObjectName(name);
     // The frames change a tier or the star at a time: paint() draws only
@@ -24,6 +26,10 @@ PyramidView::PyramidView(const QString& name, const QRectF& rect, QGraphicsItem*
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &PyramidView::advance);
 }
+
+PyramidView::~PyramidView() = default;
+
+bool PyramidView::isCopiedInServer() const { return resting_->ready(); }
 
 void PyramidView::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {
@@ -86,15 +92,25 @@ void PyramidView::stop()
 {
     running_ = false;
     timer_.stop();
+    resting_->forget();
 }
 
 void PyramidView::advance()
 {
     if (!running_)
         return;
-    setFrame((frame_ + 1) % PyramidFrames);
+    // Shown at once, by a copy in the server once the frames are kept.
+    frame_ = (frame_ + 1) % PyramidFrames;
+    resting_->show(frame_);
     // A frame of no time is passed at the next turn of the event loop.
     timer_.start(std::max(pyramidFrameMs(frame_), 16));
+}
+
+QVariant PyramidView::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemVisibleHasChanged && !value.toBool())
+        resting_->forget();
+    return QGraphicsObject::itemChange(change, value);
 }
 
 void paintPyramid(QPainter& p, const QRectF& area, int frame, const QRectF& exposed)
