@@ -32,8 +32,9 @@ same table built as main.cpp builds it, cards dealt by a script, every step
 a player's press through the view or in a window): the double-up offers and
 each additional game waiting for its choice, the top of each ladder with its
 music, the Jack Pot count-up and its pick, find-the-joker's pick, the picture
-show and each window of the menu. The walk prints "state NAME" when a state
-shows and waits for a line before its next step.
+show and each window of the menu (options, run log, totals, the run's
+history, about, help). The walk prints "state NAME" when a state shows and
+waits for a line before its next step.
 
 For each state: the game's CPU, the X server's CPU (its own scheduler run
 times, also exact), the game's wake-ups a second (voluntary context
@@ -449,9 +450,9 @@ def row(game, run, frame, state, figures):
 
 WALK_STATES = {
     "dealora": ["table", "red-black", "big-small", "big-small-pick", "roulette", "ladder-top", "jackpot-count",
-                "jackpot-pick", "options", "log", "totals", "about", "after"],
+                "jackpot-pick", "options", "log", "totals", "history", "about", "help", "after"],
     "gridora": ["table", "offer", "coin", "picture", "pyramid-top", "card-pick", "joker-pick", "options", "totals",
-                "about", "after"],
+                "history", "about", "help", "after"],
 }
 
 

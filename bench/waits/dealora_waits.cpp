@@ -14,7 +14,10 @@
 #include "core/rules/random.h"
 #include "core/ui/driver/viewpresser.h"
 #include "core/ui/gamestart.h"
+#include "core/ui/helpwindow.h"
 #include "dealora/gameprofile.h"
+#include "dealora/history/historycontroller.h"
+#include "dealora/history/historywindow.h"
 #include "dealora/jackpot/jackpotwindow.h"
 #include "dealora/options/optionsdialog.h"
 #include "dealora/runlog/runlogwindow.h"
@@ -179,10 +182,15 @@ int main(int argc, char** argv)
              after(&form.optionsWindow(), [&] { walk.openByPress("btntotal"); });
          },
          [&] { return visible(&form.totalsWindow()); }},
-        {QStringLiteral("about"), [&] { after(&form.totalsWindow(), [&] { walk.openByPress("btnabout"); }); },
+        // The totals' History button closes them and opens the run's history.
+        {QStringLiteral("history"), [&] { core::ViewPresser::pressWidget(form.totalsWindow().History); },
+         [&] { return visible(&form.history().window()); }},
+        {QStringLiteral("about"), [&] { after(&form.history().window(), [&] { walk.openByPress("btnabout"); }); },
          [&] { return visible(&form.aboutWindow()); }},
-        {QStringLiteral("after"), [&] { bench::closeWindow(&form.aboutWindow()); },
-         [&] { return walk.phase() == Phase::Idle; }},
+        {QStringLiteral("help"), [&] { after(&form.aboutWindow(), [&] { walk.openByPress("btnhelp"); }); },
+         [&] { return visible(form.helpWindow()); }},
+        {QStringLiteral("after"), [&] { bench::closeWindow(form.helpWindow()); },
+         [&] { return walk.phase() == Phase::Idle && !visible(form.helpWindow()); }},
     };
     bench::Stepper stepper(std::move(steps));
     stepper.start();

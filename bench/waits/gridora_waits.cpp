@@ -15,7 +15,10 @@
 #include "core/ui/gamestart.h"
 #include "core/ui/gameview.h"
 #include "gridora/doubleup/series.h"
+#include "core/ui/helpwindow.h"
 #include "gridora/gameprofile.h"
+#include "gridora/history/historycontroller.h"
+#include "gridora/history/historywindow.h"
 #include "gridora/lifecycle/startscreenview.h"
 #include "gridora/options/optionsdialog.h"
 #include "gridora/totals/aboutwindow.h"
@@ -178,10 +181,18 @@ int main(int argc, char** argv)
          [&] { return visible(form.optionsDialog()); }},
         {QStringLiteral("totals"), [&] { after(&form.optionsDialog(), [&] { walk.press("BtnTotal"); }); },
          [&] { return visible(form.totalsWindow()); }},
-        {QStringLiteral("about"), [&] { after(&form.totalsWindow(), [&] { walk.press("tarvel"); }); },
+        // The bill's History button closes it and opens the run's history.
+        {QStringLiteral("history"), [&] { core::ViewPresser::pressWidget(form.totalsWindow().History); },
+         [&] { return visible(form.history().window()); }},
+        {QStringLiteral("about"), [&] { after(&form.history().window(), [&] { walk.press("tarvel"); }); },
          [&] { return visible(form.aboutBox()); }},
-        {QStringLiteral("after"), [&] { bench::closeWindow(&form.aboutBox()); },
-         [&] { return walk.stage() == RoundStage::Idle && !form.aboutBox().isVisible(); }},
+        {QStringLiteral("help"), [&] { after(&form.aboutBox(), [&] { walk.press("BtnHelp"); }); },
+         [&] { return form.helpWindow() && form.helpWindow()->isVisible(); }},
+        {QStringLiteral("after"), [&] { bench::closeWindow(form.helpWindow()); },
+         [&] {
+             return walk.stage() == RoundStage::Idle && !form.aboutBox().isVisible() &&
+                    !(form.helpWindow() && form.helpWindow()->isVisible());
+         }},
     };
     bench::Stepper stepper(std::move(steps));
     stepper.start();

@@ -217,10 +217,15 @@ bool RestingFrames::capture(int currentLook)
     bool taken = true;
     for (int look = 0; look < looks_ && taken; ++look) {
         showLook_(look);
-        // Taken through the view's own painting: the same pixels as on screen.
+        // Taken through the view's own painting, at the very pixels it has on
+        // screen and in the window's own format: the same pixels as there (a
+        // gradient drawn at another origin, or into a picture with an alpha
+        // channel, rounds a shade or two differently).
+        QImage canvas(area.right() + 1, area.bottom() + 1, QImage::Format_RGB32);
         ownPaint_ = true;
-        const QImage image = viewport->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        viewport->render(&canvas, area.topLeft(), QRegion(area));
         ownPaint_ = false;
+        const QImage image = canvas.copy(area);
         if (image.size() != area.size() || image.bytesPerLine() != area.width() * 4) {
             taken = false;
             break;

@@ -115,9 +115,14 @@ const DrawCounts& DrawCounts::of(core::Variant variant)
 
 int DrawCounts::finalClass(const int* cards) const { return handClass_[static_cast<std::size_t>(setIndex(cards, 5))]; }
 
-const std::array<std::uint32_t, FinalClasses>& DrawCounts::containing(const int* cards, int k) const
+std::array<std::uint32_t, FinalClasses> DrawCounts::containing(const int* cards, int k) const
 {
-    return counts_[k][static_cast<std::size_t>(setIndex(cards, k))];
+    const auto index = static_cast<std::size_t>(setIndex(cards, k));
+    if (k < 4)
+        return counts_[static_cast<std::size_t>(k)][index];
+    std::array<std::uint32_t, FinalClasses> counts;
+    std::copy(fourCounts_[index].begin(), fourCounts_[index].end(), counts.begin());
+    return counts;
 }
 
 // Every five-card hand, grouped by its highest card so that threads share
@@ -141,13 +146,13 @@ void DrawCounts::buildHandClasses(int threads)
 void DrawCounts::buildFourCardCounts(int threads)
 {
     const int n = deckSize_;
-    counts_[4].assign(static_cast<std::size_t>(choose(n, 4)), {});
+    fourCounts_.assign(static_cast<std::size_t>(choose(n, 4)), {});
     spread(3, n, threads, [&](int d) {
         std::array<int, 4> four{0, 0, 0, d};
         for (four[2] = 2; four[2] < d; ++four[2])
             for (four[1] = 1; four[1] < four[2]; ++four[1])
                 for (four[0] = 0; four[0] < four[1]; ++four[0]) {
-                    auto& counts = counts_[4][static_cast<std::size_t>(setIndex(four.data(), 4))];
+                    auto& counts = fourCounts_[static_cast<std::size_t>(setIndex(four.data(), 4))];
                     for (int card = 0; card < n; ++card) {
                         if (std::find(four.begin(), four.end(), card) != four.end())
                             continue;
@@ -176,7 +181,7 @@ void DrawCounts::buildSmallerCounts(int k)
                 continue;
             std::array<int, 5> bigger;
             withCard(set.data(), k, card, bigger.data());
-            const auto& counts = counts_[k + 1][static_cast<std::size_t>(setIndex(bigger.data(), k + 1))];
+            const auto counts = containing(bigger.data(), k + 1);
             for (int c = 0; c < FinalClasses; ++c)
                 sum[c] += counts[c];
         }

@@ -12,7 +12,9 @@
 // five-card hand of the variant's deck (2,869,685 with the joker, 2,598,960
 // without) is evaluated with the round's final evaluation and looked up in
 // the round's paytable rows. Building takes a fraction of a second; the
-// tables then hold about 14 MB (joker deck) and never change.
+// tables then hold about 7 MB (joker deck) and never change: the counts of
+// the sets of four, most of them, are at most the 49 cards left and fit a
+// byte each.
 //
 // Cards inside the analysis are deck indexes: (suit - 1) * 13 + (rank - 2)
 // for the 52 cards (rank 2..14 ace high, suit 1..4 hearts, diamonds, spades,
@@ -62,7 +64,7 @@ public:
     int finalClass(const int* cards) const;
     // Final hands containing these k <= 4 cards (ascending deck indexes), per
     // class. Their sum is choose(deckSize - k, 5 - k).
-    const std::array<std::uint32_t, FinalClasses>& containing(const int* cards, int k) const;
+    std::array<std::uint32_t, FinalClasses> containing(const int* cards, int k) const;
 
     // The round's final class of five cards given as deck indexes in any order,
     // evaluated directly with the game's evaluator (no table).
@@ -79,7 +81,8 @@ private:
     core::Variant variant_;
     int deckSize_;
     std::vector<std::uint8_t> handClass_;   // by set index of the five cards
-    std::array<std::vector<std::array<std::uint32_t, FinalClasses>>, 5> counts_;   // by size 0..4
+    std::array<std::vector<std::array<std::uint32_t, FinalClasses>>, 4> counts_;   // by size 0..3
+    std::vector<std::array<std::uint8_t, FinalClasses>> fourCounts_;              // size 4
 };
 
 }  // namespace dealora

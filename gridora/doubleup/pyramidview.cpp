@@ -1,5 +1,6 @@
 #include "pyramidview.h"
 
+#include "core/ui/restingframes.h"
 #include "core/ui/tableitems.h"
 #include "gridora/artkit.h"
 #include "pyramid.h"
@@ -8,22 +9,31 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStyleOptionGraphicsItem>
 #include <algorithm>
 #include <cmath>
 
 namespace gridora {
 
 PyramidView::PyramidView(const QString& name, const QRectF& rect, QGraphicsItem* parent)
-    : QGraphicsObject(parent), rect_(rect)
+    : QGraphicsObject(parent), rect_(rect),
+      resting_(std::make_unique<core::RestingFrames>(this, PyramidFrames, [this](int frame) { frame_ = frame; }))
 {
     setObjectName(name);
+    // The frames change a tier or the star at a time: paint() draws only
+    // what lies in the area to repaint.
+    setFlag(ItemUsesExtendedStyleOption);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &PyramidView::advance);
 }
 
-void PyramidView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+PyramidView::~PyramidView() = default;
+
+bool PyramidView::isCopiedInServer() const { return resting_->ready(); }
+
+void PyramidView::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {
-    paintPyramid(*painter, rect_, frame_);
+    paintPyramid(*painter, rect_, frame_, option ? option->exposedRect : QRectF());
 }
 
 void PyramidView::setFrame(int frame)
@@ -36,24 +46,39 @@ void PyramidView::setFrame(int frame)
 
 namespace {
 qreal tierHeight(const QRectF& area) { return (area.height() - 26) / 5; }
+
+// Where a tier draws: the stone with its pen and its shadow (2, 3) below
+// and beside it.
+QRectF tierArea(const QRectF& area, int tier)
+{
+    const qreal tierH = tierHeight(area);
+    const qreal bottom = area.bottom() - tier * tierH;
+    return QRectF(area.left(), bottom - tierH, area.width(), tierH + 6);
+}
+
+// Where the star draws, its rays included.
+QRectF starArea(const QRectF& area)
+{
+    const QPointF apex(area.center().x(), area.top() + 13);
+    return QRectF(apex.x() - 24, apex.y() - 24, 48, 48);
+}
+
+// Whether a part drawn in `part` reaches the area to repaint (a null one:
+// everything is repainted). A pixel of antialiasing round each part.
+bool reaches(const QRectF& part, const QRectF& exposed)
+{
+    return exposed.isNull() || part.adjusted(-2, -2, 2, 2).intersects(exposed);
+}
 }  // namespace
 
 QRectF pyramidChange(const QRectF& area, int from, int to)
 {
     QRectF changed;
-    const qreal tierH = tierHeight(area);
-    for (int tier = 0; tier < 5; ++tier) {
-        if ((tier < from) == (tier < to))
-            continue;
-        // The stone with its pen and its shadow (2, 3) below and beside it.
-        const qreal bottom = area.bottom() - tier * tierH;
-        changed |= QRectF(area.left(), bottom - tierH, area.width(), tierH + 6);
-    }
-    if ((from >= 5) != (to >= 5)) {
-        // The star and its rays.
-        const QPointF apex(area.center().x(), area.top() + 13);
-        changed |= QRectF(apex.x() - 24, apex.y() - 24, 48, 48);
-    }
+    for (int tier = 0; tier < 5; ++tier)
+        if ((tier < from) != (tier < to))
+            changed |= tierArea(area, tier);
+    if ((from >= 5) != (to >= 5))
+        changed |= starArea(area);
     return changed.intersected(area.adjusted(-2, -2, 4, 5));
 }
 
@@ -67,18 +92,28 @@ void PyramidView::stop()
 {
     running_ = false;
     timer_.stop();
+    resting_->forget();
 }
 
 void PyramidView::advance()
 {
     if (!running_)
         return;
-    setFrame((frame_ + 1) % PyramidFrames);
+    // Shown at once, by a copy in the server once the frames are kept.
+    frame_ = (frame_ + 1) % PyramidFrames;
+    resting_->show(frame_);
     // A frame of no time is passed at the next turn of the event loop.
     timer_.start(std::max(pyramidFrameMs(frame_), 16));
 }
 
-void paintPyramid(QPainter& p, const QRectF& area, int frame)
+QVariant PyramidView::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemVisibleHasChanged && !value.toBool())
+        resting_->forget();
+    return QGraphicsObject::itemChange(change, value);
+}
+
+void paintPyramid(QPainter& p, const QRectF& area, int frame, const QRectF& exposed)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -87,6 +122,8 @@ void paintPyramid(QPainter& p, const QRectF& area, int frame)
     const qreal baseW = area.width() - 8;
     const qreal topW = baseW * 0.3;
     for (int tier = 0; tier < 5; ++tier) {
+        if (!reaches(tierArea(area, tier), exposed))
+            continue;
         // Tier 0 at the bottom.
         const qreal bottom = area.bottom() - tier * tierH;
         const qreal top = bottom - tierH + 3;
@@ -127,6 +164,10 @@ void paintPyramid(QPainter& p, const QRectF& area, int frame)
         p.drawText(textRect.translated(1, 1), Qt::AlignCenter, QString::fromLatin1(labels[tier]));
         p.setPen(lit ? (top5 ? QColor(0xff, 0xff, 0x80) : QColor(0x5a, 0x1a, 0x00)) : QColor(0xd9, 0xa8, 0x3a));
         p.drawText(textRect, Qt::AlignCenter, QString::fromLatin1(labels[tier]));
+    }
+    if (!reaches(starArea(area), exposed)) {
+        p.restore();
+        return;
     }
     // The star on the top: golden once the top is reached.
     const QPointF apex(area.center().x(), area.top() + 13);

@@ -6,6 +6,7 @@
 #include "core/ui/gametable.h"
 #include "core/ui/gameview.h"
 
+#include <QPainter>
 #include <QPaintEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -59,6 +60,37 @@ TEST(PyramidRepaint, EachFrameRepaintsWhatChangesAndLooksAsAWholePaint)
         view.viewport()->update();
         QTest::qWait(30);
         EXPECT_EQ(stepped, view.viewport()->grab().toImage()) << "stale pixels left by the frame";
+    }
+}
+
+// A frame painted over the one before where they differ, with the tiers
+// and the star outside that area left out, looks as the same repaint
+// drawing the whole pyramid: nothing that reaches into the area is skipped.
+TEST(PyramidRepaint, LeavingOutWhatLiesOutsideTheRepaintChangesNoPixel)
+{
+    const QRectF area(20.5, 10.25, 230, 170);
+    auto paint = [&area](QImage& image, int frame, const QRectF& clip, const QRectF& exposed) {
+        QPainter p(&image);
+        if (!clip.isNull()) {
+            p.setClipRect(clip);
+            p.fillRect(clip, QColor(0x0b, 0x5d, 0x2e));
+        }
+        paintPyramid(p, area, frame, exposed);
+    };
+    QImage before(280, 200, QImage::Format_ARGB32_Premultiplied);
+    for (int from = 0; from < 6; ++from) {
+        for (int to : {(from + 1) % 6, (from + 2) % 6, (from + 5) % 6}) {
+            SCOPED_TRACE(::testing::Message() << from << " -> " << to);
+            before.fill(QColor(0x0b, 0x5d, 0x2e));
+            paint(before, from, {}, {});
+            const QRectF changed = QRectF(pyramidChange(area, from, to).toAlignedRect());
+            ASSERT_FALSE(changed.isEmpty());
+            QImage drawnWhole = before;
+            paint(drawnWhole, to, changed, {});
+            QImage drawnInPart = before;
+            paint(drawnInPart, to, changed, changed);
+            EXPECT_EQ(drawnInPart, drawnWhole);
+        }
     }
 }
 
