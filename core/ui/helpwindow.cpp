@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHideEvent>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,14 +116,8 @@ bool HelpWindow::showDocument(const QString& path)
     home_ = url;
     if (hash >= 0)
         url.setFragment(path.mid(hash + 1));
-    // The same page again scrolls back to its anchor.
-    if (browser->source() == url)
-        browser->reload();
-    browser->setSource(url);
-    if (hash >= 0)
-        browser->scrollToAnchor(url.fragment());
-
-    // Over a modal window only a modal window takes input.
+    // Over a modal window only a modal window takes input (set before the
+    // page is loaded: hiding the window to change it gives the page back).
     const QWidgetList windows = QApplication::topLevelWidgets();
     const bool overModal = std::any_of(windows.begin(), windows.end(), [this](const QWidget* w) {
         return w != this && w->isVisible() && w->isModal();
@@ -129,6 +127,13 @@ bool HelpWindow::showDocument(const QString& path)
         hide();
         setWindowModality(wanted);
     }
+    // The same page again scrolls back to its anchor.
+    if (browser->source() == url)
+        browser->reload();
+    browser->setSource(url);
+    if (hash >= 0)
+        browser->scrollToAnchor(url.fragment());
+
     if (!isVisible())
         placeOverParent();
     show();
@@ -173,6 +178,23 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
         browser->backward();
     } else {
         QWidget::keyPressEvent(event);
+    }
+}
+
+// A closed help gives back what its pages hold (their pictures decoded at
+// full size take more than the game's table); the next F1 loads the page
+// again.
+void HelpWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous() && !isVisible()) {
+        browser->clear();
+        browser->clearHistory();
+#if defined(__GLIBC__)
+        // The C library keeps what was freed for the next allocation; the
+        // pictures were large and seldom come back.
+        malloc_trim(0);
+#endif
     }
 }
 

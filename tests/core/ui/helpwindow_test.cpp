@@ -95,6 +95,30 @@ TEST_F(HelpFixture, ShowsTheDocumentWithItsPictureAndFollowsItsLinks)
     EXPECT_FALSE(help.isVisible());
 }
 
+// Closed, the help holds no page and no picture; opened again, it shows the
+// page asked for with its picture.
+TEST_F(HelpFixture, AClosedHelpGivesBackItsPageAndShowsItAgain)
+{
+    const QUrl dot(QStringLiteral("images/dot.png"));
+    const auto pictureKept = [&] {
+        const QVariant picture = help.browser->document()->resource(QTextDocument::ImageResource, dot);
+        return !(picture.value<QImage>().isNull() && picture.value<QPixmap>().isNull());
+    };
+    ASSERT_TRUE(help.showDocument(path()));
+    ASSERT_TRUE(pictureKept());
+    QTest::keyClick(&help, Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_TRUE(help.browser->document()->isEmpty());
+
+    for (const QString& page : {path(), path() + QStringLiteral("#keys")}) {
+        ASSERT_TRUE(help.showDocument(page));
+        EXPECT_TRUE(help.isVisible());
+        EXPECT_FALSE(help.browser->document()->isEmpty()) << page.toStdString();
+        EXPECT_TRUE(pictureKept()) << page.toStdString();
+        help.close();
+    }
+}
+
 TEST_F(HelpFixture, AMissingDocumentShowsNothing)
 {
     for (const QString& missing : {dir.filePath(QStringLiteral("nothing.html")), dir.path(),
