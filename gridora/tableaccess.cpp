@@ -223,6 +223,12 @@ void TableAccess::stageShown(RoundStage stage)
         if (focus_.isShown() && stage != lastStage_)
             focus_.focusItem(itemOf(keys_.spot()));
         break;
+    // A win on offer: a ring left on the grid, where nothing can be pressed
+    // now, goes to Double Up.
+    case RoundStage::OfferingDoubleUp:
+        if (focus_.isShown() && stage != lastStage_ && cellOfItem(focus_.current()) != 0)
+            focus_.focusItem(table_.ButDubl);
+        break;
     default: break;
     }
     lastStage_ = stage;

@@ -80,6 +80,27 @@ TEST_F(Access, TheRingNeverShowsInMousePlayUntilAKey)
     EXPECT_EQ(form->focus().current(), item(QStringLiteral("i2")));
 }
 
+// A ring left on the grid when the draw ends goes to Double Up: Space
+// presses what the win offers, not a cell that takes nothing now.
+TEST_F(Access, AWinOnOfferTakesTheRingFromTheGridToDoubleUp)
+{
+    credit(1);
+    click(QStringLiteral("d1"));
+    click(QStringLiteral("d1"));
+    script(QueensGrid);
+    click(QStringLiteral("deck"));
+    key(Qt::Key_Right);
+    ASSERT_EQ(form->focus().current(), item(QStringLiteral("i2")));
+    std::vector<int> again = cards(QueensGrid);
+    for (int cell : {5, 3, 1})
+        again.erase(again.begin() + cell - 1);
+    script(again);
+    key(Qt::Key_Return);
+    ASSERT_EQ(form->state().stage(), RoundStage::OfferingDoubleUp);
+    EXPECT_TRUE(ringShown());
+    EXPECT_EQ(form->focus().current(), item(QStringLiteral("ButDubl")));
+}
+
 // Tab visits what a click would press now, and Space presses it.
 TEST_F(Access, TabVisitsTheControlsAClickWouldPressNow)
 {
