@@ -8,6 +8,7 @@
 #include "core/ui/gameview.h"
 #include "core/ui/panelitem.h"
 #include "core/ui/tableitems.h"
+#include "tests/core/paintrecorder.h"
 
 #include <QImage>
 #include <QLabel>
@@ -38,20 +39,7 @@ public:
     }
 };
 
-// Remembers the areas the view's viewport repaints.
-class PaintRecorder : public QObject {
-public:
-    QRegion painted;
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent*>(event)->region();
-            ++paints;
-        }
-        return false;
-    }
-};
+using core::testing::PaintRecorder;
 
 const std::array<QColor, 4> FrameColours{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 0)};
 

@@ -6,6 +6,7 @@
 #include "core/ui/shielditem.h"
 #include "core/ui/tablefocus.h"
 #include "core/ui/tableitems.h"
+#include "tests/core/paintrecorder.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -47,16 +48,7 @@ private:
     std::unique_ptr<TableFocus>& focus_;
 };
 
-class PaintRecorder : public QObject {
-public:
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
+using core::testing::PaintRecorder;
 
 class Focus : public ::testing::Test {
 protected:

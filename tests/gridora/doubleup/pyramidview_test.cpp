@@ -5,6 +5,7 @@
 
 #include "core/ui/gametable.h"
 #include "core/ui/gameview.h"
+#include "tests/core/paintrecorder.h"
 
 #include <QPainter>
 #include <QPaintEvent>
@@ -19,16 +20,7 @@ public:
     using GameTable::place;
 };
 
-class PaintRecorder : public QObject {
-public:
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
+using core::testing::PaintRecorder;
 
 TEST(PyramidRepaint, EachFrameRepaintsWhatChangesAndLooksAsAWholePaint)
 {
