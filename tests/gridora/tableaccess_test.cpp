@@ -4,6 +4,7 @@
 #include "core/ui/tablefocus.h"
 
 #include <QAccessible>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -24,8 +25,9 @@ protected:
     {
         return form->focus().isShown() && item<QGraphicsObject>(QStringLiteral("focusRing"))->isVisible();
     }
-    // The round of line 1 at bet 2 with three queens held: a win of 10 offered.
-    void winOffered()
+    // The round of line 1 at bet 2 with three queens held: a win of 10
+    // offered. `draw` presses for the draw (the deck clicked by default).
+    void winOffered(const std::function<void()>& draw = {})
     {
         credit(1);
         click(QStringLiteral("d1"));
@@ -36,7 +38,10 @@ protected:
         for (int cell : {5, 3, 1})
             again.erase(again.begin() + cell - 1);
         script(again);
-        click(QStringLiteral("deck"));
+        if (draw)
+            draw();
+        else
+            click(QStringLiteral("deck"));
         ASSERT_EQ(form->state().stage(), RoundStage::OfferingDoubleUp);
     }
     // The controls Tab visits, once round.
@@ -84,19 +89,11 @@ TEST_F(Access, TheRingNeverShowsInMousePlayUntilAKey)
 // presses what the win offers, not a cell that takes nothing now.
 TEST_F(Access, AWinOnOfferTakesTheRingFromTheGridToDoubleUp)
 {
-    credit(1);
-    click(QStringLiteral("d1"));
-    click(QStringLiteral("d1"));
-    script(QueensGrid);
-    click(QStringLiteral("deck"));
-    key(Qt::Key_Right);
-    ASSERT_EQ(form->focus().current(), item(QStringLiteral("i2")));
-    std::vector<int> again = cards(QueensGrid);
-    for (int cell : {5, 3, 1})
-        again.erase(again.begin() + cell - 1);
-    script(again);
-    key(Qt::Key_Return);
-    ASSERT_EQ(form->state().stage(), RoundStage::OfferingDoubleUp);
+    winOffered([this] {
+        key(Qt::Key_Right);
+        ASSERT_EQ(form->focus().current(), item(QStringLiteral("i2")));
+        key(Qt::Key_Return);
+    });
     EXPECT_TRUE(ringShown());
     EXPECT_EQ(form->focus().current(), item(QStringLiteral("ButDubl")));
 }
