@@ -373,7 +373,7 @@ void TDealora::btntotalClick()
         showTrainerTally();
         session_.asker().showModal(*totals_);
         if (std::exchange(historyAsked_, false))
-            session_.asker().showModal(history_->refreshedWindow());
+            history_->show(session_.asker());
     });
 }
 
@@ -383,7 +383,7 @@ void TDealora::showHistory()
     if (!round_.admit(Input::Menu))
         return;
     playCue(sound_, Cue::Click);
-    round_.runWindow([this] { session_.asker().showModal(history_->refreshedWindow()); });
+    round_.runWindow([this] { history_->show(session_.asker()); });
 }
 
 // The desktop deck the player chose last time, when it is still there; one

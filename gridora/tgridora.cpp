@@ -469,7 +469,7 @@ void TGridora::BtnTotalClick()
     total_->FormActivate(round_->purse.Credit, round_->purse.StakedTotal);
     session_.asker().showModal(*total_);
     if (std::exchange(historyAsked_, false))
-        session_.asker().showModal(history_->refreshedWindow());
+        history_->show(session_.asker());
 }
 
 // The run's History window: from the bill's History button, and Ctrl+H.
@@ -477,7 +477,7 @@ void TGridora::showHistory()
 {
     if (session_.closed() || !round_->admits(Input::Windows))
         return;
-    session_.asker().showModal(history_->refreshedWindow());
+    history_->show(session_.asker());
 }
 
 void TGridora::BtnOptioClick()

@@ -2,13 +2,12 @@
 
 #include "windowplace.h"
 
+#include "core/platform/memory.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHideEvent>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,11 +189,7 @@ void HelpWindow::hideEvent(QHideEvent* event)
     if (!event->spontaneous() && !isVisible()) {
         browser->clear();
         browser->clearHistory();
-#if defined(__GLIBC__)
-        // The C library keeps what was freed for the next allocation; the
-        // pictures were large and seldom come back.
-        malloc_trim(0);
-#endif
+        core::giveBackFreedMemory();
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "historywindow.h"
 
+#include "core/platform/memory.h"
+#include "core/session/asker.h"
+
 #include <QDateTime>
 
 
@@ -62,6 +65,13 @@ HistoryWindow& HistoryController::refreshedWindow()
     HistoryWindow& w = window();
     w.setRun(startCredit_, rounds(), file_.problem());
     return w;
+}
+
+void HistoryController::show(core::Asker& asker)
+{
+    asker.showModal(refreshedWindow());
+    window_.reset();
+    core::giveBackFreedMemory();
 }
 
 }  // namespace dealora

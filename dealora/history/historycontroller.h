@@ -22,6 +22,7 @@
 class QWidget;
 
 namespace core {
+class Asker;
 class PictureSource;
 }
 
@@ -48,6 +49,9 @@ public:
     HistoryWindow& window();
     // The window with the run so far, to be shown.
     HistoryWindow& refreshedWindow();
+    // Shows it over the game until the player closes it; closed, it is let
+    // go with its pictures (the next showing makes it anew).
+    void show(core::Asker& asker);
 
     // Every round played so far, those still waiting for the analysis last
     // (unjudged until it is ready).

@@ -19,6 +19,7 @@
 class QWidget;
 
 namespace core {
+class Asker;
 class PictureSource;
 }
 
@@ -38,6 +39,9 @@ public:
     HistoryWindow& window();
     // The window with the run so far, to be shown.
     HistoryWindow& refreshedWindow();
+    // Shows it over the game until the player closes it; closed, it is let
+    // go with its pictures (the next showing makes it anew).
+    void show(core::Asker& asker);
 
     const std::vector<RoundRecord>& rounds() const { return rounds_; }
     QString problem() const { return file_.problem(); }

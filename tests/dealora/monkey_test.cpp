@@ -188,8 +188,9 @@ private:
         }
         if (auto* options = qobject_cast<TForm2*>(&window))
             workOptions(*options);
-        if (auto* history = qobject_cast<HistoryWindow*>(&window))
+        if (auto* history = qobject_cast<HistoryWindow*>(&window)) {
             EXPECT_EQ(history->chart->points().size(), static_cast<qsizetype>(form_->history().rounds().size()));
+        }
         if (&window == &form_->totalsWindow() && !form_->round().closed() && chance(4) == 0) {
             monkey_.note(QStringLiteral("History on the totals"));
             QTest::mouseClick(form_->totalsWindow().History, Qt::LeftButton);

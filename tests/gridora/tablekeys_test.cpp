@@ -331,8 +331,9 @@ TEST_F(EachKey, DoesWhatTheClickOfItsControlDoesInEveryStage)
             const Seen byClick = seen();
             EXPECT_TRUE(byKey == byClick) << "the key and the click of " << control.toStdString() << " differ";
             // ... and a key that acted went through an open gate.
-            if (!(byKey == before))
+            if (!(byKey == before)) {
                 EXPECT_NE(admit(stage, inputOf(control, stage)), Verdict::Refuse) << control.toStdString();
+            }
         }
     }
 }
