@@ -6,15 +6,8 @@ namespace dealora {
 
 QString spokenCard(const QString& pictureName)
 {
-    static const char* const ranks[] = {"two", "three", "four", "five", "six",  "seven", "eight",
-                                        "nine", "ten",  "jack", "queen", "king", "ace"};
-    static const char* const suits[] = {"hearts", "diamonds", "spades", "clubs"};
-    const core::CardValue v = core::cardValueOfName(pictureName.toStdString());
-    if (v.rank == 15)
-        return QStringLiteral("joker");
-    if (v.rank < 2 || v.rank > 14 || v.suit < 1 || v.suit > 4)
-        return QStringLiteral("face down");
-    return QStringLiteral("%1 of %2").arg(QLatin1String(ranks[v.rank - 2]), QLatin1String(suits[v.suit - 1]));
+    const std::string words = core::spokenCardValue(core::cardValueOfName(pictureName.toStdString()));
+    return words.empty() ? QStringLiteral("face down") : QString::fromStdString(words);
 }
 
 }  // namespace dealora

@@ -28,17 +28,7 @@ bool clickReaches(const QGraphicsView& view, const QGraphicsItem* control, const
 }
 
 namespace {
-QString spokenValue(const core::CardValue& v)
-{
-    if (v.suit == 5)
-        return QStringLiteral("joker");
-    static const char* const ranks[] = {"two", "three", "four", "five", "six",  "seven", "eight",
-                                        "nine", "ten", "jack", "queen", "king", "ace"};
-    static const char* const suits[] = {"hearts", "diamonds", "spades", "clubs"};
-    if (v.rank < 2 || v.rank > 14 || v.suit < 1 || v.suit > 4)
-        return {};
-    return QStringLiteral("%1 of %2").arg(QLatin1String(ranks[v.rank - 2]), QLatin1String(suits[v.suit - 1]));
-}
+QString spokenValue(const core::CardValue& v) { return QString::fromStdString(core::spokenCardValue(v)); }
 }  // namespace
 
 QString spokenCard(int code) { return spokenValue(core::cardValueOfName(pictureOfCard(code))); }

@@ -96,6 +96,18 @@ CardValue cardValueOfName(std::string_view name)
     return {rankValue(name[0]), suitValue(name[1])};
 }
 
+std::string spokenCardValue(const CardValue& v)
+{
+    static const char* const ranks[] = {"two", "three", "four", "five", "six",  "seven", "eight",
+                                        "nine", "ten",  "jack", "queen", "king", "ace"};
+    static const char* const suits[] = {"hearts", "diamonds", "spades", "clubs"};
+    if (v.rank == 15 && v.suit == 5)
+        return "joker";
+    if (v.rank < 2 || v.rank > 14 || v.suit < 1 || v.suit > 4)
+        return {};
+    return std::string(ranks[v.rank - 2]) + " of " + suits[v.suit - 1];
+}
+
 CardPictureTable::CardPictureTable()
 {
     static const char* const backs[] = {"R", "R1", "R2", "R3", "R4"};

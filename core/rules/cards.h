@@ -55,6 +55,9 @@ struct CardValue {
     int suit = 0;   // 1..5
 };
 CardValue cardValueOfName(std::string_view pictureName);
+// A card as words, for a screen reader: "queen of hearts", "ten of
+// diamonds", "joker"; empty for what is no card (a back).
+std::string spokenCardValue(const CardValue& value);
 
 // The picture-name table of a game whose card faces can come from another
 // pack and whose deuces can be shown wild: 58 entries.
